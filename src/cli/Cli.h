@@ -1,0 +1,19 @@
+// quantora-cli: the converter's core without a window, for scripts.
+#pragma once
+
+#include <iosfwd>
+#include <string>
+#include <vector>
+
+namespace quantora::cli {
+
+// Exit statuses.
+inline constexpr int ExitOk = 0;
+inline constexpr int ExitConversionError = 1;
+inline constexpr int ExitUsage = 2;
+
+// Runs one command line (without the program name) and returns the exit status.
+int Run(const std::vector<std::string>& arguments, std::istream& in, std::ostream& out,
+        std::ostream& err);
+
+}  // namespace quantora::cli

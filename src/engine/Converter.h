@@ -1,0 +1,47 @@
+// The contract every category's converter keeps: the input text in, the text to show out.
+#pragma once
+
+#include <string>
+
+namespace quantora {
+
+class TCategories;
+class TParser;
+
+// Pressure types of the two pressure selectors.
+enum TPressureType : int {
+    AbsolutePressure = 0,
+    GaugePressure = 1,
+};
+
+// How results are written: `ViewType` and `Precision` of the settings and the regional
+// separators (UTF-8; the thousands separator may be empty).
+struct TNumberFormat {
+    int ViewType = 1;
+    int Precision = 4;
+    std::string DecimalChar = ".";
+    std::string ThousandsChar = ",";
+};
+
+// What a converter reads besides its parameters, supplied by the caller at the moment of the
+// conversion: the registry, the result format, the pressure selectors and the evaluator (which
+// remembers its last expression, so a refresh of all results evaluates the input once).
+struct TConvertContext {
+    const TCategories& Categories;
+    TParser& Parser;
+    TNumberFormat Format;
+    int PressureInType = AbsolutePressure;
+    int PressureOutType = AbsolutePressure;
+};
+
+// Returns true with a value or an empty `Output`; false when `Output` holds an error text.
+using TConvertFunc = bool (*)(const TConvertContext& context, int CategoryIndex,
+                              const std::string& Input, int FromIndex, int ToIndex,
+                              long double FromFactor, long double ToFactor, int FromCode,
+                              int ToCode, std::string& Output);
+
+bool ConvertLinear(const TConvertContext& context, int CategoryIndex, const std::string& Input,
+                   int FromIndex, int ToIndex, long double FromFactor, long double ToFactor,
+                   int FromCode, int ToCode, std::string& Output);
+
+}  // namespace quantora

@@ -1,0 +1,18 @@
+// From the text of the input field to a value: completion of a dangling input and evaluation.
+#pragma once
+
+#include <string>
+
+namespace quantora {
+
+class TParser;
+
+// Evaluates `text`; false on any failure (the evaluator's own reasons are never shown).
+bool EvaluateInput(TParser& parser, const std::string& text, long double& value);
+
+// Completes an input that ends in an operator, an exponent mark or the decimal character, so
+// that the user sees a result while typing ("12*" converts as 12). Numbers is left alone.
+std::string CompleteInput(const std::string& text, int categoryIndex, int numbersIndex,
+                          const std::string& decimalChar);
+
+}  // namespace quantora

@@ -1,0 +1,65 @@
+#include "registry/Names.h"
+
+#include <algorithm>
+
+namespace quantora {
+namespace {
+
+bool IsContinuationByte(unsigned char byte) {
+    return (byte & 0xC0) == 0x80;
+}
+
+char AsciiUpperChar(char c) {
+    return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c;
+}
+
+}  // namespace
+
+std::string CutToCharacters(std::string_view text, std::size_t maxCharacters) {
+    std::size_t characters = 0;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (IsContinuationByte(static_cast<unsigned char>(text[i])) && i > 0) {
+            continue;
+        }
+        if (characters == maxCharacters) {
+            return std::string(text.substr(0, i));
+        }
+        ++characters;
+    }
+    return std::string(text);
+}
+
+std::size_t CharacterCount(std::string_view text) {
+    std::size_t characters = 0;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (i == 0 || !IsContinuationByte(static_cast<unsigned char>(text[i]))) {
+            ++characters;
+        }
+    }
+    return characters;
+}
+
+std::string AsciiUpper(std::string_view text) {
+    std::string upper(text);
+    std::transform(upper.begin(), upper.end(), upper.begin(), AsciiUpperChar);
+    return upper;
+}
+
+bool SameName(std::string_view a, std::string_view b) {
+    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
+               return AsciiUpperChar(x) == AsciiUpperChar(y);
+           });
+}
+
+bool NameLess(std::string_view a, std::string_view b) {
+    return std::lexicographical_compare(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
+        return static_cast<unsigned char>(AsciiUpperChar(x)) <
+               static_cast<unsigned char>(AsciiUpperChar(y));
+    });
+}
+
+std::string Quoted(std::string_view name) {
+    return "\"" + std::string(name) + "\"";
+}
+
+}  // namespace quantora

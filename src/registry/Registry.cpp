@@ -1,0 +1,203 @@
+#include "registry/Registry.h"
+
+#include <utility>
+
+#include "registry/Names.h"
+
+namespace quantora {
+namespace {
+
+void CheckPosition(int position, int count) {
+    if (position < 1 || position > count) {
+        throw std::out_of_range("registry position " + std::to_string(position) +
+                                " is outside 1.." + std::to_string(count));
+    }
+}
+
+}  // namespace
+
+// ---- TUnits ----
+
+TUnits::TUnits(std::string name, int index, const TQXConfig& config)
+    : Name(std::move(name)), Index(index), config_(&config) {}
+
+TUnitEntry& TUnits::Unit(int position) {
+    CheckPosition(position, Count());
+    return units_[static_cast<std::size_t>(position - 1)];
+}
+
+const TUnitEntry& TUnits::Unit(int position) const {
+    CheckPosition(position, Count());
+    return units_[static_cast<std::size_t>(position - 1)];
+}
+
+int TUnits::AddUnit(const std::string& name, const std::string& abbreviation, long double factor) {
+    const std::string cutName = CutToCharacters(name);
+    if (Count() == MaxUnitsPerCategory) {
+        throw RegistryError("The unit " + Quoted(cutName) +
+                            " cannot be added because this category already contains the maximum "
+                            "number of units allowed (256)");
+    }
+    if (Locked) {
+        throw RegistryError("The unit " + Quoted(cutName) + " cannot be added because the group " +
+                            Quoted(Name) + " cannot be customized");
+    }
+    if (FindUnit(cutName) != -1) {
+        throw RegistryError("The unit " + Quoted(cutName) +
+                            " cannot be added because its name is not unique");
+    }
+    UnitNames.push_back(cutName);
+    TUnitEntry unit;
+    unit.Name = cutName;
+    unit.Abbreviation = CutToCharacters(abbreviation);
+    unit.Factor = factor;
+    unit.Order = Count() + 1;
+    units_.push_back(std::move(unit));
+    if (config_->SortUnits) {
+        ArrangeUnits(true);
+    }
+    return FindUnit(cutName);
+}
+
+int TUnits::FindUnit(const std::string& name) const {
+    for (int i = 0; i < Count(); ++i) {
+        if (SameName(units_[static_cast<std::size_t>(i)].Name, name)) {
+            return i + 1;
+        }
+    }
+    return -1;
+}
+
+int TUnits::FindBaseUnit() const {
+    for (int i = 0; i < Count(); ++i) {
+        if (units_[static_cast<std::size_t>(i)].Factor == 1.0L) {
+            return i + 1;
+        }
+    }
+    return -1;
+}
+
+void TUnits::RemoveUnit(int position) {
+    const TUnitEntry& unit = Unit(position);
+    if (!unit.Custom) {
+        throw RegistryError("The unit " + Quoted(unit.Name) +
+                            " is not a custom unit and cannot be removed");
+    }
+    units_.erase(units_.begin() + (position - 1));
+    for (int p = position; p <= Count(); ++p) {
+        units_[static_cast<std::size_t>(p - 1)].Order = p;
+    }
+    UnitNames.erase(UnitNames.begin() + (position - 1));
+    if (Count() == 1 && units_.front().Custom) {
+        units_.front().Factor = 1;
+        units_.front().BasedOn.clear();
+    }
+}
+
+void TUnits::RenameUnit(int position, const std::string& name) {
+    Unit(position).Name = CutToCharacters(name);
+    UnitNames[static_cast<std::size_t>(position - 1)] = Unit(position).Name;
+}
+
+void TUnits::ArrangeUnits(bool alphabetical) {
+    // The exchange sort the stored `Order` values were made with: for every pair (i, j), swap
+    // when key i < key j. Units with equal keys keep their relative positions.
+    const auto less = [alphabetical](const TUnitEntry& a, const TUnitEntry& b) {
+        return alphabetical ? AsciiUpper(a.Name) < AsciiUpper(b.Name) : a.Order < b.Order;
+    };
+    const std::size_t count = units_.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        for (std::size_t j = 0; j < count; ++j) {
+            if (less(units_[i], units_[j])) {
+                std::swap(units_[i], units_[j]);
+            }
+        }
+    }
+    UnitNames.clear();
+    for (const TUnitEntry& unit : units_) {
+        UnitNames.push_back(unit.Name);
+    }
+}
+
+// ---- TCategories ----
+
+TCategories::TCategories(const TQXConfig& config) : config_(&config) {}
+
+TUnits& TCategories::Item(int position) {
+    CheckPosition(position, Count());
+    return *items_[static_cast<std::size_t>(position - 1)];
+}
+
+const TUnits& TCategories::Item(int position) const {
+    CheckPosition(position, Count());
+    return *items_[static_cast<std::size_t>(position - 1)];
+}
+
+int TCategories::AddCategory(const std::string& name) {
+    const std::string cutName = CutToCharacters(name);
+    if (Count() == MaxCategories) {
+        throw RegistryError("The category " + Quoted(cutName) +
+                            " cannot be added because Quantora already contains the maximum "
+                            "number of categories allowed (128)");
+    }
+    if (FindCategory(cutName) != -1) {
+        throw RegistryError("The category " + Quoted(cutName) +
+                            " cannot be added because its name is not unique");
+    }
+    Names.push_back(cutName);
+    items_.push_back(std::make_unique<TUnits>(cutName, Count() + 1, *config_));
+    Tabs.Append(cutName);
+    if (config_->SortCategories) {
+        SortCategoryTabs();
+    }
+    return Count();
+}
+
+int TCategories::FindCategory(const std::string& name) const {
+    for (int i = 0; i < Count(); ++i) {
+        if (SameName(items_[static_cast<std::size_t>(i)]->Name, name)) {
+            return i + 1;
+        }
+    }
+    return -1;
+}
+
+void TCategories::RemoveCategory(int position) {
+    const TUnits& category = Item(position);
+    if (!category.Custom) {
+        throw RegistryError("The category " + Quoted(category.Name) +
+                            " is not a custom category and cannot be removed");
+    }
+    const std::string name = category.Name;
+    items_.erase(items_.begin() + (position - 1));
+    for (int p = position; p <= Count(); ++p) {
+        items_[static_cast<std::size_t>(p - 1)]->Index = p;
+    }
+    Names.erase(Names.begin() + (position - 1));
+    Tabs.Remove(name);
+}
+
+void TCategories::RenameCategory(int position, const std::string& name) {
+    TUnits& category = Item(position);
+    const int tab = Tabs.IndexOf(category.Name);
+    category.Name = CutToCharacters(name);
+    Names[static_cast<std::size_t>(position - 1)] = category.Name;
+    if (tab >= 0) {
+        Tabs.Rename(tab, category.Name);
+    }
+}
+
+void TCategories::SortAllUnits(bool alphabetical) {
+    for (auto& category : items_) {
+        category->ArrangeUnits(alphabetical);
+    }
+    UnitsSorted = alphabetical;
+}
+
+void TCategories::ClearMemory() {
+    for (auto& category : items_) {
+        category->Recent = TRecent{};
+    }
+}
+
+}  // namespace quantora

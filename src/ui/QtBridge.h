@@ -1,0 +1,16 @@
+// The one place where core strings (UTF-8 std::string) and Qt strings meet.
+#pragma once
+
+#include <QString>
+#include <string>
+
+namespace quantora {
+
+inline QString ToQString(const std::string& text) {
+    return QString::fromStdString(text);
+}
+inline std::string ToStdString(const QString& text) {
+    return text.toStdString();
+}
+
+}  // namespace quantora
