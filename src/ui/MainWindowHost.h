@@ -1,0 +1,35 @@
+// What the dialogs ask of the main window after they change the registry or the settings.
+#pragma once
+
+#include <string>
+
+namespace quantora {
+
+class TCategories;
+struct TQXConfig;
+
+class TMainWindowHost {
+  public:
+    virtual ~TMainWindowHost() = default;
+
+    virtual TCategories& Categories() = 0;
+    virtual TQXConfig& Config() = 0;
+
+    // Shows the category at registry position `categoryIndex` (1-based).
+    virtual void LoadCategory(int categoryIndex) = 0;
+    // Makes the tab with that name current and shows its category (the first tab when none).
+    virtual void SelectCategory(const std::string& name) = 0;
+    // Pushes the settings into the window: toolbar, tabs, unit order, layout.
+    virtual void ApplySettings() = 0;
+    // Converts the input again and stores it in the shown category's memory.
+    virtual void MainChange() = 0;
+    // Re-fits the width of the Category toolbar button to the longest category name.
+    virtual void FitCategoryButton() = 0;
+    // Selects `unitName` as the source unit of the shown category.
+    virtual void SelectSourceUnit(const std::string& unitName) = 0;
+    // Pressure types of the two pressure selectors, for conversions the dialogs show.
+    virtual int PressureInType() const = 0;
+    virtual int PressureOutType() const = 0;
+};
+
+}  // namespace quantora
