@@ -3,10 +3,11 @@
 
 #include <string>
 
+#include "settings/Config.h"
+
 namespace quantora {
 
 class TCategories;
-struct TQXConfig;
 
 class TMainWindowHost {
   public:
@@ -30,6 +31,13 @@ class TMainWindowHost {
     // Pressure types of the two pressure selectors, for conversions the dialogs show.
     virtual int PressureInType() const = 0;
     virtual int PressureOutType() const = 0;
+    // Fonts of the main window's fields and lists, and of the category index tabs.
+    virtual TFontData MainFont() const = 0;
+    virtual void SetMainFont(const TFontData& font) = 0;
+    virtual TFontData TabsFont() const = 0;
+    virtual void SetTabsFont(const TFontData& font) = 0;
+    // Default fonts, for the Preferences dialog's Reset.
+    virtual const TDefaultFonts& DefaultFonts() const = 0;
 };
 
 }  // namespace quantora

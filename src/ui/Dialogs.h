@@ -1,0 +1,21 @@
+// Entry points of the dialogs the main window opens; each runs its dialog modally.
+#pragma once
+
+#include <QString>
+
+class QWidget;
+
+namespace quantora {
+
+class TMainWindowHost;
+
+enum class TLocateMode { Unit, Category };
+
+void ShowCustomCategories(TMainWindowHost& host, QWidget* parent);
+void ShowCustomUnits(TMainWindowHost& host, QWidget* parent);
+void ShowPreferences(TMainWindowHost& host, QWidget* parent);
+void ShowLocate(TMainWindowHost& host, QWidget* parent, TLocateMode mode);
+// `settingsFilePath` is shown so the user knows where the settings live.
+void ShowAbout(QWidget* parent, const QString& settingsFilePath);
+
+}  // namespace quantora
