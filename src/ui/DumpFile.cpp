@@ -1,0 +1,60 @@
+#include "ui/DumpFile.h"
+
+#include <QFileDialog>
+#include <cerrno>
+#include <cstring>
+#include <fstream>
+
+#include "registry/Registry.h"
+#include "ui/MessageBoxes.h"
+
+namespace quantora {
+
+// Placeholder until the registry writes the dump itself: the names of the built-in catalogue.
+void WriteCatalogueDump(std::ostream& out, const TCategories& categories, bool /*withValues*/,
+                        const std::string& /*decimalChar*/) {
+    for (int c = 1; c <= categories.Count(); ++c) {
+        const TUnits& category = categories.Item(c);
+        if (!category.Custom) {
+            out << "\r\n" << category.Name << "\r\n";
+        }
+    }
+}
+
+QString WriteDumpFile(const QString& path, const TDumpWriter& write) {
+    errno = 0;
+    std::ofstream out(path.toStdString(), std::ios::binary | std::ios::trunc);
+    if (out) {
+        write(out);
+        out.flush();
+    }
+    if (!out) {
+        const int error = errno != 0 ? errno : EIO;
+        return QString("Cannot write the file \"%1\": %2")
+            .arg(path, QString::fromLocal8Bit(std::strerror(error)));
+    }
+    return {};
+}
+
+QString SaveDumpFile(QWidget* parent, const TDumpWriter& write) {
+    QFileDialog dialog(parent, "Save Dump File As");
+    dialog.setObjectName("save_Dialog");
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    dialog.setNameFilter("Text Files (*.txt)");
+    dialog.setDefaultSuffix("txt");
+    dialog.setOption(QFileDialog::DontUseNativeDialog,
+                     qEnvironmentVariableIsSet("QUANTORA_TESTING"));
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
+        return {};
+    }
+    const QString path = dialog.selectedFiles().front();
+    const QString error = WriteDumpFile(path, write);
+    if (!error.isEmpty()) {
+        ShowError(parent, error);
+        return {};
+    }
+    return path;
+}
+
+}  // namespace quantora
