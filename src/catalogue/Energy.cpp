@@ -1,18 +1,28 @@
 #include "catalogue/Builders.h"
 
 namespace quantora::builders {
+namespace {
+
+// International-table BTU per joule.
+constexpr long double btu = 0.000947817120313317L;
+// Joules per international-table calorie and per thermochemical calorie.
+constexpr long double calorieIT = 4.1868L;
+constexpr long double calorieTh = 4.184L;
+constexpr long double gramsPerPound = 453.59237L;
+
+}  // namespace
 
 void BuildForce(TCategories& categories) {
     TUnits& c = categories.Item(categories.AddCategory("Force"));
-    const long double poundForce = 0.2248089431L;
+    const long double poundForce = 0.2248089431L;  // pounds force per newton
     c.AddUnit("kilonewton", "", 1 / prefix::kilo);
     c.AddUnit("newton", "", 1);
     c.AddUnit("millinewton", "", 1 / prefix::milli);
     c.AddUnit("dyne", "", 100000);
     c.AddUnit("joule/meter", "", 1);
     c.AddUnit("joule/centimeter", "", 1 / prefix::centi);
-    c.AddUnit("kilogram force", "", poundForce * 453.59237L / prefix::kilo);
-    c.AddUnit("gram force", "", poundForce * 453.59237L);
+    c.AddUnit("kilogram force", "", poundForce * gramsPerPound / prefix::kilo);
+    c.AddUnit("gram force", "", poundForce * gramsPerPound);
     c.AddUnit("ton (long) force", "", poundForce / 2240);
     c.AddUnit("ton force", "", poundForce / 2000);
     c.AddUnit("kip force", "", poundForce / 1000);
@@ -23,13 +33,9 @@ void BuildForce(TCategories& categories) {
 
 void BuildEnergy(TCategories& categories) {
     TUnits& c = categories.Item(categories.AddCategory("Energy"));
-    const long double btu = 0.000947817120313317L;
-    const long double footPound = 0.7375621493L;
+    const long double footPound = 0.7375621493L;  // foot-pounds per joule
     const long double electronVolt = 6.241807627e18L;
-    const long double calorieIT = 4.1868L;
-    const long double calorieTh = 4.184L;
-    const long double gramsPerPound = 453.59237L;
-    const long double joulesPerTon = 1000000000.0L;
+    const long double caloriesPerTon = 1000000000.0L;  // of explosive
     c.AddUnit("gigajoule", "", 1 / prefix::giga);
     c.AddUnit("megajoule", "", 1 / prefix::mega);
     c.AddUnit("kilojoule", "", 1 / prefix::kilo);
@@ -54,10 +60,10 @@ void BuildEnergy(TCategories& categories) {
     c.AddUnit("BTU (thermochemical)", "", 0.0009484516527L);
     c.AddUnit("MBTU", "", btu / 1000);
     c.AddUnit("ton-hour (refrigeration)", "", btu / 12000);
-    c.AddUnit("gigaton", "", 1 / calorieTh / joulesPerTon / prefix::giga);
-    c.AddUnit("megaton", "", 1 / calorieTh / joulesPerTon / prefix::mega);
-    c.AddUnit("kiloton", "", 1 / calorieTh / joulesPerTon / prefix::kilo);
-    c.AddUnit("ton (explosives)", "", 1 / calorieTh / joulesPerTon);
+    c.AddUnit("gigaton", "", 1 / calorieTh / caloriesPerTon / prefix::giga);
+    c.AddUnit("megaton", "", 1 / calorieTh / caloriesPerTon / prefix::mega);
+    c.AddUnit("kiloton", "", 1 / calorieTh / caloriesPerTon / prefix::kilo);
+    c.AddUnit("ton (explosives)", "", 1 / calorieTh / caloriesPerTon);
     c.AddUnit("newton-meter", "", 1);
     c.AddUnit("dyne-centimeter", "", 10000000);
     c.AddUnit("gram force-centimeter", "", footPound * gramsPerPound * 2.54L * 12);
@@ -83,10 +89,7 @@ void BuildEnergy(TCategories& categories) {
 
 void BuildPower(TCategories& categories) {
     TUnits& c = categories.Item(categories.AddCategory("Power"));
-    const long double btu = 0.000947817120313317L;
     const long double btuTh = 0.0009484516527L;
-    const long double calorieIT = 4.1868L;
-    const long double calorieTh = 4.184L;
     const long double poundFootPerMinute = 44.2537289567L;
     c.AddUnit("megawatt", "", 1 / prefix::mega);
     c.AddUnit("kilowatt", "", 1 / prefix::kilo);

@@ -1,11 +1,16 @@
 #include "catalogue/Builders.h"
 
 namespace quantora::builders {
+namespace {
+
+constexpr long double feet2PerMeter2 = 10.7639104167L;
+// 683 lumens to the watt at 555 nm, times 10000 centimeter² to the meter².
+constexpr long double lumensPerWatt = 6830000.0L;
+
+}  // namespace
 
 void BuildLuminance(TCategories& categories) {
     TUnits& c = categories.Item(categories.AddCategory("Luminance"));
-    const long double feet2PerMeter2 = 10.7639104167L;
-    const long double lumensPerWatt = 6830000.0L;
     c.AddUnit("stilb", "", 1);
     c.AddUnit("candela/meter²", "", 1 / Square(prefix::centi));
     c.AddUnit("candela/centimeter²", "", 1);
@@ -28,7 +33,6 @@ void BuildLuminance(TCategories& categories) {
 
 void BuildIllumination(TCategories& categories) {
     TUnits& c = categories.Item(categories.AddCategory("Illumination"));
-    const long double feet2PerMeter2 = 10.7639104167L;
     c.AddUnit("foot-candle", "", 1);
     c.AddUnit("meter-candle", "", feet2PerMeter2);
     c.AddUnit("centimeter-candle", "", Square(prefix::centi) * feet2PerMeter2);
@@ -39,7 +43,7 @@ void BuildIllumination(TCategories& categories) {
     c.AddUnit("lumen/meter²", "", feet2PerMeter2);
     c.AddUnit("lumen/centimeter²", "", Square(prefix::centi) * feet2PerMeter2);
     c.AddUnit("lumen/foot²", "", 1);
-    c.AddUnit("watt/centimeter² (at 555 nm)", "", feet2PerMeter2 / 6830000);
+    c.AddUnit("watt/centimeter² (at 555 nm)", "", feet2PerMeter2 / lumensPerWatt);
 }
 
 }  // namespace quantora::builders

@@ -4,9 +4,9 @@ namespace quantora::builders {
 
 void BuildVolume(TCategories& categories) {
     TUnits& c = categories.Item(categories.AddCategory("Volume"));
-    const long double cubicYard = 1.30795061931L;
+    const long double cubicYard = 1.30795061931L;  // cubic yards per meter³
+    const long double inchesPerGallon = 231.0L;    // inches³ per US gallon
     const long double inchesPerUkGallon = 277.41945L;
-    const long double inchesPerGallon = 231.0L;
     const long double cubicMetersPerCor = 0.22L;
     c.AddUnit("meter³", "", 1);
     c.AddUnit("centimeter³", "", 1 / Cube(prefix::centi));
