@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "engine/ExpressionLexer.h"
+#include "registry/Names.h"
 
 namespace quantora {
 
@@ -24,16 +25,6 @@ constexpr double kInt64High = 9223372036854775808.0;  // first value past the ra
 
 bool IsBlank(char c) {
     return static_cast<unsigned char>(c) <= ' ';
-}
-
-std::string UpperCase(std::string_view text) {
-    std::string result(text);
-    for (char& c : result) {
-        if (c >= 'a' && c <= 'z') {
-            c = static_cast<char>(c - 'a' + 'A');
-        }
-    }
-    return result;
 }
 
 // A finite result is the only acceptable one: infinities are overflows or divisions by zero,
@@ -376,8 +367,8 @@ std::optional<double> TParser::Compute(const std::string& expression) {
     if (first == last) {
         return std::nullopt;
     }
-    const std::string text = UpperCase(std::string_view(expression).substr(first, last - first));
-    const std::string decimal = UpperCase(decimalChar_);
+    const std::string text = AsciiUpper(std::string_view(expression).substr(first, last - first));
+    const std::string decimal = AsciiUpper(decimalChar_);
     double value = 0.0;
     TEvaluation evaluation(text, decimal, randomState_);
     if (!evaluation.Run(value)) {
