@@ -22,15 +22,19 @@
 
 namespace quantora {
 
+// What is read of one file at most; the rest of a larger file is ignored. The largest file the
+// program writes (128 categories of 256 custom units) stays well below these.
+struct TIniLimits {
+    std::size_t FileBytes = 32u << 20;
+    std::size_t LineBytes = 64u << 10;  // longer lines are dropped
+    std::size_t Sections = 1u << 16;
+    std::size_t Lines = 1u << 20;
+};
+
 class TIniFile {
   public:
-    // What is read of one file at most; the rest of a larger file is ignored.
-    static constexpr std::size_t MaxFileBytes = 64u << 20;
-    static constexpr std::size_t MaxLineBytes = 64u << 10;  // longer lines are dropped
-    static constexpr std::size_t MaxSections = 1u << 16;
-    static constexpr std::size_t MaxLines = 1u << 20;
-
     TIniFile() = default;
+    explicit TIniFile(TIniLimits limits) : limits_(limits) {}
 
     // Reads `path`. A missing file gives an empty INI and true; a file that exists but cannot be
     // read gives an empty INI and false.
@@ -95,6 +99,7 @@ class TIniFile {
 
     std::vector<Section> sections_;  // sections_[0]: lines before the first section header
     std::unordered_map<std::string, std::size_t> sectionIndex_;  // folded name -> section
+    TIniLimits limits_;
     bool truncated_ = false;
 };
 
