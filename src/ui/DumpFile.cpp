@@ -5,21 +5,9 @@
 #include <cstring>
 #include <fstream>
 
-#include "registry/Registry.h"
 #include "ui/MessageBoxes.h"
 
 namespace quantora {
-
-// Placeholder until the registry writes the dump itself: the names of the built-in catalogue.
-void WriteCatalogueDump(std::ostream& out, const TCategories& categories, bool /*withValues*/,
-                        const std::string& /*decimalChar*/) {
-    for (int c = 1; c <= categories.Count(); ++c) {
-        const TUnits& category = categories.Item(c);
-        if (!category.Custom) {
-            out << "\r\n" << category.Name << "\r\n";
-        }
-    }
-}
 
 QString WriteDumpFile(const QString& path, const TDumpWriter& write) {
     errno = 0;

@@ -10,12 +10,6 @@ class QWidget;
 
 namespace quantora {
 
-class TCategories;
-
-// The catalogue dump of the built-in categories and units.
-void WriteCatalogueDump(std::ostream& out, const TCategories& categories, bool withValues,
-                        const std::string& decimalChar);
-
 using TDumpWriter = std::function<void(std::ostream& out)>;
 
 // Asks for a file (the dialog carries the objectName "save_Dialog") and writes the dump into it.

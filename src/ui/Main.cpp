@@ -12,6 +12,8 @@
 #include <QVBoxLayout>
 
 #include "catalogue/Catalogue.h"
+#include "engine/Regional.h"
+#include "registry/Dump.h"
 #include "ui/DumpFile.h"
 #include "ui/Glyphs.h"
 #include "ui/QtBridge.h"
@@ -53,6 +55,10 @@ Tfrm_Main::Tfrm_Main(const TSettingsFiles& files, QWidget* parent)
     setWindowTitle("Quantora");
     setWindowIcon(AppIcon());
     // Every field of the settings is still zero here, so the catalogue is built unsorted.
+    const TRegionalSettings regional = ReadRegionalSettings();
+    format_.DecimalChar = regional.DecimalChar;
+    format_.ThousandsChar = regional.ThousandsChar;
+    parser_.SetDecimalChar(regional.DecimalChar);
     defaultFonts_ = CreateDefaultFonts();
     BuildCatalogue(categories_);
     InitConfig(config_);
@@ -172,7 +178,7 @@ void Tfrm_Main::BringToFront() {
 
 void Tfrm_Main::DumpCatalogue(bool withValues) {
     SaveDumpFile(this, [this, withValues](std::ostream& out) {
-        WriteCatalogueDump(out, categories_, withValues, format_.DecimalChar);
+        quantora::DumpCatalogue(categories_, withValues, format_.DecimalChar, out);
     });
 }
 

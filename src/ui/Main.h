@@ -10,6 +10,7 @@
 #include "engine/Parser.h"
 #include "registry/Registry.h"
 #include "settings/Config.h"
+#include "settings/SettingsFile.h"
 #include "ui/MainWindowHost.h"
 #include "ui/SettingsPath.h"
 
@@ -102,6 +103,8 @@ class Tfrm_Main : public QMainWindow, public TMainWindowHost, private TCategoryT
     void RefreshGlyphs();
     void LoadSettings();
     void SaveSettings();
+    void RestoreToolbar(const TToolbarState& toolbar);
+    TToolbarState ToolbarPlace() const;
     void ApplyFonts();
     void On_Resize();
     void ShowConversion();

@@ -5,7 +5,7 @@
 #include <QToolButton>
 #include <QTreeWidget>
 
-#include "ui/Conversion.h"
+#include "engine/ConvertValue.h"
 #include "ui/Main.h"
 #include "ui/QtBridge.h"
 
@@ -94,9 +94,10 @@ void Tfrm_Main::ShowConversion() {
         txt_Out->setText(ToQString(ConvertValue(context, current, input, from, to)));
         return;
     }
-    const int count = categories_.Item(current).Count();
-    for (int p = 0; p < count && p < list_Out->topLevelItemCount(); ++p) {
-        const QString result = ToQString(ConvertValue(context, current, input, from, p));
+    const std::vector<std::string> results = ConvertAll(context, current, input, from);
+    const int count = std::min(static_cast<int>(results.size()), list_Out->topLevelItemCount());
+    for (int p = 0; p < count; ++p) {
+        const QString result = ToQString(results[static_cast<std::size_t>(p)]);
         list_Out->topLevelItem(p)->setText(1, result);
         if (p == to) {
             txt_Out->setText(result);

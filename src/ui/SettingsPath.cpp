@@ -1,9 +1,8 @@
 #include "ui/SettingsPath.h"
 
 #include <QCoreApplication>
-#include <QDir>
-#include <QStandardPaths>
 
+#include "settings/SettingsFile.h"
 #include "ui/Main.h"
 
 #ifdef Q_OS_WIN
@@ -17,9 +16,9 @@ TSettingsFiles SettingsFiles() {
         const QString file = qEnvironmentVariable("QUANTORA_SETTINGS_FILE");
         return {file, file};
     }
-    const QString file = QDir(QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation))
-                             .filePath("quantora.ini");
-    return {file, file};
+    const TSettingsLocation location = SettingsFileLocation(
+        QCoreApplication::applicationFilePath().toStdString(), TSettingsEnvironment::Current());
+    return {QString::fromStdString(location.ReadPath), QString::fromStdString(location.WritePath)};
 }
 
 void HonourStartupShowState(Tfrm_Main& window) {
