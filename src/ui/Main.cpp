@@ -1,6 +1,7 @@
 #include "ui/Main.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QComboBox>
 #include <QEvent>
 #include <QHeaderView>
@@ -74,6 +75,8 @@ Tfrm_Main::Tfrm_Main(const TSettingsFiles& files, QWidget* parent)
     categories_.Tabs.SetObserver(this);
     TabsChanged();
     qApp->installEventFilter(this);
+    connect(QGuiApplication::clipboard(), &QClipboard::dataChanged, this,
+            [this] { UpdateEditCommands(); });
 
     LoadSettings();
     BuildCategoryMenu();
