@@ -25,6 +25,8 @@ void Tfrm_Main::TabsChanged() {
         }
     }
     cat_Select->setCurrentIndex(categories_.Tabs.TabIndex());
+    // Categories were added, removed or renamed: the Category button fits the widest name.
+    FitCategoryButton();
 }
 
 void Tfrm_Main::CurrentTabChanging(int newIndex) {
