@@ -100,7 +100,6 @@ void Tfrm_Main::CreateControls() {
 
     pan = new QWidget(client);
     pan->setObjectName("pan");
-    pan->installEventFilter(this);
     column->addWidget(pan, 1);
 
     cat_Select = new QTabBar(client);
@@ -143,10 +142,6 @@ void Tfrm_Main::CreateControls() {
     lab_Fractions->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     lab_Fractions->hide();
 
-    for (QWidget* control : {static_cast<QWidget*>(txt_In), static_cast<QWidget*>(txt_Out),
-                             static_cast<QWidget*>(list_In), static_cast<QWidget*>(list_Out)}) {
-        control->installEventFilter(this);
-    }
     setTabOrder(txt_In, list_In);
     setTabOrder(list_In, txt_Out);
     setTabOrder(txt_Out, list_Out);
