@@ -50,6 +50,9 @@ class Tfrm_Main : public QMainWindow, public TMainWindowHost, private TCategoryT
     TFontData TabsFont() const override { return tabsFont_; }
     void SetTabsFont(const TFontData& font) override;
     const TDefaultFonts& DefaultFonts() const override { return defaultFonts_; }
+    // The evaluator and the result format the window converts with (the dialogs use them too).
+    TParser& Parser() { return parser_; }
+    TNumberFormat ResultFormat() const;
 
     // Category selection.
     void ShowCategoryTab(int tabIndex);
