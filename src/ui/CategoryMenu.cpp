@@ -47,8 +47,7 @@ void TCategoryMenu::Fill(const std::vector<std::string>& texts, int checked, int
             columns_.emplace_back();
         }
         // The caption is exactly the category name: no accelerator marks are added.
-        QString caption = ToQString(texts[static_cast<std::size_t>(p)]);
-        auto* item = new QAction(caption.replace("&", "&&"), grid);
+        auto* item = new QAction(ToCaption(texts[static_cast<std::size_t>(p)]), grid);
         item->setData(ToQString(texts[static_cast<std::size_t>(p)]));
         item->setCheckable(true);
         item->setChecked(p == checked);

@@ -15,7 +15,7 @@ void Tfrm_Main::LoadCategory(int categoryIndex) {
     loading_ = true;
     categories_.Current = categoryIndex;
     const TUnits& category = categories_.Item(categoryIndex);
-    cmd_Category->setText(ToQString(category.Name));
+    cmd_Category->setText(ToCaption(category.Name));
     txt_In->setText(ToQString(category.Recent.Value));
 
     list_In->setUpdatesEnabled(false);

@@ -7,6 +7,7 @@
 #include <QListWidget>
 #include <QTest>
 #include <QTextBrowser>
+#include <QToolBar>
 #include <QToolButton>
 
 #include "support/WindowDriver.h"
@@ -231,6 +232,16 @@ class TestCommands : public QObject {
         window->findChild<QToolButton*>("cmd_AllResults")->click();
         QVERIFY(!window->list_Out->isColumnHidden(1));
         QCOMPARE(window->list_Out->currentItem()->text(1), window->txt_Out->text());
+    }
+
+    void hidingTheToolbarIsRemembered() {
+        test::TWindowFixture window;
+        QVERIFY(!window->tb_Toolbar->isHidden());
+        window->tb_Toolbar->toggleViewAction()->trigger();
+        QVERIFY(window->tb_Toolbar->isHidden());
+        QVERIFY(!window->Config().ShowToolbar);
+        window->ApplySettings();
+        QVERIFY(window->tb_Toolbar->isHidden());
     }
 
     void calculatorThatCannotStartIsReported() {

@@ -24,6 +24,14 @@ class TestLayout : public QObject {
         QApplication::processEvents();
     }
 
+    // Types the name into the dialog's own name field, as a user would, and accepts.
+    static void ChooseFile(QFileDialog* dialog, const QString& path) {
+        auto* name = dialog->findChild<QLineEdit*>("fileNameEdit");
+        QVERIFY(name != nullptr);
+        name->setText(path);
+        static_cast<QDialog*>(dialog)->done(QDialog::Accepted);
+    }
+
   private slots:
     void initTestCase() { qputenv("LC_ALL", "C"); }
 
@@ -174,6 +182,21 @@ class TestLayout : public QObject {
         QCOMPARE(window->cmd_Category->text(), columns[1][0]->text());
     }
 
+    void ampersandInANameIsShownAsItself() {
+        test::TWindowFixture window;
+        TCategories& categories = window->Categories();
+        categories.Item(categories.AddCategory("R&D")).Custom = true;
+        window->SelectCategory("R&D");
+        QCOMPARE(window->cmd_Category->text(), QString("R&&D"));
+        const int tab = categories.Tabs.IndexOf("R&D");
+        QCOMPARE(window->cat_Select->tabText(tab), QString("R&&D"));
+        window->BuildCategoryMenu();
+        const auto* menu = static_cast<TCategoryMenu*>(window->CategoryMenu());
+        const QAction* item = menu->Columns().back().back();
+        QCOMPARE(item->text(), QString("R&&D"));
+        QVERIFY(item->isChecked());
+    }
+
     void categoryButtonFitsTheWidestName() {
         test::TWindowFixture window;
         const int before = window->cmd_Category->width();
@@ -193,8 +216,7 @@ class TestLayout : public QObject {
             auto* save = qobject_cast<QFileDialog*>(dialog);
             QCOMPARE(save->windowTitle(), QString("Save Dump File As"));
             QCOMPARE(save->nameFilters(), QStringList{"Text Files (*.txt)"});
-            save->selectFile(path);
-            static_cast<QDialog*>(save)->accept();
+            ChooseFile(save, path);
         });
         QTest::keyClick(window->txt_In, Qt::Key_F12,
                         Qt::ControlModifier | Qt::AltModifier | Qt::ShiftModifier);
@@ -209,8 +231,7 @@ class TestLayout : public QObject {
 
         watchdog.Expect("save_Dialog", [path](QWidget* dialog) {
             auto* save = qobject_cast<QFileDialog*>(dialog);
-            save->selectFile(path + "-values.txt");
-            static_cast<QDialog*>(save)->accept();
+            ChooseFile(save, path + "-values.txt");
         });
         QTest::keyClick(window->txt_In, Qt::Key_F11,
                         Qt::ControlModifier | Qt::AltModifier | Qt::ShiftModifier);
