@@ -182,6 +182,24 @@ class TestLayout : public QObject {
         QCOMPARE(window->cmd_Category->text(), columns[1][0]->text());
     }
 
+    void sortedCategoriesShowTheFirstAlphabetically() {
+        test::TWindowFixture window;
+        window->SelectCategory("Pressure");
+        window->Config().SortCategories = true;
+        window->SortCategoryTabs();
+        const TCategoryTabs& tabs = window->Categories().Tabs;
+        QCOMPARE(tabs.TabIndex(), 0);
+        QCOMPARE(window->cmd_Category->text(), QString::fromStdString(tabs.Text(0)));
+        QCOMPARE(window->cat_Select->tabText(0), QString::fromStdString(tabs.Text(0)));
+        QVERIFY(TabTextLess(tabs.Text(0), tabs.Text(1)));
+        // A new category takes its alphabetical place and is shown.
+        TCategories& categories = window->Categories();
+        categories.Item(categories.AddCategory("Aardvark")).Custom = true;
+        QCOMPARE(tabs.Text(0), std::string("Aardvark"));
+        QCOMPARE(window->cmd_Category->text(), QString("Aardvark"));
+        QCOMPARE(window->cat_Select->currentIndex(), 0);
+    }
+
     void ampersandInANameIsShownAsItself() {
         test::TWindowFixture window;
         TCategories& categories = window->Categories();
