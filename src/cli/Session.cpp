@@ -1,6 +1,7 @@
 #include "cli/Session.h"
 
 #include "catalogue/Catalogue.h"
+#include "engine/Regional.h"
 #include "registry/Names.h"
 
 namespace quantora::cli {
@@ -8,7 +9,11 @@ namespace {
 
 // The separators of the user's locale.
 TNumberFormat RegionalFormat() {
-    return TNumberFormat{};
+    const TRegionalSettings regional = ReadRegionalSettings();
+    TNumberFormat format;
+    format.DecimalChar = regional.DecimalChar;
+    format.ThousandsChar = regional.ThousandsChar;
+    return format;
 }
 
 }  // namespace
