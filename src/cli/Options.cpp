@@ -37,7 +37,8 @@ const char* const UsageText =
     "  --version                  the program's version\n"
     "  --                         ends the options\n"
     "\n"
-    "Exit status: 0 converted, 1 the text is an error message, 2 usage error.\n";
+    "Exit status: 0 converted, 1 the text is an error message (in table and batch: any\n"
+    "of them), 2 usage error.\n";
 
 namespace {
 

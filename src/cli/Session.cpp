@@ -23,6 +23,8 @@ TSession::TSession(const TCliOptions& options) {
     BuildCatalogue(Categories);
     InitConfig(Config);
     TNumberFormat format = RegionalFormat();
+    // A settings file, when one is named, is read here: its preferences, custom data and
+    // category order come before the command line's own options.
 
     // The command line has the last word.
     Config.ViewType = options.ViewType.value_or(Config.ViewType);
