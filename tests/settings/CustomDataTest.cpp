@@ -92,6 +92,24 @@ TEST(CustomData, SurvivesASaveAndALoad) {
     EXPECT_EQ(second.Save().Text(), ini.Text());
 }
 
+TEST(CustomData, FactorsWrittenUnderADecimalCommaReadBackUnderEitherSeparator) {
+    TSession first;
+    MakeCustomData(first);
+    const TIniFile ini = first.Save(",");
+    EXPECT_EQ(ini.ReadString(MainSection, "DecimalChar", ""), ",");
+    EXPECT_EQ(ini.ReadString("Length", "Custom001Data", ""), "0,587613115524739");
+    for (const char* decimalChar : {",", "."}) {
+        TSession second;
+        second.Load(ini, decimalChar);
+        const TUnits& foo = second.Category("Foo");
+        ASSERT_EQ(foo.Count(), 3) << decimalChar;
+        ExpectSameTo15Digits(foo.Unit(foo.FindUnit("baz")).Factor, 1 / 7.0L);
+        ExpectSameTo15Digits(foo.Unit(foo.FindUnit("third of a bar")).Factor, 3.00000000000001L);
+        const TUnits& length = second.Category("Length");
+        ExpectSameTo15Digits(length.Unit(length.FindUnit("smoot")).Factor, 1 / 1.7018L);
+    }
+}
+
 TEST(CustomData, UnitsAreNumberedInTheCategorysCurrentOrder) {
     TSession session;
     session.Config.SortUnits = false;
