@@ -28,10 +28,7 @@ Tfrm_AddCustCat::Tfrm_AddCustCat(TMode mode, std::vector<std::string> names,
     setWindowTitle(mode == RenameMode ? QStringLiteral("Rename Custom Category")
                                       : QStringLiteral("Add Custom Category"));
     lab_Name = MakeLabel(this, "lab_Name", QStringLiteral("&Name of Category   "));
-    txt_Name = new QLineEdit(this);
-    txt_Name->setObjectName(QStringLiteral("txt_Name"));
-    txt_Name->setMaxLength(static_cast<int>(MaxNameLength));
-    lab_Name->setBuddy(txt_Name);
+    txt_Name = MakeNameEdit(this, "txt_Name", lab_Name);
     cmd_OK = MakeButton(this, "cmd_OK", QStringLiteral("OK"));
     cmd_OK->setDefault(true);
     cmd_OK->setEnabled(false);

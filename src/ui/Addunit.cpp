@@ -36,10 +36,7 @@ Tfrm_AddCustUnit::Tfrm_AddCustUnit(TMode mode, const TUnits& category, TParser& 
     setWindowTitle(mode == ModifyMode ? QStringLiteral("Modify Custom Unit")
                                       : QStringLiteral("Add Custom Unit"));
     lab_Name = MakeLabel(this, "lab_Name", QStringLiteral("&Name of Unit   "));
-    txt_Name = new QLineEdit(this);
-    txt_Name->setObjectName(QStringLiteral("txt_Name"));
-    txt_Name->setMaxLength(static_cast<int>(MaxNameLength));
-    lab_Name->setBuddy(txt_Name);
+    txt_Name = MakeNameEdit(this, "txt_Name", lab_Name);
     lab_Value = MakeLabel(this, "lab_Value", QStringLiteral("&One of These Units is Equal To   "));
     txt_Val = new QLineEdit(this);
     txt_Val->setObjectName(QStringLiteral("txt_Val"));

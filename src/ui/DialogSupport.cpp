@@ -1,6 +1,7 @@
 #include "ui/DialogSupport.h"
 
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QPalette>
 #include <QPushButton>
@@ -51,6 +52,14 @@ QLabel* MakeLabel(QWidget* parent, const char* objectName, const QString& text) 
 
 std::optional<std::string> StorableNameProblem(const std::string& /*name*/, bool /*isCategory*/) {
     return std::nullopt;
+}
+
+QLineEdit* MakeNameEdit(QWidget* parent, const char* objectName, QLabel* buddy) {
+    auto* edit = new QLineEdit(parent);
+    edit->setObjectName(QString::fromLatin1(objectName));
+    edit->setMaxLength(static_cast<int>(MaxNameLength));
+    buddy->setBuddy(edit);
+    return edit;
 }
 
 QFont ToQFont(const TFontData& font) {

@@ -9,6 +9,7 @@
 #include "settings/Config.h"
 
 class QLabel;
+class QLineEdit;
 class QListWidget;
 class QPushButton;
 class QWidget;
@@ -25,6 +26,8 @@ void SelectAfterRemoval(QListWidget* list, int removedRow);
 void SetGreyed(QWidget* widget, bool greyed);
 
 QPushButton* MakeButton(QWidget* parent, const char* objectName, const QString& text);
+// An edit for a name of at most 50 characters, reached through `buddy`'s accelerator.
+QLineEdit* MakeNameEdit(QWidget* parent, const char* objectName, QLabel* buddy);
 QLabel* MakeLabel(QWidget* parent, const char* objectName, const QString& text);
 
 // Why the settings file cannot carry `name` as a category's or a unit's name, or nothing.

@@ -34,10 +34,7 @@ Tfrm_Locate::Tfrm_Locate(TMainWindowHost& host, TLocateMode mode, QWidget* paren
     setWindowTitle(QStringLiteral("Locate xxx"));
     lab_Search =
         MakeLabel(this, "lab_Search", QStringLiteral("&Type All or Part of a xxx Name   "));
-    txt_Search = new QLineEdit(this);
-    txt_Search->setObjectName(QStringLiteral("txt_Search"));
-    txt_Search->setMaxLength(static_cast<int>(MaxNameLength));
-    lab_Search->setBuddy(txt_Search);
+    txt_Search = MakeNameEdit(this, "txt_Search", lab_Search);
     QLabel* style = MakeLabel(this, "Label1", QStringLiteral("Search Style   "));
     opt_MatchAll = new QRadioButton(QStringLiteral("Search &Entire Name"), this);
     opt_MatchAll->setObjectName(QStringLiteral("opt_MatchAll"));
