@@ -171,13 +171,15 @@ QWidget* Tfrm_Setup::BuildResultPage() {
     spin_Decimal = new QSpinBox(page);
     spin_Decimal->setObjectName(QStringLiteral("spin_Decimal"));
     spin_Decimal->setRange(0, 9);
+    spin_Decimal->setMaximumWidth(64);
     // Arrows only: the number cannot be typed.
     if (auto* edit = spin_Decimal->findChild<QLineEdit*>()) {
         edit->setReadOnly(true);
     }
     places->setBuddy(spin_Decimal);
     layout->addWidget(places, 6, 1);
-    layout->addWidget(spin_Decimal, 6, 2);
+    layout->addWidget(spin_Decimal, 6, 2, Qt::AlignLeft);
+    layout->setColumnStretch(2, 1);
     layout->addWidget(MakeHeading(page, "lab_Preview", QStringLiteral("Preview   ")), 7, 0, 1, 3);
     lab_Sample = MakeLabel(page, "lab_Sample", QString());
     QFont sample(QStringLiteral("Verdana"));
