@@ -15,6 +15,11 @@
 #include "engine/Version.h"
 #include "ui/QtBridge.h"
 
+// The window is a static library, so its compiled-in resources are registered by hand.
+static void InitResources() {
+    Q_INIT_RESOURCE(resources);
+}
+
 namespace quantora {
 namespace {
 
@@ -106,6 +111,7 @@ class TClickFilter : public QObject {
 }  // namespace
 
 QString LogoResource(int colorDepth) {
+    InitResources();
     return colorDepth <= 8 ? QStringLiteral(":/about/logo_256.png")
                            : QStringLiteral(":/about/logo_65k.png");
 }

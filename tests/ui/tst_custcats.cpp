@@ -113,6 +113,7 @@ class TestCustCats : public QObject {
         dialog.lst_CustCats->setCurrentRow(0);
         QCOMPARE(dialog.lab_Stats->text(),
                  QStringLiteral("The selected category contains 1 unit."));
+        SaveShot(dialog, QStringLiteral("custcats"));
 
         // Another category's name is refused, the own name in another case is not.
         WhenModal([](QDialog& rename) {

@@ -69,8 +69,7 @@ class TestLocate : public QObject {
         QCOMPARE(dialog.timer_Timer->interval(), 500);
         QCOMPARE(dialog.lst_Matches->count(), all);  // not on each keystroke
         QTRY_COMPARE_WITH_TIMEOUT(dialog.lst_Matches->count(), 3, 2000);
-        QCOMPARE(Entries(dialog.lst_Matches),
-                 QStringList({"kiloparsec", "megaparsec", "parsec"}));
+        QCOMPARE(Entries(dialog.lst_Matches), QStringList({"kiloparsec", "megaparsec", "parsec"}));
         QCOMPARE(dialog.lab_Stats->text(), QStringLiteral("3 units from 1 category is displayed."));
     }
 
