@@ -1,5 +1,7 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds everything with warnings as errors and runs every test.
+# Installs what is missing, builds everything with warnings as errors and runs every test:
+# the core, command-line and window tests, the core and command-line tests once more under
+# AddressSanitizer and UndefinedBehaviorSanitizer, and each fuzz target for a bounded time.
 set -euo pipefail
 cd "$(dirname "$0")"
 scripts/setup.sh
@@ -12,3 +14,11 @@ scripts/build.sh build/test -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUANTORA_WERROR=
 
 echo "== Running the tests"
 ctest --test-dir build/test --output-on-failure -j 2
+
+echo "== Core and command-line tests under AddressSanitizer and UndefinedBehaviorSanitizer"
+scripts/build.sh build/sanitize -DCMAKE_BUILD_TYPE=Debug -DQUANTORA_SANITIZE=ON -DQUANTORA_GUI=OFF \
+  -DQUANTORA_BENCH=OFF
+ctest --test-dir build/sanitize --output-on-failure -j 2
+
+echo "== Fuzzing"
+scripts/fuzz.sh "${QUANTORA_FUZZ_SECONDS:-45}"

@@ -6,7 +6,7 @@ packages=(
   build-essential cmake ninja-build ccache pkg-config
   qt6-base-dev qt6-base-dev-tools qt6-svg-dev libgl-dev
   libgtest-dev libgmock-dev libbenchmark-dev
-  clang-format fonts-dejavu-core
+  clang-format clang libclang-rt-14-dev fonts-dejavu-core
 )
 
 missing=()

@@ -1,31 +1,52 @@
-#include <cmath>
-
 #include "engine/Converter.h"
-#include "engine/Format.h"
-#include "engine/Input.h"
+#include "engine/ConverterSteps.h"
+#include "registry/Registry.h"
 
 namespace quantora {
+namespace {
 
-bool ConvertLinear(const TConvertContext& context, int /*CategoryIndex*/, const std::string& Input,
+// One standard atmosphere in the unit of `toFactor`, read from the Pressure category's
+// "atmosphere"; false when that category or that unit is missing.
+bool AtmosphereIn(const TCategories& categories, long double toFactor, long double& atmosphere) {
+    const int pressure = categories.PressureIndex;
+    if (pressure < 1 || pressure > categories.Count()) {
+        return false;
+    }
+    const TUnits& units = categories.Item(pressure);
+    const int position = units.FindUnit("atmosphere");
+    if (position < 1) {
+        return false;
+    }
+    atmosphere = 1 / units.Unit(position).Factor * toFactor;
+    return true;
+}
+
+}  // namespace
+
+bool ConvertLinear(const TConvertContext& context, int CategoryIndex, const std::string& Input,
                    int FromIndex, int ToIndex, long double FromFactor, long double ToFactor,
                    int /*FromCode*/, int /*ToCode*/, std::string& Output) {
-    Output.clear();
-    if (Input.empty() || FromIndex < 0 || ToIndex < 0) {
+    long double value = 0;
+    if (NothingToConvert(Input, FromIndex, ToIndex, Output)) {
         return true;
     }
-    long double value = 0;
-    if (!EvaluateInput(context.Parser, Input, value)) {
-        Output = "invalid or incomplete expression";
+    if (!EvaluateOrReport(context, Input, value, Output)) {
         return false;
     }
-    // Placeholder: the pressure rule lands with the converters.
-    const long double result = value / FromFactor * ToFactor;
-    if (!std::isfinite(result)) {
-        Output = "result too large";
-        return false;
+    // Through the base unit into the target unit.
+    long double result = value / FromFactor * ToFactor;
+    if (CategoryIndex == context.Categories.PressureIndex &&
+        context.PressureInType != context.PressureOutType) {
+        long double atmosphere = 0;
+        if (!AtmosphereIn(context.Categories, ToFactor, atmosphere)) {
+            Output = "error finding atmospheric value";
+            return false;
+        }
+        // Gauge pressure is measured from one atmosphere, in the target unit.
+        result =
+            context.PressureInType == AbsolutePressure ? result - atmosphere : result + atmosphere;
     }
-    Output = FormatResult(result, context.Format);
-    return true;
+    return WriteResult(context, result, Output);
 }
 
 }  // namespace quantora

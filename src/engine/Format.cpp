@@ -1,20 +1,245 @@
 #include "engine/Format.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
 
-namespace quantora {
+#include "settings/Config.h"
 
-// Placeholder until the four formats land.
-std::string FormatResult(long double value, const TNumberFormat& /*format*/) {
-    char buffer[64];
-    std::snprintf(buffer, sizeof buffer, "%.10Lg", value);
-    return buffer;
+namespace quantora {
+namespace {
+
+// Significant digits AutoFormat, the general format and Fixed's large-value form write.
+constexpr int AutoDigits = 10;
+constexpr int GeneralDigits = 15;
+constexpr int LongDigits = 18;
+
+// A magnitude as 0.Digits × 10^Exponent. Digits carry no trailing zeros; none means zero.
+struct TDecimal {
+    std::string Digits;
+    int Exponent = 0;
+
+    bool IsZero() const { return Digits.empty(); }
+};
+
+void DropTrailingZeros(TDecimal& decimal) {
+    const std::size_t last = decimal.Digits.find_last_not_of('0');
+    decimal.Digits.resize(last == std::string::npos ? 0 : last + 1);
+    if (decimal.IsZero()) {
+        decimal.Exponent = 0;
+    }
 }
 
-std::string FormatGeneral(long double value, const std::string& /*decimalChar*/) {
+// The 18 significant digits of `magnitude`, correctly rounded by the C library. Only digits and
+// the exponent are read, so the radix character of the C locale does not matter.
+TDecimal DecimalDigits(long double magnitude) {
     char buffer[64];
-    std::snprintf(buffer, sizeof buffer, "%.15Lg", value);
-    return buffer;
+    std::snprintf(buffer, sizeof buffer, "%.*Le", LongDigits - 1, magnitude);
+    TDecimal decimal;
+    const char* p = buffer;
+    for (; *p != '\0' && *p != 'e'; ++p) {
+        if (*p >= '0' && *p <= '9') {
+            decimal.Digits.push_back(*p);
+        }
+    }
+    int exponent = 0;
+    if (*p == 'e') {
+        ++p;
+        const bool negative = *p == '-';
+        if (*p == '-' || *p == '+') {
+            ++p;
+        }
+        for (; *p >= '0' && *p <= '9'; ++p) {
+            exponent = exponent * 10 + (*p - '0');
+        }
+        exponent = negative ? -exponent : exponent;
+    }
+    decimal.Exponent = exponent + 1;
+    DropTrailingZeros(decimal);
+    return decimal;
+}
+
+// Keeps `keep` significant digits, rounding half away from zero on the digit string; a carry
+// over all nines gives "1" one decade up.
+void RoundTo(TDecimal& decimal, int keep) {
+    if (keep >= static_cast<int>(decimal.Digits.size())) {
+        return;
+    }
+    if (keep < 0) {
+        decimal.Digits.clear();
+        decimal.Exponent = 0;
+        return;
+    }
+    const bool up = decimal.Digits[static_cast<std::size_t>(keep)] >= '5';
+    decimal.Digits.resize(static_cast<std::size_t>(keep));
+    if (up) {
+        while (!decimal.Digits.empty() && decimal.Digits.back() == '9') {
+            decimal.Digits.pop_back();
+        }
+        if (decimal.Digits.empty()) {
+            decimal.Digits = "1";
+            ++decimal.Exponent;
+        } else {
+            ++decimal.Digits.back();
+        }
+    }
+    DropTrailingZeros(decimal);
+}
+
+char DigitAt(const TDecimal& decimal, int index) {
+    return index >= 0 && index < static_cast<int>(decimal.Digits.size())
+               ? decimal.Digits[static_cast<std::size_t>(index)]
+               : '0';
+}
+
+// The general form: exponential notation above `maxExponent` or below -3, else plain digits.
+std::string WriteGeneral(const TDecimal& decimal, int maxExponent, const std::string& decimalChar) {
+    if (decimal.IsZero()) {
+        return "0";
+    }
+    const std::string& digits = decimal.Digits;
+    const int exponent = decimal.Exponent;
+    std::string text;
+    if (exponent > maxExponent || exponent < -3) {
+        text.push_back(digits.front());
+        if (digits.size() > 1) {
+            text += decimalChar;
+            text.append(digits, 1);
+        }
+        text.push_back('E');
+        text += std::to_string(exponent - 1);
+        return text;
+    }
+    if (exponent <= 0) {
+        text = "0" + decimalChar;
+        text.append(static_cast<std::size_t>(-exponent), '0');
+        text += digits;
+        return text;
+    }
+    const auto integerDigits = static_cast<std::size_t>(exponent);
+    text.assign(digits, 0, integerDigits);
+    if (digits.size() > integerDigits) {
+        text += decimalChar;
+        text.append(digits, integerDigits);
+    } else {
+        text.append(integerDigits - digits.size(), '0');
+    }
+    return text;
+}
+
+std::string WriteScientific(TDecimal& decimal, int precision, const std::string& decimalChar) {
+    const int significant = std::max(precision, 2);
+    RoundTo(decimal, significant);
+    std::string text(1, DigitAt(decimal, 0));
+    text += decimalChar;
+    for (int i = 1; i < significant; ++i) {
+        text.push_back(DigitAt(decimal, i));
+    }
+    const int exponent = decimal.IsZero() ? 0 : decimal.Exponent - 1;
+    text.push_back('E');
+    text.push_back(exponent < 0 ? '-' : '+');
+    std::string magnitude = std::to_string(exponent < 0 ? -exponent : exponent);
+    if (magnitude.size() < 3) {
+        magnitude.insert(0, 3 - magnitude.size(), '0');
+    }
+    return text + magnitude;
+}
+
+std::string GroupThousands(const std::string& integerPart, const std::string& separator) {
+    if (separator.empty() || integerPart.size() <= 3) {
+        return integerPart;
+    }
+    std::string text;
+    const std::size_t size = integerPart.size();
+    for (std::size_t i = 0; i < size; ++i) {
+        if (i > 0 && (size - i) % 3 == 0) {
+            text += separator;
+        }
+        text.push_back(integerPart[i]);
+    }
+    return text;
+}
+
+std::string WriteFixed(TDecimal& decimal, int precision, const TNumberFormat& format,
+                       bool grouped) {
+    if (decimal.Exponent > LongDigits) {
+        return WriteGeneral(decimal, LongDigits, format.DecimalChar);
+    }
+    RoundTo(decimal, decimal.Exponent + precision);
+    std::string integerPart = "0";
+    if (!decimal.IsZero() && decimal.Exponent > 0) {
+        integerPart.clear();
+        for (int i = 0; i < decimal.Exponent; ++i) {
+            integerPart.push_back(DigitAt(decimal, i));
+        }
+    }
+    std::string text = grouped ? GroupThousands(integerPart, format.ThousandsChar) : integerPart;
+    if (precision > 0) {
+        text += format.DecimalChar;
+        const int first = decimal.IsZero() ? 0 : decimal.Exponent;
+        for (int i = first; i < first + precision; ++i) {
+            text.push_back(decimal.IsZero() ? '0' : DigitAt(decimal, i));
+        }
+    }
+    return text;
+}
+
+// INF, -INF or NAN for a value that is not a finite number; empty otherwise.
+std::string NonFiniteText(long double value) {
+    if (std::isnan(value)) {
+        return "NAN";
+    }
+    if (std::isinf(value)) {
+        return value < 0 ? "-INF" : "INF";
+    }
+    return {};
+}
+
+std::string WithSign(long double value, const TDecimal& decimal, std::string text) {
+    // Zero, negative zero included, never carries a minus sign.
+    return (std::signbit(value) && !decimal.IsZero()) ? "-" + text : text;
+}
+
+std::string FormatGeneralDigits(long double value, int significant,
+                                const std::string& decimalChar) {
+    if (std::string special = NonFiniteText(value); !special.empty()) {
+        return special;
+    }
+    TDecimal decimal = DecimalDigits(std::fabs(value));
+    RoundTo(decimal, significant);
+    return WithSign(value, decimal, WriteGeneral(decimal, significant, decimalChar));
+}
+
+}  // namespace
+
+std::string FormatResult(long double value, const TNumberFormat& format) {
+    const int precision = std::clamp(format.Precision, 0, MaxFormatPrecision);
+    switch (format.ViewType) {
+        case Scientific:
+        case Fixed:
+        case FixedThousands:
+            break;
+        default:
+            // AutoFormat, also for a view type no format is known for.
+            return FormatAuto(value, format.DecimalChar);
+    }
+    if (std::string special = NonFiniteText(value); !special.empty()) {
+        return special;
+    }
+    TDecimal decimal = DecimalDigits(std::fabs(value));
+    std::string text =
+        format.ViewType == Scientific
+            ? WriteScientific(decimal, precision, format.DecimalChar)
+            : WriteFixed(decimal, precision, format, format.ViewType == FixedThousands);
+    return WithSign(value, decimal, std::move(text));
+}
+
+std::string FormatAuto(long double value, const std::string& decimalChar) {
+    return FormatGeneralDigits(value, AutoDigits, decimalChar);
+}
+
+std::string FormatGeneral(long double value, const std::string& decimalChar) {
+    return FormatGeneralDigits(value, GeneralDigits, decimalChar);
 }
 
 }  // namespace quantora

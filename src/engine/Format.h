@@ -1,14 +1,36 @@
 // Values as text: the four result formats and the general format of stored factors.
 #pragma once
 
+#include <array>
 #include <string>
 
 #include "engine/Converter.h"
 
 namespace quantora {
 
+// One entry of the result formats, indexed by `ViewType` - 1: the name Preferences shows and the
+// template that names the format (the text itself is made by `FormatResult`).
+struct TResultFormat {
+    const char* Name;
+    const char* Template;
+};
+
+inline constexpr std::array<TResultFormat, 4> ResultFormats = {{
+    {"&AutoFormat", "%.10g"},
+    {"&Scientific", "%.*e"},
+    {"&Fixed", "%.*f"},
+    {"Fixed with &Thousands Separators", "%.*n"},
+}};
+
+// Largest `Precision` honoured; the decimal digits of a value carry 18 significant digits.
+inline constexpr int MaxFormatPrecision = 18;
+
 // `value` written under `format.ViewType` and `format.Precision` with the regional separators.
+// A `ViewType` outside 1..4 writes AutoFormat; `Precision` is held to 0..`MaxFormatPrecision`.
 std::string FormatResult(long double value, const TNumberFormat& format);
+
+// `value` in AutoFormat (10 significant digits) with `decimalChar`, whatever the settings say.
+std::string FormatAuto(long double value, const std::string& decimalChar);
 
 // `value` with 15 significant digits in the general format, for stored factors.
 std::string FormatGeneral(long double value, const std::string& decimalChar);

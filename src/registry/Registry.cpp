@@ -100,10 +100,11 @@ void TUnits::RenameUnit(int position, const std::string& name) {
 }
 
 void TUnits::ArrangeUnits(bool alphabetical) {
-    // The exchange sort the stored `Order` values were made with: for every pair (i, j), swap
-    // when key i < key j. Units with equal keys keep their relative positions.
+    // The exchange sort the stored `Order` values rely on: for every pair (i, j), swap when
+    // key i < key j. It sorts ascending, but it is not stable: units with equal keys (equal
+    // `Order` values after a removal while sorted) may change places with each other.
     const auto less = [alphabetical](const TUnitEntry& a, const TUnitEntry& b) {
-        return alphabetical ? AsciiUpper(a.Name) < AsciiUpper(b.Name) : a.Order < b.Order;
+        return alphabetical ? NameLess(a.Name, b.Name) : a.Order < b.Order;
     };
     const std::size_t count = units_.size();
     for (std::size_t i = 0; i < count; ++i) {

@@ -1,0 +1,118 @@
+#include "catalogue/Builders.h"
+
+namespace quantora::builders {
+
+void BuildDataStorage(TCategories& categories) {
+    TUnits& c = categories.Item(categories.AddCategory("Data Storage"));
+    const long double floppy = 1457664.0L;
+    // Bytes on a 3.5" HD floppy disk and on a Zip 100 disk.
+    const long double zip = 100431872.0L;
+    c.AddUnit("bit", "", 8);
+    c.AddUnit("nibble", "", 2);
+    c.AddUnit("byte", "", 1);
+    c.AddUnit("character", "", 1);
+    c.AddUnit("word", "", 1.0L / 2);
+    c.AddUnit("double-word", "", 1.0L / 4);
+    c.AddUnit("quadruple-word", "", 1.0L / 8);
+    c.AddUnit("block", "", 1.0L / 512);
+    c.AddUnit("kilobit", "", 8.0L / 1024);
+    c.AddUnit("kilobyte", "", 1.0L / 1024);
+    c.AddUnit("kilobyte (10^3 bytes)", "", 1 / prefix::kilo);
+    c.AddUnit("megabit", "", 8 / (1024.0L * 1024));
+    c.AddUnit("megabyte", "", 1 / (1024.0L * 1024));
+    c.AddUnit("megabyte (10^6 bytes)", "", 1 / prefix::mega);
+    c.AddUnit("gigabit", "", 8 / (1024.0L * 1024 * 1024));
+    c.AddUnit("gigabyte", "", 1 / (1024.0L * 1024 * 1024));
+    c.AddUnit("gigabyte (10^9 bytes)", "", 1 / prefix::giga);
+    c.AddUnit("terabit", "", 8 / (1024.0L * 1024 * 1024 * 1024));
+    c.AddUnit("terabyte", "", 1 / (1024.0L * 1024 * 1024 * 1024));
+    c.AddUnit("terabyte (10^12 bytes)", "", 1 / prefix::tera);
+    c.AddUnit("petabit", "", 8 / (1024.0L * 1024 * 1024 * 1024 * 1024));
+    c.AddUnit("petabyte", "", 1 / (1024.0L * 1024 * 1024 * 1024 * 1024));
+    c.AddUnit("petabyte (10^15 bytes)", "", 1 / prefix::peta);
+    c.AddUnit("exabit", "", 8 / (1024.0L * 1024 * 1024 * 1024 * 1024 * 1024));
+    c.AddUnit("exabyte", "", 1 / (1024.0L * 1024 * 1024 * 1024 * 1024 * 1024));
+    c.AddUnit("exabyte (10^18 bytes)", "", 1 / prefix::exa);
+    c.AddUnit("floppy disk (3.5\", DD)", "", 1 / floppy * 2);
+    c.AddUnit("floppy disk (3.5\", HD)", "", 1 / floppy);
+    c.AddUnit("floppy disk (3.5\", ED)", "", 1 / floppy / 2);
+    c.AddUnit("floppy disk (5.25\", DD)", "", 1 / floppy * 4);
+    c.AddUnit("floppy disk (5.25\", HD)", "", 1.0L / 1213952);
+    c.AddUnit("Zip 100", "", 1 / zip);
+    c.AddUnit("Zip 250", "", 1 / zip / 2.5L);
+    c.AddUnit("Jaz 1GB", "", 1 / (1024.0L * 1024 * 1024));
+    c.AddUnit("Jaz 2GB", "", 1 / (1024.0L * 1024 * 1024) / 2);
+    // A 74-minute CD holds 681058304 bytes.
+    c.AddUnit("CD (74 minute)", "", 1.0L / 681058304);
+    c.AddUnit("CD (80 minute)", "", 1.0L / 736279247);
+    c.AddUnit("DVD (1 layer, 1 side)", "", 1 / (1024.0L * 1024 * 1024) / 4.7L);
+    c.AddUnit("DVD (2 layer, 1 side)", "", 1 / (1024.0L * 1024 * 1024) / 8.5L);
+    c.AddUnit("DVD (1 layer, 2 side)", "", 1 / (1024.0L * 1024 * 1024) / 4.7L / 2);
+    c.AddUnit("DVD (2 layer, 2 side)", "", 1 / (1024.0L * 1024 * 1024) / 8.5L / 2);
+}
+
+void BuildDataTransfer(TCategories& categories) {
+    TUnits& c = categories.Item(categories.AddCategory("Data Transfer"));
+    c.AddUnit("bit/second", "", 8);
+    c.AddUnit("byte/second", "", 1);
+    c.AddUnit("kilobit/second", "", 8 / prefix::kilo);
+    c.AddUnit("kilobyte/second", "", 1 / prefix::kilo);
+    c.AddUnit("megabit/second", "", 8 / prefix::mega);
+    c.AddUnit("megabyte/second", "", 1 / prefix::mega);
+    c.AddUnit("gigabit/second", "", 8 / prefix::giga);
+    c.AddUnit("gigabyte/second", "", 1 / prefix::giga);
+    c.AddUnit("ethernet", "", 8 / prefix::mega / 10);
+    c.AddUnit("ethernet (fast)", "", 8 / prefix::mega / 100);
+    c.AddUnit("ethernet (gigabit)", "", 8 / prefix::giga);
+    c.AddUnit("T1", "", 8 / prefix::mega / 1.544L);
+    c.AddUnit("T2", "", 8 / prefix::mega / 6.312L);
+    c.AddUnit("T3", "", 8 / prefix::mega / 44.736L);
+    c.AddUnit("T4", "", 8 / prefix::mega / 274.176L);
+    c.AddUnit("OC3", "", 8 / prefix::mega / 155);
+    c.AddUnit("OC12", "", 8 / prefix::mega / 620);
+    c.AddUnit("OC48", "", 8 / prefix::giga / 2.48L);
+    c.AddUnit("OC192", "", 8 / prefix::giga / 9.92L);
+    c.AddUnit("ISDN (single channel)", "", 8.0L / 1000 / 64);
+    c.AddUnit("ISDN (dual channel)", "", 8.0L / 1000 / 128);
+    c.AddUnit("IDSL", "", 8.0L / 1000 / 144);
+    c.AddUnit("baud", "", 10);
+    c.AddUnit("character/second", "", 1);
+    c.AddUnit("modem (110)", "", 10.0L / 110);
+    c.AddUnit("modem (300)", "", 10.0L / 300);
+    c.AddUnit("modem (1200)", "", 10.0L / 1200);
+    c.AddUnit("modem (2400)", "", 10.0L / 2400);
+    c.AddUnit("modem (9600)", "", 10.0L / 9600);
+    c.AddUnit("modem (14.4k)", "", 10.0L / 14400);
+    c.AddUnit("modem (28.8k)", "", 10.0L / 28800);
+    c.AddUnit("modem (33.6k)", "", 10.0L / 33600);
+    c.AddUnit("modem (56k)", "", 10.0L / 56000);
+    c.AddUnit("SCSI (Async)", "", 1 / prefix::mega / 1.5L);
+    c.AddUnit("SCSI (Sync)", "", 1 / prefix::mega / 5);
+    c.AddUnit("SCSI (Fast)", "", 1 / prefix::mega / 10);
+    c.AddUnit("SCSI (Fast Ultra)", "", 1 / prefix::mega / 20);
+    c.AddUnit("SCSI (Fast Wide)", "", 1 / prefix::mega / 20);
+    c.AddUnit("SCSI (Fast Ultra Wide)", "", 1 / prefix::mega / 40);
+    c.AddUnit("SCSI (Ultra-2)", "", 1 / prefix::mega / 80);
+    c.AddUnit("SCSI (Ultra-3)", "", 1 / prefix::mega / 160);
+    c.AddUnit("SCSI (LVD Ultra80)", "", 1 / prefix::mega / 80);
+    c.AddUnit("SCSI (LVD Ultra160)", "", 1 / prefix::mega / 160);
+    c.AddUnit("IDE (PIO mode 0)", "", 1 / prefix::mega / 3.3L);
+    c.AddUnit("IDE (PIO mode 1)", "", 1 / prefix::mega / 5.2L);
+    c.AddUnit("IDE (PIO mode 2)", "", 1 / prefix::mega / 8.3L);
+    c.AddUnit("IDE (PIO mode 3)", "", 1 / prefix::mega / 11.1L);
+    c.AddUnit("IDE (PIO mode 4)", "", 1 / prefix::mega / 16.6L);
+    c.AddUnit("IDE (DMA mode 0)", "", 1 / prefix::mega / 4.2L);
+    c.AddUnit("IDE (DMA mode 1)", "", 1 / prefix::mega / 13.3L);
+    c.AddUnit("IDE (DMA mode 2)", "", 1 / prefix::mega / 16.6L);
+    c.AddUnit("IDE (UDMA mode 0)", "", 1 / prefix::mega / 16.6L);
+    c.AddUnit("IDE (UDMA mode 1)", "", 1 / prefix::mega / 25);
+    c.AddUnit("IDE (UDMA mode 2)", "", 1 / prefix::mega / 33);
+    c.AddUnit("IDE (UDMA mode 3)", "", 1 / prefix::mega / 50);
+    c.AddUnit("IDE (UDMA mode 4)", "", 1 / prefix::mega / 66);
+    c.AddUnit("IDE (UDMA-33)", "", 1 / prefix::mega / 33);
+    c.AddUnit("IDE (UDMA-66)", "", 1 / prefix::mega / 66);
+    c.AddUnit("USB", "", 8 / prefix::mega / 12);
+    c.AddUnit("firewire (IEEE-1394)", "", 8 / prefix::mega / 400);
+}
+
+}  // namespace quantora::builders

@@ -1,0 +1,45 @@
+#include "catalogue/Builders.h"
+
+namespace quantora::builders {
+
+void BuildPressure(TCategories& categories) {
+    categories.PressureIndex = categories.AddCategory("Pressure");
+    TUnits& c = categories.Item(categories.PressureIndex);
+    const long double psi = 0.00014503773773L;
+    const long double tonPerInch2 = 7.2518868865e-8L;
+    const long double kilogramPerMeter2 = 0.101971621298L;
+    const long double torr = 0.00750061682704L;
+    c.AddUnit("megapascal", "", 1 / prefix::mega);
+    c.AddUnit("kilopascal", "", 1 / prefix::kilo);
+    c.AddUnit("hectopascal", "", 1 / prefix::hecto);
+    c.AddUnit("pascal", "", 1);
+    c.AddUnit("kilonewton/meter²", "", 1 / prefix::kilo);
+    c.AddUnit("newton/meter²", "", 1);
+    c.AddUnit("newton/centimeter²", "", Square(prefix::centi));
+    c.AddUnit("newton/millimeter²", "", Square(prefix::milli));
+    c.AddUnit("bar", "", 0.00001L);
+    c.AddUnit("millibar", "", 0.01L);
+    c.AddUnit("microbar", "", 10);
+    c.AddUnit("atmosphere", "", 0.00000986923266716L);
+    c.AddUnit("psi", "", psi);
+    c.AddUnit("dyne/centimeter²", "", 10);
+    c.AddUnit("kilogram/meter²", "", kilogramPerMeter2);
+    c.AddUnit("kilogram/centimeter²", "", Square(prefix::centi) * kilogramPerMeter2);
+    c.AddUnit("kilogram/millimeter²", "", Square(prefix::milli) * kilogramPerMeter2);
+    c.AddUnit("ton/foot²", "", Square(12) * tonPerInch2);
+    c.AddUnit("ton/inch²", "", tonPerInch2);
+    c.AddUnit("pound/foot²", "", Square(12) * psi);
+    c.AddUnit("pound/inch²", "", psi);
+    c.AddUnit("kip/inch²", "", psi / 1000);
+    c.AddUnit("torr", "", torr);
+    c.AddUnit("centimeter mercury (0°C)", "", torr / 10);
+    c.AddUnit("millimeter mercury (0°C)", "", torr);
+    c.AddUnit("micron mercury (0°C)", "", torr * 1000);
+    c.AddUnit("centimeter water (4°C)", "", kilogramPerMeter2 / 10);
+    c.AddUnit("millimeter water (4°C)", "", kilogramPerMeter2);
+    c.AddUnit("inch mercury (32°F)", "", 0.00029529987508L);
+    c.AddUnit("inch water (60°F)", "", 0.00401864651985L);
+    c.AddUnit("foot water (60°F)", "", 0.00401864651985L / 12);
+}
+
+}  // namespace quantora::builders

@@ -1,0 +1,29 @@
+#include "catalogue/Builders.h"
+
+namespace quantora::builders {
+
+void BuildTime(TCategories& categories) {
+    TUnits& c = categories.Item(categories.AddCategory("Time"));
+    c.AddUnit("millennium", "", 1.0L / 365 / 1000);
+    c.AddUnit("century", "", 1.0L / 365 / 100);
+    c.AddUnit("decade", "", 1.0L / 365 / 10);
+    c.AddUnit("leap year", "", 1.0L / 366);
+    c.AddUnit("year", "", 1.0L / 365);
+    c.AddUnit("sidereal year", "", 1 / 365.25636L);
+    c.AddUnit("tropical year", "", 1 / 365.2422L);
+    c.AddUnit("month", "", 1.0L / 30);
+    c.AddUnit("fortnight", "", 1.0L / 7 / 2);
+    c.AddUnit("week", "", 1.0L / 7);
+    c.AddUnit("day", "", 1);
+    c.AddUnit("hour", "", 24);
+    c.AddUnit("minute", "", 24.0L * 60);
+    c.AddUnit("second", "", 24.0L * 60 * 60);
+    c.AddUnit("millisecond", "", 24.0L * 60 * 60 / prefix::milli);
+    c.AddUnit("microsecond", "", 24.0L * 60 * 60 / prefix::micro);
+    c.AddUnit("nanosecond", "", 24.0L * 60 * 60 / prefix::nano);
+    c.AddUnit("picosecond", "", 24.0L * 60 * 60 / prefix::pico);
+    c.AddUnit("femtosecond", "", 24.0L * 60 * 60 / prefix::femto);
+    c.AddUnit("attosecond", "", 24.0L * 60 * 60 / prefix::atto);
+}
+
+}  // namespace quantora::builders

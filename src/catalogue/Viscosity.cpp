@@ -1,0 +1,32 @@
+#include "catalogue/Builders.h"
+
+namespace quantora::builders {
+
+void BuildDynamicViscosity(TCategories& categories) {
+    TUnits& c = categories.Item(categories.AddCategory("Dynamic Viscosity"));
+    const long double poundForceSecond = 0.0208854342332L;
+    const long double poundalSecond = 0.67196897514L;
+    c.AddUnit("newton-second/meter²", "", 1);
+    c.AddUnit("millinewton-second/meter²", "", 1 / prefix::milli);
+    c.AddUnit("dyne-second/centimeter²", "", 10);
+    c.AddUnit("poise", "", 10);
+    c.AddUnit("centipoise", "", 10 / prefix::centi);
+    c.AddUnit("pound force-second/foot²", "", poundForceSecond);
+    c.AddUnit("poundal-second/foot²", "", poundalSecond);
+    c.AddUnit("gram/centimeter-second", "", 10);
+    c.AddUnit("slug/foot-second", "", poundForceSecond);
+    c.AddUnit("pound/foot-second", "", poundalSecond);
+}
+
+void BuildKinematicViscosity(TCategories& categories) {
+    TUnits& c = categories.Item(categories.AddCategory("Kinematic Viscosity"));
+    c.AddUnit("stoke", "", 1);
+    c.AddUnit("centistoke", "", 1 / prefix::centi);
+    c.AddUnit("meter²/second", "", 0.0001L);
+    // Ends one rounding step off 1, so "stoke" stays the base unit even when sorted.
+    c.AddUnit("centimeter²/second", "", 0.0001L / Square(prefix::centi));
+    c.AddUnit("millimeter²/second", "", 0.0001L / Square(prefix::milli));
+    c.AddUnit("foot²/second", "", 0.00107639104167L);
+}
+
+}  // namespace quantora::builders

@@ -1,0 +1,485 @@
+#include "settings/IniFile.h"
+
+#include <filesystem>
+#include <fstream>
+#include <limits>
+#include <optional>
+#include <system_error>
+
+#include "registry/Names.h"
+#include "settings/AtomicFile.h"
+
+namespace quantora {
+namespace {
+
+#ifdef _WIN32
+constexpr std::string_view LineEnd = "\r\n";
+#else
+constexpr std::string_view LineEnd = "\n";
+#endif
+
+bool IsBlank(char c) {
+    return c == ' ' || c == '\t';
+}
+
+bool IsControl(char c) {
+    const auto byte = static_cast<unsigned char>(c);
+    return byte < 0x20 || byte == 0x7F;
+}
+
+std::string_view Trimmed(std::string_view text) {
+    while (!text.empty() && IsBlank(text.front())) {
+        text.remove_prefix(1);
+    }
+    while (!text.empty() && IsBlank(text.back())) {
+        text.remove_suffix(1);
+    }
+    return text;
+}
+
+bool HasControl(std::string_view text) {
+    for (const char c : text) {
+        if (IsControl(c)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+bool IsStorableName(std::string_view name, std::string_view forbidden) {
+    return !name.empty() && Trimmed(name).size() == name.size() && !HasControl(name) &&
+           name.find_first_of(forbidden) == std::string_view::npos && name.front() != '[';
+}
+
+int HexDigit(char c) {
+    if (c >= '0' && c <= '9') {
+        return c - '0';
+    }
+    if (c >= 'a' && c <= 'f') {
+        return c - 'a' + 10;
+    }
+    if (c >= 'A' && c <= 'F') {
+        return c - 'A' + 10;
+    }
+    return -1;
+}
+
+// An integer as the platform's text-to-integer conversion reads it; nothing when it is not one.
+std::optional<int> ParseInteger(std::string_view text) {
+    bool negative = false;
+    if (!text.empty() && (text.front() == '-' || text.front() == '+')) {
+        negative = text.front() == '-';
+        text.remove_prefix(1);
+    }
+    bool hex = false;
+    if (text.size() > 2 && text[0] == '0' && (text[1] == 'x' || text[1] == 'X')) {
+        text.remove_prefix(2);
+        hex = true;
+    } else if (text.size() > 1 && text[0] == '$') {
+        text.remove_prefix(1);
+        hex = true;
+    }
+    if (text.empty()) {
+        return std::nullopt;
+    }
+    // Hexadecimal is read as 32 bits, so "0xFFFFFFFF" is -1; decimal must fit.
+    const std::int64_t limit = hex ? 0xFFFFFFFFLL : 0x80000000LL;
+    std::int64_t value = 0;
+    for (const char c : text) {
+        const int digit = hex ? HexDigit(c) : (c >= '0' && c <= '9' ? c - '0' : -1);
+        if (digit < 0) {
+            return std::nullopt;
+        }
+        value = value * (hex ? 16 : 10) + digit;
+        if (value > limit) {
+            return std::nullopt;
+        }
+    }
+    if (hex) {
+        value = static_cast<std::int32_t>(static_cast<std::uint32_t>(value));
+    } else if (!negative && value > std::numeric_limits<std::int32_t>::max()) {
+        return std::nullopt;
+    }
+    return static_cast<int>(negative ? -value : value);
+}
+
+// Length of the longest prefix of `bytes` that ends at a line end and holds at most `limit`
+// bytes, so that a cut never splits a character.
+std::size_t CutAtLineEnd(std::string_view bytes, std::size_t limit) {
+    if (bytes.size() <= limit) {
+        return bytes.size();
+    }
+    const std::size_t lastBreak = bytes.substr(0, limit).find_last_of("\r\n");
+    return lastBreak == std::string_view::npos ? 0 : lastBreak + 1;
+}
+
+}  // namespace
+
+// ---- Encodings ----
+
+bool IsValidUtf8(std::string_view bytes) {
+    std::size_t i = 0;
+    while (i < bytes.size()) {
+        const auto lead = static_cast<unsigned char>(bytes[i]);
+        std::size_t length = 0;
+        std::uint32_t codePoint = 0;
+        if (lead < 0x80) {
+            ++i;
+            continue;
+        }
+        if (lead >= 0xC2 && lead <= 0xDF) {
+            length = 2;
+            codePoint = lead & 0x1Fu;
+        } else if (lead >= 0xE0 && lead <= 0xEF) {
+            length = 3;
+            codePoint = lead & 0x0Fu;
+        } else if (lead >= 0xF0 && lead <= 0xF4) {
+            length = 4;
+            codePoint = lead & 0x07u;
+        } else {
+            return false;
+        }
+        if (i + length > bytes.size()) {
+            return false;
+        }
+        for (std::size_t k = 1; k < length; ++k) {
+            const auto byte = static_cast<unsigned char>(bytes[i + k]);
+            if ((byte & 0xC0) != 0x80) {
+                return false;
+            }
+            codePoint = (codePoint << 6) | (byte & 0x3Fu);
+        }
+        const bool overlong =
+            (length == 3 && codePoint < 0x800) || (length == 4 && codePoint < 0x10000);
+        const bool surrogate = codePoint >= 0xD800 && codePoint <= 0xDFFF;
+        if (overlong || surrogate || codePoint > 0x10FFFF) {
+            return false;
+        }
+        i += length;
+    }
+    return true;
+}
+
+std::string Windows1252ToUtf8(std::string_view bytes) {
+    // 0x80 to 0x9F; the unassigned bytes map to the C1 controls of the same number.
+    static constexpr char16_t HighControls[32] = {
+        0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
+        0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
+        0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
+    std::string text;
+    text.reserve(bytes.size() + bytes.size() / 8);
+    for (const char c : bytes) {
+        const auto byte = static_cast<unsigned char>(c);
+        const char16_t codePoint =
+            (byte >= 0x80 && byte <= 0x9F) ? HighControls[byte - 0x80] : char16_t{byte};
+        if (codePoint < 0x80) {
+            text += static_cast<char>(codePoint);
+        } else if (codePoint < 0x800) {
+            text += static_cast<char>(0xC0 | (codePoint >> 6));
+            text += static_cast<char>(0x80 | (codePoint & 0x3F));
+        } else {
+            text += static_cast<char>(0xE0 | (codePoint >> 12));
+            text += static_cast<char>(0x80 | ((codePoint >> 6) & 0x3F));
+            text += static_cast<char>(0x80 | (codePoint & 0x3F));
+        }
+    }
+    return text;
+}
+
+bool IsStorableSectionName(std::string_view name) {
+    return IsStorableName(name, "]") && name.front() != '=';
+}
+
+bool IsStorableKeyName(std::string_view name) {
+    return IsStorableName(name, "=") && name.front() != ';';
+}
+
+// ---- Reading the file ----
+
+bool TIniFile::Load(const std::string& path) {
+    Parse({});
+    std::error_code error;
+    if (!std::filesystem::exists(path, error)) {
+        return !error;
+    }
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        return false;
+    }
+    // Read one byte past the limit, so that a larger file is known to be cut.
+    std::string bytes;
+    std::vector<char> chunk(64u << 10);
+    while (in && bytes.size() <= limits_.FileBytes) {
+        in.read(chunk.data(), static_cast<std::streamsize>(chunk.size()));
+        bytes.append(chunk.data(), static_cast<std::size_t>(in.gcount()));
+    }
+    if (in.bad()) {
+        return false;
+    }
+    Parse(bytes);
+    return true;
+}
+
+void TIniFile::Parse(std::string_view bytes) {
+    sections_.clear();
+    sectionIndex_.clear();
+    sections_.emplace_back();
+    truncated_ = false;
+
+    const std::size_t usable = CutAtLineEnd(bytes, limits_.FileBytes);
+    truncated_ = usable < bytes.size();
+    bytes = bytes.substr(0, usable);
+    if (bytes.substr(0, 3) == "\xEF\xBB\xBF") {
+        bytes.remove_prefix(3);
+    }
+    std::string converted;
+    if (!IsValidUtf8(bytes)) {
+        converted = Windows1252ToUtf8(bytes);
+        bytes = converted;
+    }
+
+    std::size_t current = 0;
+    std::size_t lineCount = 0;
+    std::size_t start = 0;
+    while (start < bytes.size()) {
+        std::size_t end = bytes.find_first_of("\r\n", start);
+        if (end == std::string_view::npos) {
+            end = bytes.size();
+        }
+        const std::string_view raw = bytes.substr(start, end - start);
+        start = end +
+                ((end + 1 < bytes.size() && bytes[end] == '\r' && bytes[end + 1] == '\n') ? 2 : 1);
+        if (raw.size() > limits_.LineBytes) {
+            truncated_ = true;
+            continue;
+        }
+        const std::string_view line = Trimmed(raw);
+        if (line.empty()) {
+            continue;
+        }
+        if (++lineCount > limits_.Lines) {
+            truncated_ = true;
+            return;
+        }
+        const std::size_t close = line.find(']');
+        if (line.front() == '[' && close != std::string_view::npos) {
+            const std::string_view name = Trimmed(line.substr(1, close - 1));
+            if (!name.empty()) {
+                if (FindSection(name) == nullptr && sections_.size() > limits_.Sections) {
+                    truncated_ = true;
+                    return;
+                }
+                SectionForWriting(name);
+                current = sectionIndex_.at(AsciiUpper(name));
+                continue;
+            }
+        }
+        const std::size_t equals = line.find('=');
+        const std::string_view key =
+            equals == std::string_view::npos ? std::string_view{} : Trimmed(line.substr(0, equals));
+        if (key.empty() || line.front() == ';') {
+            AddLine(sections_[current], Line{{}, std::string(raw)});
+        } else {
+            AddLine(sections_[current],
+                    Line{std::string(key), std::string(Trimmed(line.substr(equals + 1)))});
+        }
+    }
+}
+
+// ---- Writing the file ----
+
+std::string TIniFile::Text() const {
+    std::string text;
+    bool first = true;
+    for (std::size_t s = 0; s < sections_.size(); ++s) {
+        const Section& section = sections_[s];
+        if (section.erased || (s == 0 && section.lines.empty())) {
+            continue;
+        }
+        if (s > 0) {
+            if (!first) {
+                text += LineEnd;
+            }
+            text += '[';
+            text += section.name;
+            text += ']';
+            text += LineEnd;
+        }
+        first = false;
+        for (const Line& line : section.lines) {
+            if (!line.key.empty()) {
+                text += line.key;
+                text += '=';
+            }
+            text += line.value;
+            text += LineEnd;
+        }
+    }
+    return text;
+}
+
+bool TIniFile::Save(const std::string& path) const {
+    return WriteFileAtomically(path, Text());
+}
+
+// ---- Lookups ----
+
+const TIniFile::Section* TIniFile::FindSection(std::string_view name) const {
+    const auto found = sectionIndex_.find(AsciiUpper(name));
+    return found == sectionIndex_.end() ? nullptr : &sections_[found->second];
+}
+
+TIniFile::Section* TIniFile::FindSection(std::string_view name) {
+    const auto found = sectionIndex_.find(AsciiUpper(name));
+    return found == sectionIndex_.end() ? nullptr : &sections_[found->second];
+}
+
+TIniFile::Section& TIniFile::SectionForWriting(std::string_view name) {
+    if (Section* section = FindSection(name)) {
+        return *section;
+    }
+    if (sections_.empty()) {
+        sections_.emplace_back();
+    }
+    sectionIndex_.emplace(AsciiUpper(name), sections_.size());
+    sections_.push_back(Section{std::string(name), {}, {}, false});
+    return sections_.back();
+}
+
+const TIniFile::Line* TIniFile::FindLine(std::string_view section, std::string_view key) const {
+    const Section* found = FindSection(section);
+    if (found == nullptr) {
+        return nullptr;
+    }
+    const auto line = found->keyIndex.find(AsciiUpper(key));
+    return line == found->keyIndex.end() ? nullptr : &found->lines[line->second];
+}
+
+void TIniFile::AddLine(Section& section, Line line) {
+    if (!line.key.empty()) {
+        // The first of two equal keys is the one that counts.
+        section.keyIndex.emplace(AsciiUpper(line.key), section.lines.size());
+    }
+    section.lines.push_back(std::move(line));
+}
+
+bool TIniFile::SectionExists(std::string_view section) const {
+    return FindSection(section) != nullptr;
+}
+
+bool TIniFile::ValueExists(std::string_view section, std::string_view key) const {
+    return FindLine(section, key) != nullptr;
+}
+
+std::vector<std::string> TIniFile::Sections() const {
+    std::vector<std::string> names;
+    for (std::size_t s = 1; s < sections_.size(); ++s) {
+        if (!sections_[s].erased) {
+            names.push_back(sections_[s].name);
+        }
+    }
+    return names;
+}
+
+std::vector<std::string> TIniFile::Keys(std::string_view section) const {
+    std::vector<std::string> keys;
+    if (const Section* found = FindSection(section)) {
+        for (const Line& line : found->lines) {
+            if (!line.key.empty()) {
+                keys.push_back(line.key);
+            }
+        }
+    }
+    return keys;
+}
+
+// ---- Reading values ----
+
+std::string TIniFile::ReadString(std::string_view section, std::string_view key,
+                                 const std::string& fallback) const {
+    const Line* line = FindLine(section, key);
+    return line == nullptr ? fallback : line->value;
+}
+
+int TIniFile::ReadInteger(std::string_view section, std::string_view key, int fallback) const {
+    const Line* line = FindLine(section, key);
+    if (line == nullptr) {
+        return fallback;
+    }
+    return ParseInteger(line->value).value_or(fallback);
+}
+
+bool TIniFile::ReadBool(std::string_view section, std::string_view key, bool fallback) const {
+    return ReadInteger(section, key, fallback ? 1 : 0) != 0;
+}
+
+std::int32_t TIniFile::ReadColor(std::string_view section, std::string_view key,
+                                 std::int32_t fallback) const {
+    return ReadInteger(section, key, fallback);
+}
+
+// ---- Writing values ----
+
+bool TIniFile::WriteString(std::string_view section, std::string_view key, std::string_view value) {
+    if (!IsStorableSectionName(section) || !IsStorableKeyName(key)) {
+        return false;
+    }
+    std::string oneLine(value);
+    for (char& c : oneLine) {
+        if (c == '\r' || c == '\n') {
+            c = ' ';
+        }
+    }
+    Section& target = SectionForWriting(section);
+    const auto found = target.keyIndex.find(AsciiUpper(key));
+    if (found != target.keyIndex.end()) {
+        target.lines[found->second].value = std::move(oneLine);
+    } else {
+        AddLine(target, Line{std::string(key), std::move(oneLine)});
+    }
+    return true;
+}
+
+bool TIniFile::WriteInteger(std::string_view section, std::string_view key, int value) {
+    return WriteString(section, key, std::to_string(value));
+}
+
+bool TIniFile::WriteBool(std::string_view section, std::string_view key, bool value) {
+    return WriteString(section, key, value ? "1" : "0");
+}
+
+bool TIniFile::WriteColor(std::string_view section, std::string_view key, std::int32_t value) {
+    return WriteString(section, key, std::to_string(value));
+}
+
+void TIniFile::EraseSection(std::string_view section) {
+    const auto found = sectionIndex_.find(AsciiUpper(section));
+    if (found == sectionIndex_.end()) {
+        return;
+    }
+    // The slot stays, so the positions of the other sections stay valid.
+    Section& erased = sections_[found->second];
+    erased.erased = true;
+    erased.lines = {};
+    erased.keyIndex = {};
+    sectionIndex_.erase(found);
+}
+
+void TIniFile::DeleteKey(std::string_view section, std::string_view key) {
+    Section* found = FindSection(section);
+    if (found == nullptr) {
+        return;
+    }
+    const std::string folded = AsciiUpper(key);
+    std::erase_if(found->lines, [&](const Line& line) {
+        return !line.key.empty() && AsciiUpper(line.key) == folded;
+    });
+    found->keyIndex.clear();
+    for (std::size_t i = 0; i < found->lines.size(); ++i) {
+        if (!found->lines[i].key.empty()) {
+            found->keyIndex.emplace(AsciiUpper(found->lines[i].key), i);
+        }
+    }
+}
+
+}  // namespace quantora

@@ -1,0 +1,118 @@
+// The settings file's INI format, kept in memory: sections of "key=value" lines.
+//
+// Section and key names are matched folding only the letters a to z, like the registry folds
+// names, so two categories the registry tells apart never share a section. Keys and values are
+// trimmed of blanks around them; a value is the rest of its line, nothing is unquoted. Lines the
+// format does not understand (comments, garbage) are kept and written back where they were.
+// Writing a key keeps every other section and key in its place; a new key goes to the end of its
+// section, a new section to the end of the file.
+//
+// Reading: UTF-8 (a byte-order mark is skipped); a file that is not valid UTF-8 is read as
+// Windows-1252. CR LF, LF and lone CR all end a line. A hostile file is read only as far as the
+// limits below allow; reading never takes more than time and memory in proportion to the file.
+// Writing: UTF-8, atomically (a temporary file beside the target, flushed, then renamed).
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+namespace quantora {
+
+// What is read of one file at most; the rest of a larger file is ignored. The largest file the
+// program writes (128 categories of 256 custom units) stays well below these.
+struct TIniLimits {
+    std::size_t FileBytes = 32u << 20;
+    std::size_t LineBytes = 64u << 10;  // longer lines are dropped
+    std::size_t Sections = 1u << 16;
+    std::size_t Lines = 1u << 20;
+};
+
+class TIniFile {
+  public:
+    TIniFile() = default;
+    explicit TIniFile(TIniLimits limits) : limits_(limits) {}
+
+    // Reads `path`. A missing file gives an empty INI and true; a file that exists but cannot be
+    // read gives an empty INI and false.
+    bool Load(const std::string& path);
+    // Reads the bytes of a file.
+    void Parse(std::string_view bytes);
+    // True when the last Load or Parse stopped at one of the limits above.
+    bool Truncated() const { return truncated_; }
+
+    // The whole file as UTF-8 text.
+    std::string Text() const;
+    // Writes the text to `path` through a temporary file in the same folder; on any failure the
+    // old file stays as it was and the result is false.
+    bool Save(const std::string& path) const;
+
+    bool SectionExists(std::string_view section) const;
+    bool ValueExists(std::string_view section, std::string_view key) const;
+    // Section names in file order.
+    std::vector<std::string> Sections() const;
+    // Key names of a section in file order.
+    std::vector<std::string> Keys(std::string_view section) const;
+
+    std::string ReadString(std::string_view section, std::string_view key,
+                           const std::string& fallback) const;
+    // Decimal with an optional sign, or "0x" followed by hexadecimal digits; anything else, or
+    // a number outside 32 bits, reads as `fallback`.
+    int ReadInteger(std::string_view section, std::string_view key, int fallback) const;
+    // An integer; any value other than 0 is true.
+    bool ReadBool(std::string_view section, std::string_view key, bool fallback) const;
+    // A colour in the file's encoding (see TFontData::Color), read as an integer.
+    std::int32_t ReadColor(std::string_view section, std::string_view key,
+                           std::int32_t fallback) const;
+
+    // The write functions return false, writing nothing, when the section or key name cannot be
+    // stored (see IsStorableSectionName, IsStorableKeyName). Line breaks and other control
+    // characters in a value are written as blanks, so a value never breaks the file's structure.
+    bool WriteString(std::string_view section, std::string_view key, std::string_view value);
+    bool WriteInteger(std::string_view section, std::string_view key, int value);
+    bool WriteBool(std::string_view section, std::string_view key, bool value);
+    bool WriteColor(std::string_view section, std::string_view key, std::int32_t value);
+
+    void EraseSection(std::string_view section);
+    void DeleteKey(std::string_view section, std::string_view key);
+
+  private:
+    struct Line {
+        std::string key;    // empty for a line kept as it was read
+        std::string value;  // the value, or the whole kept line
+    };
+    struct Section {
+        std::string name;
+        std::vector<Line> lines;
+        std::unordered_map<std::string, std::size_t> keyIndex;  // folded key -> first line
+        bool erased = false;
+    };
+
+    const Section* FindSection(std::string_view name) const;
+    Section* FindSection(std::string_view name);
+    Section& SectionForWriting(std::string_view name);
+    const Line* FindLine(std::string_view section, std::string_view key) const;
+    void AddLine(Section& section, Line line);
+
+    std::vector<Section> sections_;  // sections_[0]: lines before the first section header
+    std::unordered_map<std::string, std::size_t> sectionIndex_;  // folded name -> section
+    TIniLimits limits_;
+    bool truncated_ = false;
+};
+
+// A section name the format can carry: not empty, no "]", no control characters, no leading
+// "[" or "=" and no blanks at either end (the reader would strip them).
+bool IsStorableSectionName(std::string_view name);
+// A key name the format can carry: not empty, no "=", no control characters, no leading "[" or
+// ";" and no blanks at either end.
+bool IsStorableKeyName(std::string_view name);
+
+// Windows-1252 bytes as UTF-8 (the five unassigned bytes become the C1 controls U+0081 etc.).
+std::string Windows1252ToUtf8(std::string_view bytes);
+// True when `bytes` is well-formed UTF-8 (no overlong forms, no surrogates).
+bool IsValidUtf8(std::string_view bytes);
+
+}  // namespace quantora

@@ -1,0 +1,378 @@
+#include "settings/SettingsFile.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <filesystem>
+#include <system_error>
+
+#include "engine/Format.h"
+#include "registry/Names.h"
+#include "registry/Registry.h"
+
+namespace quantora {
+namespace {
+
+constexpr int UserRetries = 9;
+constexpr int MinFontSize = 1;
+constexpr int MaxFontSize = 500;
+
+// A 1-based number in the "%.3d" form of the file's keys: "001", "012", "1000".
+std::string Numbered(int number) {
+    char buffer[16];
+    std::snprintf(buffer, sizeof buffer, "%.3d", number);
+    return buffer;
+}
+
+// The highest k for which "<prefix><k in %.3d form><suffix>" is a key of the section, so that
+// a count read from a damaged file never drives a loop beyond the keys that exist.
+int HighestNumberedKey(const TIniFile& ini, std::string_view section, std::string_view prefix,
+                       std::string_view suffix) {
+    int highest = 0;
+    for (const std::string& key : ini.Keys(section)) {
+        if (key.size() <= prefix.size() + suffix.size() ||
+            !SameName(key.substr(0, prefix.size()), prefix) ||
+            !SameName(key.substr(key.size() - suffix.size()), suffix)) {
+            continue;
+        }
+        const std::string digits =
+            key.substr(prefix.size(), key.size() - prefix.size() - suffix.size());
+        if (digits.size() > 9 || digits.find_first_not_of("0123456789") != std::string::npos) {
+            continue;
+        }
+        const int number = std::stoi(digits);
+        if (number > highest && Numbered(number) == digits) {
+            highest = number;
+        }
+    }
+    return highest;
+}
+
+// The name, then name + " - User 1" ... " - User 9": the candidates for a stored name that
+// clashes with an existing one. Candidates the file could not store again are left out.
+template <typename TryAdd>
+void AddWithRetries(const std::string& name, bool isCategory, TryAdd tryAdd) {
+    for (int retry = 0; retry <= UserRetries; ++retry) {
+        const std::string candidate =
+            CutToCharacters(retry == 0 ? name : name + " - User " + std::to_string(retry));
+        if (!CheckStorableName(candidate, isCategory) && tryAdd(candidate)) {
+            return;
+        }
+    }
+}
+
+// ---- Reading ----
+
+void LoadCustomCategories(const TIniFile& ini, TCategories& categories) {
+    const int count = std::min(ini.ReadInteger(CustomCategoriesSection, "Count", 0),
+                               HighestNumberedKey(ini, CustomCategoriesSection, "Custom", ""));
+    for (int k = 1; k <= count && categories.Count() < MaxCategories; ++k) {
+        const std::string name =
+            ini.ReadString(CustomCategoriesSection, "Custom" + Numbered(k), "");
+        if (name.empty() || CheckStorableName(name, true)) {
+            continue;
+        }
+        AddWithRetries(name, true, [&](const std::string& candidate) {
+            if (categories.FindCategory(candidate) != -1) {
+                return false;
+            }
+            try {
+                categories.Item(categories.AddCategory(candidate)).Custom = true;
+                return true;
+            } catch (const RegistryError&) {
+                return false;
+            }
+        });
+    }
+}
+
+void LoadTabOrder(const TIniFile& ini, TCategoryTabs& tabs) {
+    for (int p = 1; p <= tabs.Count(); ++p) {
+        const std::string name = ini.ReadString(IndexTabsSection, Numbered(p), "");
+        const int h = name.empty() ? -1 : tabs.IndexOf(name);
+        if (h >= 0 && h != p - 1) {
+            tabs.Exchange(h, p - 1);
+        }
+    }
+}
+
+TFontData LoadFont(const TIniFile& ini, const std::string& prefix, const TFontData& fallback) {
+    TFontData font;
+    font.Name = ini.ReadString(MainSection, prefix + "Name", fallback.Name);
+    if (font.Name.empty()) {
+        font.Name = fallback.Name;
+    }
+    font.Size = ini.ReadInteger(MainSection, prefix + "Size", fallback.Size);
+    if (font.Size < MinFontSize || font.Size > MaxFontSize) {
+        font.Size = fallback.Size;
+    }
+    font.Color = ini.ReadColor(MainSection, prefix + "Color", fallback.Color);
+    font.Bold = ini.ReadBool(MainSection, prefix + "Bold", false);
+    font.Italic = ini.ReadBool(MainSection, prefix + "Italic", false);
+    return font;
+}
+
+void LoadCustomUnits(const TIniFile& ini, TUnits& category, const std::string& fileDecimalChar,
+                     const std::string& decimalChar) {
+    const std::string& section = category.Name;
+    const int count = std::min(ini.ReadInteger(section, "CustomCount", 0),
+                               HighestNumberedKey(ini, section, "Custom", "Name"));
+    for (int j = 1; j <= count && category.Count() < MaxUnitsPerCategory; ++j) {
+        const std::string prefix = "Custom" + Numbered(j);
+        const std::string name = ini.ReadString(section, prefix + "Name", "");
+        std::string data = ini.ReadString(section, prefix + "Data", "");
+        const std::string based = ini.ReadString(section, prefix + "Based", "");
+        if (fileDecimalChar != decimalChar) {
+            data = ReplaceChars(data, fileDecimalChar, decimalChar);
+        }
+        if (name.empty() || data.empty() || CheckStorableName(name, false)) {
+            continue;
+        }
+        // A factor that is not a number fails every retry the same way; a zero factor would
+        // divide by zero in every conversion.
+        const std::optional<long double> factor = ParseFactor(data, decimalChar);
+        if (!factor || *factor == 0) {
+            continue;
+        }
+        AddWithRetries(name, false, [&](const std::string& candidate) {
+            if (category.FindUnit(candidate) != -1) {
+                return false;
+            }
+            try {
+                TUnitEntry& unit = category.Unit(category.AddUnit(candidate, "", *factor));
+                unit.Custom = true;
+                unit.BasedOn = CutToCharacters(based);
+                return true;
+            } catch (const RegistryError&) {
+                return false;
+            }
+        });
+    }
+}
+
+TDockedTo ParseDock(const std::string& text) {
+    static constexpr std::pair<const char*, TDockedTo> Docks[] = {
+        {"Top", TDockedTo::Top},       {"tb_Dock_Top", TDockedTo::Top},
+        {"Bottom", TDockedTo::Bottom}, {"tb_Dock_Bottom", TDockedTo::Bottom},
+        {"Left", TDockedTo::Left},     {"tb_Dock_Left", TDockedTo::Left},
+        {"Right", TDockedTo::Right},   {"tb_Dock_Right", TDockedTo::Right},
+    };
+    for (const auto& [name, dock] : Docks) {
+        if (SameName(text, name)) {
+            return dock;
+        }
+    }
+    return TDockedTo::Floating;
+}
+
+const char* DockName(TDockedTo dock) {
+    switch (dock) {
+        case TDockedTo::Top:
+            return "Top";
+        case TDockedTo::Bottom:
+            return "Bottom";
+        case TDockedTo::Left:
+            return "Left";
+        case TDockedTo::Right:
+            return "Right";
+        case TDockedTo::Floating:
+            break;
+    }
+    return "Floating";
+}
+
+TToolbarState LoadToolbar(const TIniFile& ini) {
+    TToolbarState toolbar;
+    if (!ini.SectionExists(ToolbarSection)) {
+        return toolbar;
+    }
+    toolbar.Stored = true;
+    toolbar.DockedTo = ini.ValueExists(ToolbarSection, "DockedTo")
+                           ? ParseDock(ini.ReadString(ToolbarSection, "DockedTo", ""))
+                           : TDockedTo::Top;
+    toolbar.DockRow = ini.ReadInteger(ToolbarSection, "DockRow", 0);
+    toolbar.DockPos = ini.ReadInteger(ToolbarSection, "DockPos", 0);
+    toolbar.FloatLeft = ini.ReadInteger(ToolbarSection, "FloatLeft", 0);
+    toolbar.FloatTop = ini.ReadInteger(ToolbarSection, "FloatTop", 0);
+    toolbar.Visible = ini.ReadBool(ToolbarSection, "Visible", true);
+    return toolbar;
+}
+
+// ---- Writing ----
+
+void SaveFont(TIniFile& ini, const std::string& prefix, const TFontData& font) {
+    ini.WriteString(MainSection, prefix + "Name", font.Name);
+    ini.WriteInteger(MainSection, prefix + "Size", font.Size);
+    ini.WriteColor(MainSection, prefix + "Color", font.Color);
+    ini.WriteBool(MainSection, prefix + "Bold", font.Bold);
+    ini.WriteBool(MainSection, prefix + "Italic", font.Italic);
+}
+
+void SaveCustomData(TIniFile& ini, const TCategories& categories, const std::string& decimalChar) {
+    ini.EraseSection(CustomCategoriesSection);
+    int k = 0;
+    for (int position = 1; position <= categories.Count(); ++position) {
+        const TUnits& category = categories.Item(position);
+        const std::string& section = category.Name;
+        // Names are checked where they are made; one that slipped through is not written, so
+        // it can never overwrite another section.
+        if (CheckStorableName(section, true)) {
+            continue;
+        }
+        ini.EraseSection(section);
+        ini.WriteString(section, "Value", category.Recent.Value);
+        if (position != categories.FractionsIndex) {
+            ini.WriteString(section, "Left", category.Recent.Left);
+        }
+        ini.WriteString(section, "Right", category.Recent.Right);
+        if (category.Locked) {
+            continue;
+        }
+        if (category.Custom) {
+            ++k;
+            ini.WriteString(CustomCategoriesSection, "Custom" + Numbered(k), category.Name);
+        }
+        int j = 0;
+        for (int u = 1; u <= category.Count(); ++u) {
+            const TUnitEntry& unit = category.Unit(u);
+            if (!unit.Custom || CheckStorableName(unit.Name, false)) {
+                continue;
+            }
+            ++j;
+            const std::string prefix = "Custom" + Numbered(j);
+            ini.WriteString(section, prefix + "Name", unit.Name);
+            ini.WriteString(section, prefix + "Data", FormatGeneral(unit.Factor, decimalChar));
+            ini.WriteString(section, prefix + "Based", unit.BasedOn);
+        }
+        if (j > 0) {
+            ini.WriteInteger(section, "CustomCount", j);
+        }
+    }
+    if (k > 0) {
+        ini.WriteInteger(CustomCategoriesSection, "Count", k);
+    }
+}
+
+}  // namespace
+
+void ApplyUnitOrder(const TQXConfig& config, TCategories& categories) {
+    if (categories.UnitsSorted != config.SortUnits) {
+        categories.SortAllUnits(config.SortUnits);
+    }
+}
+
+TWindowState LoadConfig(const TIniFile& ini, TQXConfig& config, TCategories& categories,
+                        const TDefaultFonts& fonts, TScreenSize screen,
+                        const std::string& decimalChar) {
+    TWindowState state;
+    LoadCustomCategories(ini, categories);
+    LoadTabOrder(ini, categories.Tabs);
+
+    state.IsMaximized = ini.ReadBool(MainSection, "IsMaximized", false);
+    config.ViewType = ini.ReadInteger(MainSection, "ViewType", config.ViewType);
+    config.Precision = ini.ReadInteger(MainSection, "Precision", config.Precision);
+    config.SortUnits = ini.ReadBool(MainSection, "SortUnits", config.SortUnits);
+    config.SortCategories = ini.ReadBool(MainSection, "SortCategories", config.SortCategories);
+    config.ShowAllResults = ini.ReadBool(MainSection, "ShowAllResults", config.ShowAllResults);
+    config.ShowToolbar = ini.ReadBool(MainSection, "ShowToolbar", config.ShowToolbar);
+    config.ShowIndexTabs = ini.ReadBool(MainSection, "ShowIndexTabs", config.ShowIndexTabs);
+    config.FindStyle = ini.ReadInteger(MainSection, "FindStyle", config.FindStyle);
+    config.CalcProgram = ini.ReadString(MainSection, "CalcProgram", config.CalcProgram);
+    const int iniVersion = ini.ReadInteger(MainSection, "IniVersion", 1);
+    const std::string fileDecimalChar = ini.ReadString(MainSection, "DecimalChar", decimalChar);
+
+    if (config.SortCategories) {
+        categories.SortCategoryTabs();
+    }
+
+    // The defaults stay in place as the bounds to restore to when the window opens maximized.
+    state.FormTop = static_cast<int>(screen.Height * 0.04);
+    state.FormLeft = static_cast<int>(screen.Width * 0.04);
+    state.FormWidth = static_cast<int>(screen.Width * 0.8);
+    state.FormHeight = static_cast<int>(screen.Height * 0.8);
+    if (!state.IsMaximized) {
+        state.FormTop = ini.ReadInteger(MainSection, "FormTop", state.FormTop);
+        state.FormLeft = ini.ReadInteger(MainSection, "FormLeft", state.FormLeft);
+        state.FormHeight = ini.ReadInteger(MainSection, "FormHeight", state.FormHeight);
+        state.FormWidth = ini.ReadInteger(MainSection, "FormWidth", state.FormWidth);
+    }
+    state.Font1 = LoadFont(ini, "Font1", fonts.DefaultFont1);
+    state.Font2 = LoadFont(ini, "Font2", fonts.DefaultFont2);
+    state.PressureInType = ini.ReadInteger(MainSection, "PressureInType", 0);
+    state.PressureOutType = ini.ReadInteger(MainSection, "PressureOutType", 0);
+
+    ApplyUnitOrder(config, categories);
+
+    if (iniVersion == CurrentIniVersion) {
+        for (int position = 1; position <= categories.Count(); ++position) {
+            TUnits& category = categories.Item(position);
+            if (!category.Locked) {
+                LoadCustomUnits(ini, category, fileDecimalChar, decimalChar);
+            }
+            category.Recent.Value = ini.ReadString(category.Name, "Value", "");
+            category.Recent.Left = ini.ReadString(category.Name, "Left", "");
+            category.Recent.Right = ini.ReadString(category.Name, "Right", "");
+        }
+    }
+
+    state.ActiveCategory = ini.ReadString(MainSection, "ActiveCategory", "");
+    state.Toolbar = LoadToolbar(ini);
+    return state;
+}
+
+void SaveConfig(TIniFile& ini, const TQXConfig& config, const TCategories& categories,
+                const TWindowState& state, const std::string& decimalChar) {
+    const int tab = categories.Tabs.TabIndex();
+    ini.WriteString(MainSection, "ActiveCategory", tab >= 0 ? categories.Tabs.Text(tab) : "");
+    ini.WriteInteger(MainSection, "FormTop", state.FormTop);
+    ini.WriteInteger(MainSection, "FormLeft", state.FormLeft);
+    ini.WriteInteger(MainSection, "FormWidth", state.FormWidth);
+    ini.WriteInteger(MainSection, "FormHeight", state.FormHeight);
+    ini.WriteBool(MainSection, "IsMaximized", state.IsMaximized);
+    ini.WriteInteger(MainSection, "ViewType", config.ViewType);
+    ini.WriteInteger(MainSection, "Precision", config.Precision);
+    ini.WriteBool(MainSection, "SortUnits", config.SortUnits);
+    ini.WriteBool(MainSection, "SortCategories", config.SortCategories);
+    ini.WriteBool(MainSection, "ShowAllResults", config.ShowAllResults);
+    ini.WriteBool(MainSection, "ShowToolbar", config.ShowToolbar);
+    ini.WriteBool(MainSection, "ShowIndexTabs", config.ShowIndexTabs);
+    ini.WriteInteger(MainSection, "FindStyle", config.FindStyle);
+    ini.WriteString(MainSection, "CalcProgram", config.CalcProgram);
+    ini.WriteString(MainSection, "DecimalChar", decimalChar);
+    ini.WriteInteger(MainSection, "IniVersion", CurrentIniVersion);
+    SaveFont(ini, "Font1", state.Font1);
+    SaveFont(ini, "Font2", state.Font2);
+    ini.WriteInteger(MainSection, "PressureInType", state.PressureInType);
+    ini.WriteInteger(MainSection, "PressureOutType", state.PressureOutType);
+
+    ini.EraseSection(IndexTabsSection);
+    for (int i = 0; i < categories.Tabs.Count(); ++i) {
+        ini.WriteString(IndexTabsSection, Numbered(i + 1), categories.Tabs.Text(i));
+    }
+
+    SaveCustomData(ini, categories, decimalChar);
+
+    ini.WriteString(ToolbarSection, "DockedTo", DockName(state.Toolbar.DockedTo));
+    ini.WriteInteger(ToolbarSection, "DockRow", state.Toolbar.DockRow);
+    ini.WriteInteger(ToolbarSection, "DockPos", state.Toolbar.DockPos);
+    ini.WriteInteger(ToolbarSection, "FloatLeft", state.Toolbar.FloatLeft);
+    ini.WriteInteger(ToolbarSection, "FloatTop", state.Toolbar.FloatTop);
+    ini.WriteBool(ToolbarSection, "Visible", state.Toolbar.Visible);
+}
+
+bool SaveConfig(const std::string& path, const TQXConfig& config, const TCategories& categories,
+                const TWindowState& state, const std::string& decimalChar) {
+    // A file that exists but cannot be read is not replaced: what else it holds would be lost.
+    TIniFile ini;
+    if (!ini.Load(path)) {
+        return false;
+    }
+    SaveConfig(ini, config, categories, state, decimalChar);
+    const std::filesystem::path folder = std::filesystem::path(path).parent_path();
+    std::error_code error;
+    if (!folder.empty()) {
+        std::filesystem::create_directories(folder, error);
+    }
+    return ini.Save(path);
+}
+
+}  // namespace quantora

@@ -1,0 +1,148 @@
+// The settings file: where it lives, and reading and writing preferences, window state, the
+// category order, custom categories, custom units and the conversion memory.
+//
+// The core reads and writes everything; the window only applies what it is handed. At start-up
+// the window follows this order:
+//   1. Config (all zero) -> CreateDefaultFonts -> BuildCatalogue -> InitConfig.
+//   2. state = LoadConfig(ini, Config, Categories, fonts, screen, decimalChar). The core has now
+//      added the custom categories, ordered (and, with SortCategories, sorted) the tabs, read
+//      every option into Config, sorted the units as SortUnits says (ApplyUnitOrder), and read
+//      the custom units and every category's conversion memory.
+//   3. The window applies `state`: maximized or FormLeft/Top/Width/Height, Font1 to the window,
+//      Font2 to the index tabs (a font that cannot be applied: the default font of its group),
+//      PressureInType/PressureOutType to the selectors (outside 0..1: no selection).
+//   4. ApplySettings (its unit sorting is ApplyUnitOrder again, a no-op here), show the window,
+//      SelectCategory(state.ActiveCategory) (empty or unknown: the first tab), then restore the
+//      toolbar from state.Toolbar.
+// At exit the window fills a TWindowState with its bounds, maximized state, fonts, pressure
+// selectors and toolbar, and calls SaveConfig; the result needs no message.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "settings/Config.h"
+#include "settings/IniFile.h"
+
+namespace quantora {
+
+class TCategories;
+
+// ---- Location ----
+
+// What the location depends on besides the program's path; tests pass their own.
+struct TSettingsEnvironment {
+    std::string XdgConfigHome;  // $XDG_CONFIG_HOME (ignored unless absolute)
+    std::string Home;           // $HOME
+    std::string AppData;        // %APPDATA% (Windows)
+
+    // The environment of this process.
+    static TSettingsEnvironment Current();
+};
+
+struct TSettingsLocation {
+    std::string ReadPath;   // the file to read; may not exist
+    std::string WritePath;  // the file to write: always "<program base name>.ini"
+};
+
+// Name of the standard settings file, read when the program's own file does not exist.
+inline constexpr const char* FallbackIniName = "ZENTRIX.INI";
+
+// Beside the program as "<program base name>.ini" when the program's folder is writable, else
+// in $XDG_CONFIG_HOME/Quantora/ (default ~/.config/Quantora/; %APPDATA%\Quantora on Windows).
+// In either folder the program's own file is read when it exists, else "ZENTRIX.INI" when that
+// exists, else nothing (ReadPath is then the program's own file, which does not exist).
+TSettingsLocation SettingsFileLocation(const std::string& programPath,
+                                       const TSettingsEnvironment& environment);
+
+// ---- Fixed names ----
+
+inline constexpr const char* MainSection = "Quantora";
+inline constexpr const char* IndexTabsSection = "IndexTabs";
+inline constexpr const char* CustomCategoriesSection = "CustomCategories";
+inline constexpr const char* ToolbarSection = "tb_Toolbar";
+inline constexpr int CurrentIniVersion = 2;
+
+// Why `name` cannot be stored as a category name (isCategory) or a unit name, as a message for
+// the user; nothing when it can. Category names become section names, so they must not clash
+// with the fixed sections and must fit between "[" and "]"; unit names are values and only
+// need to fit on one line without blanks at either end.
+std::optional<std::string> CheckStorableName(std::string_view name, bool isCategory);
+
+// ---- Text routines of stored factors ----
+
+// The first 255 characters of `text` as a number: optional blanks, sign, digits with at most
+// one `decimalChar`, optional exponent ("E", sign, digits), optional blanks. Nothing when it is
+// not a number or does not fit in an extended value.
+std::optional<long double> ParseFactor(std::string_view text, std::string_view decimalChar);
+
+// `text` with every character equal to `find` (one UTF-8 character) replaced by `replacement`.
+// An empty `find` or one of more than one character matches nothing.
+std::string ReplaceChars(std::string_view text, std::string_view find,
+                         std::string_view replacement);
+
+// ---- Window state ----
+
+struct TScreenSize {
+    int Width = 0;
+    int Height = 0;
+};
+
+enum class TDockedTo { Top, Bottom, Left, Right, Floating };
+
+// The toolbar's place, in its own section of the file.
+struct TToolbarState {
+    bool Stored = false;  // the file held the toolbar's section (else: the defaults below)
+    TDockedTo DockedTo = TDockedTo::Top;
+    int DockRow = 0;
+    int DockPos = 0;
+    int FloatLeft = 0;
+    int FloatTop = 0;
+    bool Visible = true;
+
+    bool operator==(const TToolbarState&) const = default;
+};
+
+// What the window applies after LoadConfig and hands to SaveConfig.
+struct TWindowState {
+    // Read by LoadConfig: the category to select. SaveConfig writes the text of the current
+    // tab of `Categories.Tabs` instead, which is the window's selected tab.
+    std::string ActiveCategory;
+    int FormTop = 0;
+    int FormLeft = 0;
+    int FormWidth = 0;
+    int FormHeight = 0;
+    bool IsMaximized = false;  // when loaded true, the bounds above were not read
+    TFontData Font1;           // the main window's font
+    TFontData Font2;           // the index tabs' font
+    int PressureInType = 0;
+    int PressureOutType = 0;
+    TToolbarState Toolbar;
+
+    bool operator==(const TWindowState&) const = default;
+};
+
+// ---- Reading and writing ----
+
+// Sorts or unsorts the units of every category when the registry's order differs from
+// `config.SortUnits` (the unit step of ApplySettings).
+void ApplyUnitOrder(const TQXConfig& config, TCategories& categories);
+
+// Reads the file's settings into `config` and `categories` and returns the window's part.
+// `decimalChar` is the current regional decimal separator. Never throws for any file content.
+TWindowState LoadConfig(const TIniFile& ini, TQXConfig& config, TCategories& categories,
+                        const TDefaultFonts& fonts, TScreenSize screen,
+                        const std::string& decimalChar);
+
+// Writes everything into `ini`, keeping sections and keys that are not the program's.
+void SaveConfig(TIniFile& ini, const TQXConfig& config, const TCategories& categories,
+                const TWindowState& state, const std::string& decimalChar);
+
+// Opens the file at `path` (keeping what else it holds), writes everything and saves it
+// atomically, creating its folder when missing. False on any failure; the old file is then
+// left as it was.
+bool SaveConfig(const std::string& path, const TQXConfig& config, const TCategories& categories,
+                const TWindowState& state, const std::string& decimalChar);
+
+}  // namespace quantora

@@ -1,0 +1,168 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+
+#include "engine/Format.h"
+#include "settings/Config.h"
+
+namespace quantora {
+namespace {
+
+struct FormatCase {
+    long double value;
+    int viewType;
+    int precision;
+    const char* expected;  // with "." as decimal and "," as thousands separator
+};
+
+const FormatCase FormatCases[] = {
+    // AutoFormat: ten significant digits, the switch follows the rounded exponent.
+    {1234567890.0L, AutoFormat, 4, "1234567890"},
+    {12345678901.0L, AutoFormat, 4, "1.23456789E10"},
+    {9999999999.5L, AutoFormat, 4, "1E10"},
+    {1e10L, AutoFormat, 4, "1E10"},
+    {0.0001L, AutoFormat, 4, "0.0001"},
+    {0.00001L, AutoFormat, 4, "1E-5"},
+    {1.0L / 3, AutoFormat, 0, "0.3333333333"},
+    {1.0L / 3, AutoFormat, 9, "0.3333333333"},
+    {2.0L / 3, AutoFormat, 4, "0.6666666667"},
+    {1000.0L, AutoFormat, 4, "1000"},
+    {1234567.899L, AutoFormat, 4, "1234567.899"},
+    {1234567.8987L, AutoFormat, 4, "1234567.899"},
+    {-4.5e12L, AutoFormat, 4, "-4.5E12"},
+    {39.370078740156L, AutoFormat, 4, "39.37007874"},
+    {0.0L, AutoFormat, 4, "0"},
+    {-0.0L, AutoFormat, 4, "0"},
+    {-1e-30L, AutoFormat, 4, "-1E-30"},
+    {1e-4000L, AutoFormat, 4, "1E-4000"},
+    // Scientific: Precision significant digits, at least two; exponent of three digits or more.
+    {1234.5L, Scientific, 4, "1.235E+003"},
+    {0.000123L, Scientific, 4, "1.230E-004"},
+    {0.0L, Scientific, 4, "0.000E+000"},
+    {-0.0L, Scientific, 4, "0.000E+000"},
+    {1234.5L, Scientific, 0, "1.2E+003"},
+    {1234.5L, Scientific, 1, "1.2E+003"},
+    {-1234.5L, Scientific, 2, "-1.2E+003"},
+    {1.0L, Scientific, 9, "1.00000000E+000"},
+    {1e-100L, Scientific, 4, "1.000E-100"},
+    {1e1000L, Scientific, 4, "1.000E+1000"},
+    {9.9996L, Scientific, 4, "1.000E+001"},
+    // Fixed: Precision digits after the decimal character; 10^18 and more as 18 digits.
+    {1234567.8987L, Fixed, 2, "1234567.90"},
+    {0.004L, Fixed, 2, "0.00"},
+    {-0.004L, Fixed, 2, "0.00"},
+    {-0.005L, Fixed, 2, "-0.01"},
+    {0.0004L, Fixed, 2, "0.00"},
+    {0.05L, Fixed, 1, "0.1"},
+    {0.995L, Fixed, 2, "1.00"},
+    {0.0123L, Fixed, 4, "0.0123"},
+    {2.5L, Fixed, 0, "3"},
+    {-2.5L, Fixed, 0, "-3"},
+    {0.4L, Fixed, 0, "0"},
+    {-0.0L, Fixed, 3, "0.000"},
+    {1234.5L, Fixed, 4, "1234.5000"},
+    {123456789012345678901.0L, Fixed, 9, "1.23456789012345679E20"},
+    {1e18L, Fixed, 2, "1E18"},
+    {999999999999999999.0L, Fixed, 2, "999999999999999999.00"},
+    // Fixed with thousands separators: as Fixed, the integer part in groups of three.
+    {1234567.8987L, FixedThousands, 2, "1,234,567.90"},
+    {1234.5L, FixedThousands, 1, "1,234.5"},
+    {-1234.5L, FixedThousands, 0, "-1,235"},
+    {123.0L, FixedThousands, 2, "123.00"},
+    {123456.0L, FixedThousands, 0, "123,456"},
+    {0.5L, FixedThousands, 2, "0.50"},
+    {-0.004L, FixedThousands, 2, "0.00"},
+    {999999999999999999.0L, FixedThousands, 0, "999,999,999,999,999,999"},
+    {123456789012345678901.0L, FixedThousands, 9, "1.23456789012345679E20"},
+};
+
+std::string Formatted(long double value, int viewType, int precision, const std::string& decimal,
+                      const std::string& thousands) {
+    return FormatResult(value, TNumberFormat{viewType, precision, decimal, thousands});
+}
+
+// The expected text under "," as decimal and "." as thousands separator.
+std::string Swapped(std::string text) {
+    for (char& c : text) {
+        c = c == '.' ? ',' : (c == ',' ? '.' : c);
+    }
+    return text;
+}
+
+TEST(FormatResult, GivesTheTextOfEveryFormat) {
+    for (const FormatCase& c : FormatCases) {
+        SCOPED_TRACE(testing::Message() << "view type " << c.viewType << " precision "
+                                        << c.precision << " expected " << c.expected);
+        EXPECT_EQ(Formatted(c.value, c.viewType, c.precision, ".", ","), c.expected);
+        EXPECT_EQ(Formatted(c.value, c.viewType, c.precision, ",", "."), Swapped(c.expected));
+    }
+}
+
+TEST(FormatResult, WritesTheRegionalSeparatorsAsTheyAre) {
+    // A separator may be several bytes, or none at all.
+    EXPECT_EQ(Formatted(1234567.8987L, FixedThousands, 2, ".", "\u00a0"), "1\u00a0234\u00a0567.90");
+    EXPECT_EQ(Formatted(1234567.8987L, FixedThousands, 2, ".", ""), "1234567.90");
+    EXPECT_EQ(Formatted(1234.5L, FixedThousands, 1, ",", "."), "1.234,5");
+    EXPECT_EQ(Formatted(0.25L, Scientific, 2, "\u066b", ","), "2\u066b5E-001");
+    EXPECT_EQ(Formatted(12345678901.0L, AutoFormat, 4, ",", "."), "1,23456789E10");
+}
+
+TEST(FormatResult, WritesValuesThatAreNotNumbers) {
+    const long double inf = std::numeric_limits<long double>::infinity();
+    const long double nan = std::numeric_limits<long double>::quiet_NaN();
+    for (int viewType = AutoFormat; viewType <= FixedThousands; ++viewType) {
+        EXPECT_EQ(Formatted(inf, viewType, 4, ".", ","), "INF");
+        EXPECT_EQ(Formatted(-inf, viewType, 4, ".", ","), "-INF");
+        EXPECT_EQ(Formatted(nan, viewType, 4, ".", ","), "NAN");
+    }
+}
+
+TEST(FormatResult, UnknownViewTypeWritesAutoFormat) {
+    for (int viewType : {-1, 0, 5, 1000}) {
+        EXPECT_EQ(Formatted(1.0L / 3, viewType, 2, ".", ","), "0.3333333333");
+    }
+}
+
+TEST(FormatResult, PrecisionOutsideItsRangeIsHeldToIt) {
+    EXPECT_EQ(Formatted(2.5L, Fixed, -3, ".", ","), "3");
+    EXPECT_EQ(Formatted(0.5L, Fixed, 1000000000, ".", ","), "0.500000000000000000");
+}
+
+TEST(FormatResult, ExtremeMagnitudesKeepTheirDigits) {
+    const long double largest = std::numeric_limits<long double>::max();
+    EXPECT_EQ(Formatted(largest, AutoFormat, 4, ".", ","), "1.189731495E4932");
+    EXPECT_EQ(Formatted(-largest, Fixed, 2, ".", ","), "-1.18973149535723177E4932");
+    const long double smallest = std::numeric_limits<long double>::denorm_min();
+    EXPECT_EQ(Formatted(smallest, Scientific, 3, ".", ","), "3.65E-4951");
+    EXPECT_EQ(Formatted(-smallest, Fixed, 9, ".", ","), "0.000000000");
+}
+
+struct GeneralCase {
+    long double value;
+    const char* expected;
+};
+
+TEST(FormatGeneral, WritesFifteenSignificantDigits) {
+    const GeneralCase cases[] = {
+        {0.3048L, "0.3048"},
+        {1.0L / 3, "0.333333333333333"},
+        {1e-5L, "1E-5"},
+        {0.0001L, "0.0001"},
+        {3.28083989501136L, "3.28083989501136"},
+        {0.000621371192237L * 1760 * 3 * 12, "39.3700787401363"},
+        {123456789012345.0L, "123456789012345"},
+        {1e15L, "1E15"},
+        {6.25e34L, "6.25E34"},
+        {-2.5L, "-2.5"},
+        {-0.0L, "0"},
+    };
+    for (const GeneralCase& c : cases) {
+        EXPECT_EQ(FormatGeneral(c.value, "."), c.expected);
+        EXPECT_EQ(FormatGeneral(c.value, ","), Swapped(c.expected));
+    }
+    EXPECT_EQ(FormatGeneral(std::numeric_limits<long double>::infinity(), "."), "INF");
+}
+
+}  // namespace
+}  // namespace quantora

@@ -1,0 +1,349 @@
+// The INI file: reading, writing in place, encodings and a hostile file.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <random>
+
+#include "settings/IniFile.h"
+
+namespace quantora {
+namespace {
+
+TIniFile Parsed(std::string_view text) {
+    TIniFile ini;
+    ini.Parse(text);
+    return ini;
+}
+
+TEST(IniFile, MatchesSectionsAndKeysIgnoringTheCaseOfAToZ) {
+    const TIniFile ini = Parsed("[Length]\nValue=12\n[Größe]\nA=1\n");
+    EXPECT_EQ(ini.ReadString("LENGTH", "value", "?"), "12");
+    EXPECT_EQ(ini.ReadString("length", "VALUE", "?"), "12");
+    EXPECT_EQ(ini.ReadString("GRößE", "a", "?"), "1");
+    // Only a to z fold, like the registry's names: "ö" and "Ö" stay different sections.
+    EXPECT_EQ(ini.ReadString("GRÖßE", "a", "?"), "?");
+}
+
+TEST(IniFile, ReadsTrimmedKeysAndValuesAndSkipsWhatIsNoEntry) {
+    const TIniFile ini = Parsed(
+        "stray=before any section\n"
+        "[ Main ]\n"
+        "  Key  =  a value with = inside  \n"
+        "; Comment=not a key\n"
+        "no equals sign here\n"
+        "=no key\n"
+        "Empty=\n"
+        "Key=the second one does not count\n");
+    EXPECT_EQ(ini.ReadString("Main", "Key", "?"), "a value with = inside");
+    EXPECT_EQ(ini.ReadString("Main", "Empty", "?"), "");
+    EXPECT_FALSE(ini.ValueExists("Main", "; Comment"));
+    EXPECT_FALSE(ini.ValueExists("Main", "stray"));
+    EXPECT_EQ(ini.Keys("Main"), (std::vector<std::string>{"Key", "Empty", "Key"}));
+}
+
+TEST(IniFile, ReadsIntegersBooleansAndColoursWithTheirFallbacks) {
+    struct Case {
+        const char* text;
+        int expected;  // 99 is the fallback
+    };
+    const Case cases[] = {
+        {"0", 0},
+        {"42", 42},
+        {"-7", -7},
+        {"+7", 7},
+        {"0x1F", 31},
+        {"0XfF", 255},
+        {"$10", 16},
+        {"-0x10", -16},
+        {"0xFFFFFFFF", -1},
+        {"2147483647", 2147483647},
+        {"-2147483648", -2147483647 - 1},
+        {"2147483648", 99},
+        {"0x100000000", 99},
+        {"abc", 99},
+        {"", 99},
+        {"12abc", 99},
+        {"1.5", 99},
+        {"-", 99},
+        {"0x", 99},
+        {"1 2", 99},
+        {"99999999999999999999", 99},
+    };
+    for (const Case& c : cases) {
+        const TIniFile ini = Parsed(std::string("[S]\nK=") + c.text + "\n");
+        EXPECT_EQ(ini.ReadInteger("S", "K", 99), c.expected) << c.text;
+        EXPECT_EQ(ini.ReadColor("S", "K", 99), c.expected) << c.text;
+        EXPECT_EQ(ini.ReadBool("S", "K", true), c.expected != 0) << c.text;
+    }
+    const TIniFile ini = Parsed("[S]\n");
+    EXPECT_EQ(ini.ReadInteger("S", "Missing", 5), 5);
+    EXPECT_TRUE(ini.ReadBool("S", "Missing", true));
+    EXPECT_FALSE(ini.ReadBool("Missing", "Missing", false));
+    EXPECT_EQ(ini.ReadString("S", "Missing", "default"), "default");
+}
+
+TEST(IniFile, WritingKeepsEverythingElseInItsPlace) {
+    TIniFile ini = Parsed(
+        "; kept comment\n"
+        "[First]\nA=1\n; inside\nB=2\n"
+        "[Second]\nC=3\n"
+        "[Third]\nD=4\n");
+    EXPECT_TRUE(ini.WriteString("first", "b", "two"));
+    EXPECT_TRUE(ini.WriteInteger("First", "New", -5));
+    EXPECT_TRUE(ini.WriteBool("Fourth", "E", true));
+    ini.EraseSection("SECOND");
+    EXPECT_TRUE(ini.WriteColor("Second", "C", -2147483640));
+    EXPECT_EQ(ini.Text(),
+              "; kept comment\n"
+              "\n[First]\nA=1\n; inside\nB=two\nNew=-5\n"
+              "\n[Third]\nD=4\n"
+              "\n[Fourth]\nE=1\n"
+              "\n[Second]\nC=-2147483640\n");
+    // The key keeps the spelling it was read with.
+    EXPECT_EQ(Parsed(ini.Text()).Keys("First"), (std::vector<std::string>{"A", "B", "New"}));
+    ini.DeleteKey("FIRST", "a");
+    EXPECT_FALSE(ini.ValueExists("First", "A"));
+    EXPECT_EQ(ini.ReadString("First", "B", "?"), "two");
+    EXPECT_EQ(ini.Sections(), (std::vector<std::string>{"First", "Third", "Fourth", "Second"}));
+}
+
+TEST(IniFile, RefusesNamesTheFormatCannotCarryAndKeepsValuesOnOneLine) {
+    TIniFile ini;
+    EXPECT_FALSE(ini.WriteString("a]b", "K", "v"));
+    EXPECT_FALSE(ini.WriteString("S", "a=b", "v"));
+    EXPECT_FALSE(ini.WriteString("S", "[K", "v"));
+    EXPECT_FALSE(ini.WriteString(" S", "K", "v"));
+    EXPECT_FALSE(ini.WriteString("S\n[Quantora]", "K", "v"));
+    EXPECT_FALSE(ini.WriteString("S", "", "v"));
+    EXPECT_EQ(ini.Text(), "");
+    EXPECT_TRUE(ini.WriteString("S", "K", "line\r\n[Quantora]\nViewType=3"));
+    const TIniFile again = Parsed(ini.Text());
+    EXPECT_EQ(again.Sections(), std::vector<std::string>{"S"});
+    EXPECT_EQ(again.ReadString("S", "K", "?"), "line  [Quantora] ViewType=3");
+}
+
+TEST(IniFile, ReadsUtf8AndFallsBackToWindows1252) {
+    // UTF-8 with a byte-order mark and CR LF.
+    TIniFile ini = Parsed(
+        "\xEF\xBB\xBF[Masse]\r\nName=Gr\xC3\xB6\xC3\x9F"
+        "e \xE2\x82\xAC\r\n");
+    EXPECT_EQ(ini.ReadString("Masse", "Name", "?"),
+              "Gr\xC3\xB6\xC3\x9F"
+              "e \xE2\x82\xAC");
+    // The same text in Windows-1252 is not valid UTF-8: every byte is one character.
+    ini = Parsed(
+        "[Masse]\r\nName=Gr\xF6\xDF"
+        "e \x80\r\nOther=\x81\x9F\r\n");
+    EXPECT_EQ(ini.ReadString("Masse", "Name", "?"),
+              "Gr\xC3\xB6\xC3\x9F"
+              "e \xE2\x82\xAC");
+    EXPECT_EQ(ini.ReadString("Masse", "Other", "?"), "\xC2\x81\xC5\xB8");
+    // Lone CR ends a line too.
+    ini = Parsed("[A]\rK=1\rL=2");
+    EXPECT_EQ(ini.ReadInteger("A", "L", 0), 2);
+}
+
+TEST(IniFile, TellsValidUtf8FromOtherBytes) {
+    EXPECT_TRUE(IsValidUtf8("plain"));
+    EXPECT_TRUE(IsValidUtf8("\xF0\x9F\x98\x80"));
+    for (const char* bytes :
+         {"\xC0\x80", "\xE0\x80\x80", "\xED\xA0\x80", "\xF4\x90\x80\x80", "\xC3", "\x80", "\xFF"}) {
+        EXPECT_FALSE(IsValidUtf8(bytes)) << bytes;
+    }
+}
+
+class IniFileOnDisk : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        folder_ =
+            std::filesystem::temp_directory_path() /
+            ("quantora-ini-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
+             "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        std::filesystem::remove_all(folder_);
+        std::filesystem::create_directories(folder_);
+    }
+    void TearDown() override {
+        std::filesystem::permissions(folder_, std::filesystem::perms::owner_all,
+                                     std::filesystem::perm_options::add);
+        std::filesystem::remove_all(folder_);
+    }
+    static std::string Contents(const std::filesystem::path& path) {
+        std::ifstream in(path, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    }
+    static void Put(const std::filesystem::path& path, std::string_view bytes) {
+        std::ofstream(path, std::ios::binary) << bytes;
+    }
+    std::filesystem::path folder_;
+};
+
+TEST_F(IniFileOnDisk, SavesAndLoadsAgain) {
+    const auto path = folder_ / "quantora.ini";
+    TIniFile ini;
+    EXPECT_TRUE(ini.Load(path.string()));  // a missing file is an empty one
+    EXPECT_TRUE(ini.Sections().empty());
+    ini.WriteString("Quantora", "Name",
+                    "Gr\xC3\xB6\xC3\x9F"
+                    "e");
+    ASSERT_TRUE(ini.Save(path.string()));
+    EXPECT_EQ(Contents(path),
+              "[Quantora]\nName=Gr\xC3\xB6\xC3\x9F"
+              "e\n");
+    TIniFile again;
+    ASSERT_TRUE(again.Load(path.string()));
+    EXPECT_EQ(again.ReadString("quantora", "name", "?"),
+              "Gr\xC3\xB6\xC3\x9F"
+              "e");
+    EXPECT_FALSE(std::filesystem::exists(folder_ / "quantora.ini.tmp"));
+}
+
+TEST_F(IniFileOnDisk, AFailedSaveLeavesTheOldFileIntact) {
+    const auto path = folder_ / "quantora.ini";
+    const std::string old = "[Quantora]\nViewType=3\n";
+    Put(path, old);
+    TIniFile ini = Parsed(old);
+    ini.WriteInteger("Quantora", "ViewType", 4);
+
+    // A folder where the temporary file would go.
+    std::filesystem::create_directory(folder_ / "quantora.ini.tmp");
+    EXPECT_FALSE(ini.Save(path.string()));
+    EXPECT_EQ(Contents(path), old);
+    std::filesystem::remove(folder_ / "quantora.ini.tmp");
+
+    // A file left behind by an interrupted save is no obstacle and the old file still counts.
+    Put(folder_ / "quantora.ini.tmp", "[Quantora]\nViewTy");
+    EXPECT_EQ(Contents(path), old);
+    EXPECT_TRUE(ini.Save(path.string()));
+    EXPECT_EQ(Parsed(Contents(path)).ReadInteger("Quantora", "ViewType", 0), 4);
+
+    // The target is a folder, or its folder is a file: nothing is written anywhere.
+    EXPECT_FALSE(ini.Save(folder_.string()));
+    EXPECT_FALSE(ini.Save((path / "inside.ini").string()));
+    EXPECT_FALSE(std::filesystem::exists(folder_.string() + ".tmp"));
+    EXPECT_EQ(Parsed(Contents(path)).ReadInteger("Quantora", "ViewType", 0), 4);
+}
+
+TEST_F(IniFileOnDisk, ASaveIntoAReadOnlyFolderFailsSilently) {
+    const auto path = folder_ / "quantora.ini";
+    const std::string old = "[Quantora]\nViewType=3\n";
+    Put(path, old);
+    std::filesystem::permissions(
+        folder_, std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
+    if (std::ofstream(folder_ / "probe")) {
+        GTEST_SKIP() << "this user may write into read-only folders";
+    }
+    TIniFile ini = Parsed(old);
+    ini.WriteInteger("Quantora", "ViewType", 4);
+    EXPECT_FALSE(ini.Save(path.string()));
+    EXPECT_EQ(Contents(path), old);
+}
+
+TEST_F(IniFileOnDisk, KeepsThePermissionsOfTheOldFile) {
+    const auto path = folder_ / "quantora.ini";
+    Put(path, "[A]\n");
+    const auto perms = std::filesystem::perms::owner_read | std::filesystem::perms::owner_write;
+    std::filesystem::permissions(path, perms);
+    ASSERT_TRUE(Parsed("[B]\n").Save(path.string()));
+    EXPECT_EQ(std::filesystem::status(path).permissions() & std::filesystem::perms::all, perms);
+}
+
+TEST_F(IniFileOnDisk, AFolderInPlaceOfTheFileCannotBeLoaded) {
+    TIniFile ini;
+    EXPECT_FALSE(ini.Load(folder_.string()));
+    EXPECT_TRUE(ini.Sections().empty());
+}
+
+// ---- A hostile file ----
+
+TEST(IniFileHostile, RandomBytesNeverBreakTheReader) {
+    std::mt19937 random(20261215);
+    const std::string alphabet = "[]=;\r\n \tabcAB0x-\xC3\xA9\x80\xFF";
+    for (int round = 0; round < 2000; ++round) {
+        std::string bytes(random() % 300, '\0');
+        for (char& c : bytes) {
+            c = (random() % 4 == 0) ? static_cast<char>(random())
+                                    : alphabet[random() % alphabet.size()];
+        }
+        TIniFile ini = Parsed(bytes);
+        // Whatever was read is written so that it reads back the same.
+        const std::string text = ini.Text();
+        const TIniFile again = Parsed(text);
+        ASSERT_EQ(again.Text(), text) << "round " << round;
+        ASSERT_EQ(again.Sections(), ini.Sections());
+        for (const std::string& section : ini.Sections()) {
+            for (const std::string& key : ini.Keys(section)) {
+                ASSERT_EQ(again.ReadString(section, key, "?"), ini.ReadString(section, key, "!"));
+                ini.ReadInteger(section, key, 0);
+            }
+        }
+    }
+}
+
+TEST(IniFileHostile, LargeFilesAreReadAsFarAsTheLimitsAllow) {
+    const TIniLimits limits{1000, 40, 10, 50};
+    const auto parsed = [&](std::string_view text) {
+        TIniFile ini(limits);
+        ini.Parse(text);
+        return ini;
+    };
+    std::string manySections;
+    for (std::size_t i = 0; i < limits.Sections + 5; ++i) {
+        manySections += "[S" + std::to_string(i) + "]\nK=" + std::to_string(i) + "\n";
+    }
+    TIniFile ini = parsed(manySections);
+    EXPECT_TRUE(ini.Truncated());
+    EXPECT_EQ(ini.Sections().size(), limits.Sections);
+    EXPECT_EQ(ini.ReadInteger("S9", "K", 0), 9);
+    EXPECT_FALSE(ini.SectionExists("S10"));
+
+    // One endless line among good ones: the line is dropped, the rest is read.
+    ini = parsed("[A]\nK=1\nLong=" + std::string(limits.LineBytes, 'x') + "\nL=2\n");
+    EXPECT_TRUE(ini.Truncated());
+    EXPECT_EQ(ini.ReadInteger("A", "K", 0), 1);
+    EXPECT_FALSE(ini.ValueExists("A", "Long"));
+    EXPECT_EQ(ini.ReadInteger("A", "L", 0), 2);
+
+    // More lines than allowed.
+    std::string manyLines = "[A]\n";
+    for (std::size_t i = 0; i < limits.Lines; ++i) {
+        manyLines += "K" + std::to_string(i) + "=1\n";
+    }
+    ini = parsed(manyLines);
+    EXPECT_TRUE(ini.Truncated());
+    EXPECT_TRUE(ini.ValueExists("A", "K0"));
+    EXPECT_FALSE(ini.ValueExists("A", "K" + std::to_string(limits.Lines - 1)));
+
+    // A file beyond the size limit is cut at a line end, never inside a character.
+    const TIniLimits longLines{1000, 2000, 10, 50};
+    std::string big = "[A]\nK=1\n";
+    big.resize(longLines.FileBytes - 6, ';');
+    big += "\n[B]\nName=\xC3\xA9\n";
+    ini = TIniFile(longLines);
+    ini.Parse(big);
+    EXPECT_TRUE(ini.Truncated());
+    EXPECT_EQ(ini.ReadInteger("A", "K", 0), 1);
+    EXPECT_TRUE(ini.SectionExists("B"));
+    EXPECT_FALSE(ini.ValueExists("B", "Name"));
+    ini.Parse(big.substr(0, 900));
+    EXPECT_FALSE(ini.Truncated());
+}
+
+TEST(IniFileHostile, AMillionSectionsAndAHugeLineStayWithinTheDefaultLimits) {
+    std::string bytes;
+    bytes.reserve(12u << 20);
+    for (int i = 0; i < 1000000; ++i) {
+        bytes += "[" + std::to_string(i) + "]\n";
+    }
+    bytes += "[Quantora]\nViewType=3\n";
+    bytes += "K=" + std::string(4u << 20, 'x') + "\n";
+    TIniFile ini;
+    ini.Parse(bytes);
+    EXPECT_TRUE(ini.Truncated());
+    EXPECT_EQ(ini.Sections().size(), TIniLimits{}.Sections);
+    EXPECT_FALSE(ini.SectionExists("Quantora"));
+}
+
+}  // namespace
+}  // namespace quantora
