@@ -110,7 +110,7 @@ void SetMonth(TRegionalSettings& settings, std::size_t month,
 // Grouping needs a separator that differs from the decimal character.
 void SettleThousands(TRegionalSettings& settings) {
     if (settings.ThousandsChar.empty() || settings.ThousandsChar == settings.DecimalChar) {
-        settings.ThousandsChar = settings.DecimalChar == "," ? "." : ",";
+        settings.ThousandsChar.assign(1, settings.DecimalChar == "," ? '.' : ',');
     }
 }
 

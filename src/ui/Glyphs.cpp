@@ -7,7 +7,6 @@
 // The resources live in a static library, so they are registered by hand.
 static void RegisterResources() {
     Q_INIT_RESOURCE(resources);
-    Q_INIT_RESOURCE(window);
 }
 
 namespace quantora {

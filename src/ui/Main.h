@@ -51,8 +51,8 @@ class Tfrm_Main : public QMainWindow, public TMainWindowHost, private TCategoryT
     void SetTabsFont(const TFontData& font) override;
     const TDefaultFonts& DefaultFonts() const override { return defaultFonts_; }
     // The evaluator and the result format the window converts with (the dialogs use them too).
-    TParser& Parser() { return parser_; }
-    TNumberFormat ResultFormat() const;
+    TParser& Parser() override { return parser_; }
+    TNumberFormat ResultFormat() const override;
 
     // Category selection.
     void ShowCategoryTab(int tabIndex);

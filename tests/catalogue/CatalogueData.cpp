@@ -1,5 +1,7 @@
 #include "CatalogueData.h"
 
+#include <cmath>
+#include <cstdio>
 #include <fstream>
 #include <sstream>
 #include <stdexcept>
@@ -61,6 +63,21 @@ const std::vector<ExpectedUnit>& ExpectedUnits() {
         return result;
     }();
     return units;
+}
+
+bool AgreesTo15Digits(long double actual, long double expected) {
+    if (expected == 0) {
+        return actual == 0;
+    }
+    const long double magnitude = std::floor(std::log10(std::fabs(expected)));
+    const long double halfUnit = 0.5L * std::pow(10.0L, magnitude - 14);
+    return std::fabs(actual - expected) <= halfUnit * (1 + 1e-9L);
+}
+
+std::string Digits(long double value) {
+    char text[64];
+    std::snprintf(text, sizeof text, "%.20Lg", value);
+    return text;
 }
 
 }  // namespace quantora::testing

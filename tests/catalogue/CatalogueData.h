@@ -28,4 +28,11 @@ struct ExpectedUnit {
 const std::vector<ExpectedCategory>& ExpectedCategories();
 const std::vector<ExpectedUnit>& ExpectedUnits();
 
+// True when `actual` rounds to `expected` at 15 significant digits: they differ by at most half a
+// unit in the fifteenth digit of the expected value.
+bool AgreesTo15Digits(long double actual, long double expected);
+
+// `value` with all the digits an extended float holds, for failure messages.
+std::string Digits(long double value);
+
 }  // namespace quantora::testing

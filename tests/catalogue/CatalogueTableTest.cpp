@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <cstdio>
 #include <cstdlib>
 #include <map>
 
@@ -15,6 +14,8 @@
 namespace quantora {
 namespace {
 
+using testing::AgreesTo15Digits;
+using testing::Digits;
 using testing::ExpectedCategories;
 using testing::ExpectedUnits;
 
@@ -25,23 +26,6 @@ class CatalogueTable : public ::testing::Test {
     TQXConfig config;
     TCategories categories{config};
 };
-
-// True when `actual` rounds to `expected` at 15 significant digits: they differ by at most half a
-// unit in the fifteenth digit of the expected value.
-bool AgreesTo15Digits(long double actual, long double expected) {
-    if (expected == 0) {
-        return actual == 0;
-    }
-    const long double magnitude = std::floor(std::log10(std::fabs(expected)));
-    const long double halfUnit = 0.5L * std::pow(10.0L, magnitude - 14);
-    return std::fabs(actual - expected) <= halfUnit * (1 + 1e-9L);
-}
-
-std::string Digits(long double value) {
-    char text[64];
-    std::snprintf(text, sizeof text, "%.20Lg", value);
-    return text;
-}
 
 TConvertFunc ConverterNamed(const std::string& name) {
     static const std::map<std::string, TConvertFunc> converters = {

@@ -290,7 +290,7 @@ class TestCommands : public QObject {
               "nano",   "pico",  "femto", "atto",  "zepto", "yocto", "ronto", "quecto"}) {
             QVERIFY2(text.contains(prefix), prefix);
         }
-        for (int context = HelpLocateUnit; context <= HelpCustomCategories; ++context) {
+        for (int context = 28; context <= 37; ++context) {
             QVERIFY2(HelpPage(context) != HelpPage(HelpContents),
                      qPrintable(QString::number(context)));
         }

@@ -1,0 +1,117 @@
+// Conversions through the catalogue's factors (value ÷ from-factor × to-factor, in extended
+// precision): the figures a user checks the catalogue against, to 15 significant digits.
+#include <gtest/gtest.h>
+
+#include "CatalogueData.h"
+#include "catalogue/Catalogue.h"
+#include "registry/Registry.h"
+
+namespace quantora {
+namespace {
+
+struct Ratio {
+    const char* Category;
+    const char* From;
+    const char* To;
+    long double Expected;  // one From in To
+};
+
+const Ratio Ratios[] = {
+    {"Length", "kilometer", "meter", 1000},
+    {"Length", "mile", "yard", 1760},
+    {"Area", "acre", "yard²", 4840},
+    {"Area", "township", "acre", 23040},
+    {"Area", "hectare", "meter²", 10000},
+    {"Volume", "gallon", "inch³", 231},
+    {"Volume", "barrel", "gallon", 31.5L},
+    {"Volume", "gallon (UK)", "liter", 4.54609028201007L},
+    {"Volume - Dry", "bushel", "liter", 35.2390701696L},
+    {"Time", "year", "day", 365},
+    {"Time", "hour", "minute", 60},
+    {"Speed", "knot", "kilometer/hour", 1.852L},
+    {"Speed", "mile/hour", "kilometer/hour", 1.60934400000153L},
+    {"Speed", "mach (SI standard)", "mile/hour", 660},
+    {"Speed", "light", "meter/second", 299792458},
+    {"Mass", "pound", "kilogram", 0.45359237L},
+    {"Mass", "stone (UK)", "pound", 14},
+    {"Mass", "carat", "gram", 0.2L},
+    {"Mass", "troy ounce", "gram", 31.1034749999952L},
+    {"Mass", "shekel (Biblical Hebrew)", "gram", 11.4L},
+    {"Density", "gram/centimeter³", "kilogram/meter³", 1000},
+    {"Density", "pound/foot³", "kilogram/meter³", 16.0184633739529L},
+    {"Force", "pound force", "newton", 4.44822161525477L},
+    {"Force", "kilogram force", "newton", 9.80664999998737L},
+    {"Energy", "kilowatt-hour", "joule", 3600000},
+    {"Energy", "calorie (international table)", "joule", 4.1868L},
+    {"Energy", "BTU (international table)", "joule", 1055.05585262L},
+    {"Power", "horsepower", "watt", 745.699871579505L},
+    {"Power", "ton (refrigeration)", "BTU/hour (international table)", 12000},
+    {"Pressure", "atmosphere", "pascal", 101325.000000001L},
+    {"Pressure", "atmosphere", "psi", 14.6959487754924L},
+    {"Pressure", "bar", "pascal", 100000},
+    {"Pressure", "psi", "pascal", 6894.75729317831L},
+    {"Pressure", "millimeter mercury (0°C)", "pascal", 133.322368421083L},
+    {"Flow", "gallon/minute", "liter/minute", 3.785411784L},
+    {"Flow", "foot³/minute", "gallon/minute", 7.48051948088632L},
+    {"Acceleration", "gravitational", "meter/second²", 9.80665L},
+    {"Acceleration", "foot/second²", "meter/second²", 0.3048L},
+    {"Angle", "revolution", "degree", 360},
+    {"Angle", "radian", "degree", 57.2957795130823L},
+    {"Angle", "mil", "degree", 0.05625L},
+    {"Angle", "point", "degree", 11.25L},
+    {"Angle", "grad", "degree", 0.9L},
+    {"Angular Velocity", "revolution/minute", "degree/second", 6},
+    {"Angular Velocity", "radian/second", "revolution/minute", 9.54929658551372L},
+    {"Luminance", "nit", "candela/meter²", 1},
+    {"Luminance", "foot-lambert", "candela/meter²", 3.4262590996323L},
+    {"Illumination", "foot-candle", "lux", 10.7639104167L},
+    {"Illumination", "phot", "lux", 10000},
+    {"Data Storage", "kilobyte", "byte", 1024},
+    {"Data Storage", "kilobyte (10^3 bytes)", "byte", 1000},
+    {"Data Storage", "DVD (1 layer, 1 side)", "gigabyte", 4.7L},
+    {"Data Storage", "floppy disk (3.5\", HD)", "byte", 1457664},
+    {"Data Transfer", "T1", "bit/second", 1544000},
+    {"Data Transfer", "ethernet (fast)", "megabit/second", 100},
+    {"Data Transfer", "modem (56k)", "byte/second", 5600},
+    {"Data Transfer", "baud", "bit/second", 0.8L},
+    {"Data Transfer", "SCSI (Ultra-3)", "megabyte/second", 160},
+    {"Dynamic Viscosity", "poise", "newton-second/meter²", 0.1L},
+    {"Dynamic Viscosity", "centipoise", "millinewton-second/meter²", 1},
+    {"Kinematic Viscosity", "centistoke", "millimeter²/second", 1},
+    {"Kinematic Viscosity", "foot²/second", "stoke", 929.030400000839L},
+    {"Capacitance", "statfarad", "farad", 1.11265e-12L},
+    {"Conductance", "statmho", "siemens", 1.11234705228031e-12L},
+    {"Charge", "faraday", "coulomb", 96487},
+    {"Charge", "ampere-hour", "coulomb", 3600},
+    {"Thermal Conductivity", "watt/meter-K", "BTU-inch/hour-foot²-°F", 6.93811178883684L},
+    {"Radiation - Activity", "curie", "becquerel", 37000000000.0L},
+    {"Radiation - Activity", "rutherford", "becquerel", 1000000},
+    {"Radiation - Exposure", "roentgen", "sievert", 0.119331742243437L},
+    {"Radiation - Exposure", "roentgen", "coulomb/kilogram", 0.000258L},
+    {"Radiation - Exposure", "rem", "sievert", 0.01L},
+    {"Radiation - Absorbed Dose", "rad", "gray", 0.01L},
+    {"Specific Heat", "kilojoule/kilogram °K", "BTU/pound °F", 0.238845896627496L},
+    {"Latent Heat", "BTU/pound", "kilojoule/kilogram", 2.326L},
+    {"Latent Heat", "calorie/gram", "BTU/pound", 1.8L},
+};
+
+TEST(CatalogueRatios, OneUnitInAnother) {
+    TQXConfig config;
+    TCategories categories(config);
+    BuildCatalogue(categories);
+    for (const Ratio& ratio : Ratios) {
+        SCOPED_TRACE(std::string(ratio.Category) + ": " + ratio.From + " -> " + ratio.To);
+        const int position = categories.FindCategory(ratio.Category);
+        ASSERT_GT(position, 0);
+        const TUnits& category = categories.Item(position);
+        const int from = category.FindUnit(ratio.From);
+        const int to = category.FindUnit(ratio.To);
+        ASSERT_GT(from, 0);
+        ASSERT_GT(to, 0);
+        const long double value = 1 / category.Unit(from).Factor * category.Unit(to).Factor;
+        EXPECT_TRUE(testing::AgreesTo15Digits(value, ratio.Expected)) << testing::Digits(value);
+    }
+}
+
+}  // namespace
+}  // namespace quantora
