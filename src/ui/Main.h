@@ -15,6 +15,7 @@
 #include "ui/SettingsPath.h"
 
 class QComboBox;
+class QKeyEvent;
 class QLabel;
 class QLineEdit;
 class QMenu;
@@ -113,6 +114,7 @@ class Tfrm_Main : public QMainWindow, public TMainWindowHost, private TCategoryT
     void ShowConversion();
     void list_SelectItem(QTreeWidget* list);
     bool Key_Press(const QString& text) const;
+    bool IsWindowShortcut(const QKeyEvent& key) const;
     bool FormKeyUp(int key, Qt::KeyboardModifiers modifiers);
     void FocusEntered(QObject* control);
     void SetEditFocus(QLineEdit* edit);

@@ -234,6 +234,20 @@ class TestCommands : public QObject {
         QCOMPARE(window->list_Out->currentItem()->text(1), window->txt_Out->text());
     }
 
+    void commandShortcutsWorkInTheInput() {
+        test::TWindowFixture window;
+        test::TModalWatchdog watchdog;
+        test::Convert(*window, "Length", "meter", "kilometer", "1000");
+        window->txt_In->setFocus();
+        QTest::keyClick(window->txt_In, Qt::Key_I, Qt::ControlModifier);
+        QCOMPARE(test::SelectedUnit(window->list_In), QString("kilometer"));
+        QTest::keyClick(window->txt_In, Qt::Key_F, Qt::ControlModifier);
+        QVERIFY(window->txt_In->text().isEmpty());
+        watchdog.Expect("frm_Locate", [](QWidget* dialog) { dialog->close(); });
+        QTest::keyClick(window->txt_In, Qt::Key_U, Qt::ControlModifier);
+        QCOMPARE(watchdog.Handled(), 1);
+    }
+
     void hidingTheToolbarIsRemembered() {
         test::TWindowFixture window;
         QVERIFY(!window->tb_Toolbar->isHidden());
