@@ -2,10 +2,11 @@
 
 #include <QFrame>
 #include <QHBoxLayout>
-#include <QToolButton>
+#include <QPushButton>
 #include <QVBoxLayout>
 #include <QWidgetAction>
 
+#include "ui/Glyphs.h"
 #include "ui/QtBridge.h"
 
 namespace quantora {
@@ -27,6 +28,10 @@ void TCategoryMenu::Fill(const std::vector<std::string>& texts, int checked, int
     clear();
     columns_.clear();
     auto* grid = new QWidget(this);
+    const QIcon check = Glyph("check", palette());
+    QPixmap empty(16, 16);
+    empty.fill(Qt::transparent);
+    const QIcon blank(empty);
     auto* row = new QHBoxLayout(grid);
     row->setContentsMargins(2, 2, 2, 2);
     row->setSpacing(2);
@@ -51,12 +56,14 @@ void TCategoryMenu::Fill(const std::vector<std::string>& texts, int checked, int
         item->setData(ToQString(texts[static_cast<std::size_t>(p)]));
         item->setCheckable(true);
         item->setChecked(p == checked);
-        auto* button = new QToolButton(grid);
-        button->setDefaultAction(item);
-        button->setAutoRaise(true);
-        button->setToolButtonStyle(Qt::ToolButtonTextOnly);
-        button->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+        // A flat row per category, the shown one marked with a check, like a menu item.
+        auto* button = new QPushButton(item->text(), grid);
+        button->setFlat(true);
+        button->setIcon(p == checked ? check : blank);
+        button->setStyleSheet("text-align: left; padding: 2px 10px 2px 4px;");
         button->setFocusPolicy(Qt::TabFocus);
+        button->setAccessibleName(item->data().toString());
+        connect(button, &QPushButton::clicked, item, &QAction::trigger);
         column->addWidget(button);
         columns_.back().push_back(item);
         connect(item, &QAction::triggered, this, [this, item] {

@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPixmap>
 #include <QStyleFactory>
 #include <QTest>
@@ -33,6 +34,35 @@ class TestScreenshots : public QObject {
                 shot.save(folder + "/" + name + ".png");
             }
         }
+    }
+
+    void categoryMenuAndHelp() {
+        test::TTempSettings settings;
+        Tfrm_Main window(settings.Files());
+        window.SelectCategory("Mass");
+        window.BuildCategoryMenu();
+        QMenu* menu = window.CategoryMenu();
+        menu->popup(window.mapToGlobal(QPoint(10, 40)));
+        QApplication::processEvents();
+        const QPixmap shot = menu->grab();
+        QVERIFY(!shot.isNull());
+        menu->close();
+        window.mnu_MetricPrefixesClick();
+        QApplication::processEvents();
+        QWidget* help = nullptr;
+        for (QWidget* top : QApplication::topLevelWidgets()) {
+            if (top->objectName() == "frm_Help") {
+                help = top;
+            }
+        }
+        QVERIFY(help != nullptr);
+        const QPixmap page = help->grab();
+        const QString folder = qEnvironmentVariable("QUANTORA_SHOTS_DIR");
+        if (!folder.isEmpty()) {
+            shot.save(folder + "/category-menu.png");
+            page.save(folder + "/help.png");
+        }
+        help->close();
     }
 
     void darkPalette() {
