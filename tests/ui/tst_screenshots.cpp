@@ -10,6 +10,7 @@
 #include <QTest>
 
 #include "support/TestSupport.h"
+#include "ui/Glyphs.h"
 #include "ui/Main.h"
 
 using namespace quantora;
@@ -63,6 +64,17 @@ class TestScreenshots : public QObject {
             page.save(folder + "/help.png");
         }
         help->close();
+    }
+
+    void applicationIcon() {
+        LoadResources();
+        const QPixmap icon = AppIcon().pixmap(128, 128);
+        QVERIFY(!icon.isNull());
+        const QString folder = qEnvironmentVariable("QUANTORA_SHOTS_DIR");
+        if (!folder.isEmpty()) {
+            icon.save(folder + "/icon.png");
+            AppIcon().pixmap(32, 32).save(folder + "/icon32.png");
+        }
     }
 
     void darkPalette() {
