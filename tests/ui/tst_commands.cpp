@@ -13,6 +13,7 @@
 #include "support/WindowDriver.h"
 #include "ui/Calculator.h"
 #include "ui/Help.h"
+#include "ui/InputFilter.h"
 
 using namespace quantora;
 using test::SelectedUnit;
@@ -136,6 +137,54 @@ class TestCommands : public QObject {
         window->mnu_InvertConversion->trigger();
         QCOMPARE(window->txt_In->text(), QString("1234500"));
         QCOMPARE(window->txt_Out->text(), QString("1,234.50"));
+    }
+
+    void invertedInputReadsRegionalNumbers_data() {
+        QTest::addColumn<QString>("result");
+        QTest::addColumn<QString>("decimal");
+        QTest::addColumn<QString>("thousands");
+        QTest::addColumn<QString>("input");
+        QTest::newRow("plain") << "39.37007874"
+                               << "."
+                               << ","
+                               << "39.37007874";
+        QTest::newRow("thousands") << "1,234,500.25"
+                                   << "."
+                                   << ","
+                                   << "1234500.25";
+        QTest::newRow("decimal comma") << "1.234,5"
+                                       << ","
+                                       << "."
+                                       << "1234,5";
+        QTest::newRow("scientific") << "1.5E+20"
+                                    << "."
+                                    << ","
+                                    << "1.5E20";
+        QTest::newRow("eleven digits become ten") << "12345678901"
+                                                  << "."
+                                                  << ""
+                                                  << "1.23456789E10";
+        QTest::newRow("message") << "invalid or incomplete expression"
+                                 << "."
+                                 << ","
+                                 << "";
+        QTest::newRow("empty") << ""
+                               << "."
+                               << ","
+                               << "";
+        QTest::newRow("hexadecimal is no number") << "FF"
+                                                  << "."
+                                                  << ","
+                                                  << "";
+    }
+    void invertedInputReadsRegionalNumbers() {
+        QFETCH(QString, result);
+        QFETCH(QString, decimal);
+        QFETCH(QString, thousands);
+        QFETCH(QString, input);
+        QCOMPARE(QString::fromStdString(InvertedInput(result.toStdString(), decimal.toStdString(),
+                                                      thousands.toStdString())),
+                 input);
     }
 
     void invertOfAMessageEmptiesTheInput() {
