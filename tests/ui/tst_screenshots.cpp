@@ -90,10 +90,14 @@ class TestScreenshots : public QObject {
         dark.setColor(QPalette::ButtonText, QColor(230, 230, 230));
         dark.setColor(QPalette::Highlight, QColor(42, 127, 212));
         dark.setColor(QPalette::HighlightedText, Qt::white);
-        QApplication::setPalette(dark);
         {
             Tfrm_Main window(settings.Files());
             window.resize(640, 480);
+            // Switching while the window is open: its fields follow.
+            QApplication::setPalette(dark);
+            QApplication::processEvents();
+            QCOMPARE(window.txt_Out->palette().color(QPalette::Base), QColor(60, 60, 64));
+            QCOMPARE(window.txt_In->palette().color(QPalette::Base), QColor(30, 30, 30));
             window.txt_In->setText("42");
             QApplication::processEvents();
             const QPixmap shot = window.grab();
