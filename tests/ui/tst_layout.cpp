@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QTabBar>
 #include <QTest>
+#include <QToolBar>
 #include <QToolButton>
 
 #include "support/WindowDriver.h"
@@ -97,6 +98,29 @@ class TestLayout : public QObject {
         QCOMPARE(window->txt_In->width(), window->txt_Out->width());
         QCOMPARE(window->txt_In->width(), (400 - 64) / 2);
         QCOMPARE(window->list_In->width(), 168);
+    }
+
+    void controlsCarryTheirNamesAndAccessibleNames() {
+        test::TWindowFixture window;
+        for (const char* name :
+             {"txt_In",          "ico_Arrow",        "txt_Out",         "list_In",
+              "list_Out",        "cmb_PressureIn",   "cmb_PressureOut", "cat_Select",
+              "cmd_Category",    "cmd_Invert",       "cmd_LocateUnit",  "ToolbarButton971",
+              "cmd_Preferences", "cmd_SortABC",      "cmd_AllResults",  "cmd_EditCut",
+              "cmd_EditCopy",    "cmd_EditCopyConv", "cmd_EditPaste",   "cmd_CustUnits",
+              "cmd_CustCats",    "cmd_Calc",         "cmd_MetricPre",   "cmd_Help"}) {
+            const auto* control = window->findChild<QWidget*>(name);
+            QVERIFY2(control != nullptr, name);
+            QVERIFY2(!control->accessibleName().isEmpty(), name);
+        }
+        QVERIFY(window->findChild<QLabel*>("lab_Fractions") != nullptr);
+        QCOMPARE(window->findChild<QToolBar*>("tb_Toolbar")->windowTitle(), QString("Toolbar"));
+        QCOMPARE(window->findChild<QToolButton*>("cmd_Invert")->toolTip(),
+                 QString("Invert Conversion"));
+        QCOMPARE(window->mnu_LocateUnit->text(), QString("Locate &Unit..."));
+        QCOMPARE(window->mnu_LocateUnit->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_U));
+        QCOMPARE(window->mnu_Contents->shortcut(), QKeySequence(Qt::Key_F1));
+        QCOMPARE(window->minimumSize(), QSize(window->Scaled(350), window->Scaled(250)));
     }
 
     void keyboardMovesBetweenCategoriesWithWrapping() {
