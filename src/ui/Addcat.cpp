@@ -17,7 +17,6 @@
 namespace quantora {
 namespace {
 
-constexpr int HelpCustomCategories = 37;
 
 }  // namespace
 

@@ -19,7 +19,6 @@
 namespace quantora {
 namespace {
 
-constexpr int HelpCustomUnits = 35;
 
 }  // namespace
 

@@ -24,7 +24,6 @@
 namespace quantora {
 namespace {
 
-constexpr int HelpCustomUnits = 35;
 
 }  // namespace
 

@@ -19,7 +19,6 @@
 namespace quantora {
 namespace {
 
-constexpr int HelpCustomCategories = 37;
 
 }  // namespace
 
