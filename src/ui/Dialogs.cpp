@@ -1,12 +1,51 @@
 #include "ui/Dialogs.h"
 
-// Placeholders until the dialogs land.
+#include <QApplication>
+#include <QStyle>
+
+#include "ui/About.h"
+#include "ui/CustUnits.h"
+#include "ui/Custcats.h"
+#include "ui/Locate.h"
+#include "ui/Setup.h"
+
 namespace quantora {
 
-void ShowCustomCategories(TMainWindowHost&, QWidget*) {}
-void ShowCustomUnits(TMainWindowHost&, QWidget*) {}
-void ShowPreferences(TMainWindowHost&, QWidget*) {}
-void ShowLocate(TMainWindowHost&, QWidget*, TLocateMode) {}
-void ShowAbout(QWidget*, const QString&) {}
+void ShowCustomCategories(TMainWindowHost& host, QWidget* parent) {
+    Tfrm_CustCats dialog(host, parent);
+    dialog.exec();
+}
+
+void ShowCustomUnits(TMainWindowHost& host, QWidget* parent) {
+    auto* custCats = qobject_cast<Tfrm_CustCats*>(parent);
+    Tfrm_CustUnits dialog(host, custCats, parent);
+    if (custCats != nullptr) {
+        // Lower and further right by one caption and frame, so both dialogs stay readable.
+        const QStyle* style = custCats->style();
+        const int offset = style->pixelMetric(QStyle::PM_TitleBarHeight) +
+                           style->pixelMetric(QStyle::PM_DefaultFrameWidth);
+        dialog.move(custCats->pos() + QPoint(offset, offset));
+    }
+    dialog.exec();
+}
+
+void ShowPreferences(TMainWindowHost& host, QWidget* parent) {
+    Tfrm_Setup dialog(host, parent);
+    if (dialog.exec() == QDialog::Accepted) {
+        dialog.Apply();
+    }
+}
+
+void ShowLocate(TMainWindowHost& host, QWidget* parent, TLocateMode mode) {
+    Tfrm_Locate dialog(host, mode, parent);
+    if (dialog.exec() == QDialog::Accepted) {
+        dialog.Apply();
+    }
+}
+
+void ShowAbout(QWidget* parent, const QString& settingsFilePath) {
+    Tfrm_About dialog(settingsFilePath, parent);
+    dialog.exec();
+}
 
 }  // namespace quantora

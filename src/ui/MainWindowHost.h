@@ -3,11 +3,13 @@
 
 #include <string>
 
+#include "engine/Converter.h"
 #include "settings/Config.h"
 
 namespace quantora {
 
 class TCategories;
+class TParser;
 
 class TMainWindowHost {
   public:
@@ -38,6 +40,10 @@ class TMainWindowHost {
     virtual void SetTabsFont(const TFontData& font) = 0;
     // Default fonts, for the Preferences dialog's Reset.
     virtual const TDefaultFonts& DefaultFonts() const = 0;
+    // The window's expression evaluator, which also reads the sizes of custom units.
+    virtual TParser& Parser() = 0;
+    // The result format in use: ViewType, Precision and the regional separators.
+    virtual TNumberFormat ResultFormat() const = 0;
 };
 
 }  // namespace quantora

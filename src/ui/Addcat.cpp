@@ -1,0 +1,90 @@
+#include "ui/Addcat.h"
+
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <optional>
+
+#include "registry/CustomUnits.h"
+#include "registry/Names.h"
+#include "ui/DialogSupport.h"
+#include "ui/Help.h"
+#include "ui/MessageBoxes.h"
+#include "ui/QtBridge.h"
+
+namespace quantora {
+namespace {
+
+constexpr int HelpCustomCategories = 37;
+
+}  // namespace
+
+Tfrm_AddCustCat::Tfrm_AddCustCat(TMode mode, std::vector<std::string> names,
+                                 const std::string& ownName, QWidget* parent)
+    : QDialog(parent), mode_(mode), names_(std::move(names)), ownName_(ownName) {
+    setObjectName(QStringLiteral("frm_AddCustCat"));
+    setWindowTitle(mode == RenameMode ? QStringLiteral("Rename Custom Category")
+                                      : QStringLiteral("Add Custom Category"));
+    lab_Name = MakeLabel(this, "lab_Name", QStringLiteral("&Name of Category   "));
+    txt_Name = MakeNameEdit(this, "txt_Name", lab_Name);
+    cmd_OK = MakeButton(this, "cmd_OK", QStringLiteral("OK"));
+    cmd_OK->setDefault(true);
+    cmd_OK->setEnabled(false);
+    cmd_Cancel = MakeButton(this, "cmd_Cancel", QStringLiteral("Cancel"));
+    cmd_Help = MakeButton(this, "cmd_Help", QStringLiteral("&Help"));
+
+    auto* layout = new QGridLayout(this);
+    layout->addWidget(lab_Name, 0, 0, 1, 3);
+    layout->addWidget(txt_Name, 1, 0, 1, 3);
+    layout->setRowStretch(2, 1);
+    layout->addWidget(cmd_OK, 3, 0);
+    layout->addWidget(cmd_Cancel, 3, 1);
+    layout->addWidget(cmd_Help, 3, 2);
+    setFixedSize(sizeHint().expandedTo(QSize(305, 117)));
+
+    if (mode == RenameMode) {
+        txt_Name->setText(ToQString(ownName_));
+    }
+    connect(txt_Name, &QLineEdit::textChanged, this, &Tfrm_AddCustCat::IsOk);
+    connect(cmd_OK, &QPushButton::clicked, this, &Tfrm_AddCustCat::cmd_OKClick);
+    connect(cmd_Cancel, &QPushButton::clicked, this, &QDialog::reject);
+    connect(cmd_Help, &QPushButton::clicked, this, &Tfrm_AddCustCat::cmd_HelpClick);
+    IsOk();
+    txt_Name->setFocus();
+}
+
+std::string Tfrm_AddCustCat::CategoryName() const {
+    return ToStdString(txt_Name->text());
+}
+
+void Tfrm_AddCustCat::IsOk() {
+    cmd_OK->setEnabled(!TrimName(ToStdString(txt_Name->text())).empty());
+}
+
+void Tfrm_AddCustCat::cmd_OKClick() {
+    const std::string name = TrimName(ToStdString(txt_Name->text()));
+    txt_Name->setText(ToQString(name));
+    const std::string own = mode_ == RenameMode ? ownName_ : std::string();
+    std::optional<std::string> problem;
+    if (!IsNameFree(names_, name, own)) {
+        problem =
+            "The category name you have chosen already belongs to another category.  You must "
+            "choose a unique name for this category.";
+    } else {
+        problem = StorableNameProblem(name, true);
+    }
+    if (problem) {
+        ShowInformation(this, ToQString(*problem));
+        txt_Name->setFocus();
+        return;
+    }
+    accept();
+}
+
+void Tfrm_AddCustCat::cmd_HelpClick() {
+    ShowHelp(this, HelpCustomCategories);
+}
+
+}  // namespace quantora

@@ -1,0 +1,42 @@
+// Add/Rename Custom Category: asks for one category name.
+#pragma once
+
+#include <QDialog>
+#include <string>
+#include <vector>
+
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+namespace quantora {
+
+class Tfrm_AddCustCat : public QDialog {
+    Q_OBJECT
+
+  public:
+    enum TMode { AddMode = -999, RenameMode = -998 };
+
+    // `names` are every category's name; `ownName` is the present name in rename mode.
+    Tfrm_AddCustCat(TMode mode, std::vector<std::string> names, const std::string& ownName,
+                    QWidget* parent);
+
+    std::string CategoryName() const;
+
+    void IsOk();
+    void cmd_OKClick();
+    void cmd_HelpClick();
+
+    QLabel* lab_Name;
+    QLineEdit* txt_Name;
+    QPushButton* cmd_OK;
+    QPushButton* cmd_Cancel;
+    QPushButton* cmd_Help;
+
+  private:
+    TMode mode_;
+    std::vector<std::string> names_;
+    std::string ownName_;
+};
+
+}  // namespace quantora

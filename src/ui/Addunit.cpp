@@ -1,0 +1,177 @@
+#include "ui/Addunit.h"
+
+#include <QComboBox>
+#include <QGridLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <optional>
+
+#include "registry/CustomUnits.h"
+#include "registry/Names.h"
+#include "registry/Registry.h"
+#include "ui/DialogSupport.h"
+#include "ui/Help.h"
+#include "ui/MessageBoxes.h"
+#include "ui/QtBridge.h"
+
+namespace quantora {
+namespace {
+
+constexpr int HelpCustomUnits = 35;
+
+}  // namespace
+
+Tfrm_AddCustUnit::Tfrm_AddCustUnit(TMode mode, const TUnits& category, TParser& parser,
+                                   const std::string& decimalChar, const std::string& ownName,
+                                   QWidget* parent)
+    : QDialog(parent),
+      mode_(mode),
+      category_(category),
+      parser_(parser),
+      decimalChar_(decimalChar),
+      ownName_(ownName) {
+    setObjectName(QStringLiteral("frm_AddCustUnit"));
+    setWindowTitle(mode == ModifyMode ? QStringLiteral("Modify Custom Unit")
+                                      : QStringLiteral("Add Custom Unit"));
+    lab_Name = MakeLabel(this, "lab_Name", QStringLiteral("&Name of Unit   "));
+    txt_Name = MakeNameEdit(this, "txt_Name", lab_Name);
+    lab_Value = MakeLabel(this, "lab_Value", QStringLiteral("&One of These Units is Equal To   "));
+    txt_Val = new QLineEdit(this);
+    txt_Val->setObjectName(QStringLiteral("txt_Val"));
+    txt_Val->installEventFilter(this);
+    lab_Value->setBuddy(txt_Val);
+    cmb_Unit = new QComboBox(this);
+    cmb_Unit->setObjectName(QStringLiteral("cmb_Unit"));
+    for (const std::string& name : category.UnitNames) {
+        cmb_Unit->addItem(ToQString(name));
+    }
+    cmb_Unit->setCurrentIndex(cmb_Unit->count() > 0 ? 0 : -1);
+    cmd_OK = MakeButton(this, "cmd_OK", QStringLiteral("OK"));
+    cmd_OK->setDefault(true);
+    cmd_OK->setEnabled(false);
+    cmd_Cancel = MakeButton(this, "cmd_Cancel", QStringLiteral("Cancel"));
+    cmd_Help = MakeButton(this, "cmd_Help", QStringLiteral("&Help"));
+
+    auto* layout = new QGridLayout(this);
+    layout->addWidget(lab_Name, 0, 0, 1, 3);
+    layout->addWidget(txt_Name, 1, 0, 1, 3);
+    layout->addWidget(lab_Value, 2, 0, 1, 3);
+    layout->addWidget(txt_Val, 3, 0);
+    layout->addWidget(cmb_Unit, 3, 1, 1, 2);
+    layout->setRowStretch(4, 1);
+    layout->addWidget(cmd_OK, 5, 0);
+    layout->addWidget(cmd_Cancel, 5, 1);
+    layout->addWidget(cmd_Help, 5, 2);
+    layout->setColumnStretch(0, 1);
+    layout->setColumnStretch(1, 1);
+    setFixedSize(sizeHint().expandedTo(QSize(329, 173)));
+
+    txt_Name->setText(ToQString(ownName));
+    connect(txt_Name, &QLineEdit::textChanged, this, &Tfrm_AddCustUnit::IsOk);
+    connect(txt_Val, &QLineEdit::textChanged, this, &Tfrm_AddCustUnit::IsOk);
+    connect(cmb_Unit, &QComboBox::currentIndexChanged, this, &Tfrm_AddCustUnit::IsOk);
+    connect(cmd_OK, &QPushButton::clicked, this, &Tfrm_AddCustUnit::cmd_OKClick);
+    connect(cmd_Cancel, &QPushButton::clicked, this, &QDialog::reject);
+    connect(cmd_Help, &QPushButton::clicked, this, &Tfrm_AddCustUnit::cmd_HelpClick);
+    txt_Name->setFocus();
+}
+
+void Tfrm_AddCustUnit::SetBaseUnitMode() {
+    mode_ = BaseUnitMode;
+    SetGreyed(cmb_Unit, true);
+    SetGreyed(txt_Val, true);
+    txt_Val->setText(QStringLiteral("(Base Unit)"));
+    IsOk();
+}
+
+std::string Tfrm_AddCustUnit::UnitName() const {
+    return ToStdString(txt_Name->text());
+}
+
+std::string Tfrm_AddCustUnit::ReferenceName() const {
+    return mode_ == BaseUnitMode ? std::string() : ToStdString(cmb_Unit->currentText());
+}
+
+void Tfrm_AddCustUnit::IsOk() {
+    const bool named = !TrimName(ToStdString(txt_Name->text())).empty();
+    cmd_OK->setEnabled(mode_ == BaseUnitMode
+                           ? named
+                           : named && !txt_Val->text().isEmpty() && cmb_Unit->currentIndex() >= 0);
+}
+
+bool Tfrm_AddCustUnit::txt_ValKeyPress(QChar key) const {
+    static const QString allowed = QStringLiteral("()*+-/^Ee");
+    return key.unicode() < 32 || (key >= u'0' && key <= u'9') || allowed.contains(key) ||
+           QString(key) == ToQString(decimalChar_);
+}
+
+bool Tfrm_AddCustUnit::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == txt_Val && event->type() == QEvent::KeyPress) {
+        const QString text = static_cast<QKeyEvent*>(event)->text();
+        for (const QChar key : text) {
+            if (!txt_ValKeyPress(key)) {
+                return true;
+            }
+        }
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+void Tfrm_AddCustUnit::cmd_OKClick() {
+    const std::string name = TrimName(ToStdString(txt_Name->text()));
+    txt_Name->setText(ToQString(name));
+    const auto refuse = [this](const std::string& message, QWidget* focus) {
+        ShowInformation(this, ToQString(message));
+        focus->setFocus();
+    };
+    if (mode_ == BaseUnitMode) {
+        if (const auto problem = StorableNameProblem(name, false)) {
+            refuse(*problem, txt_Name);
+            return;
+        }
+        factor_ = 1;
+        accept();
+        return;
+    }
+    const std::string own = mode_ == ModifyMode ? ownName_ : std::string();
+    const std::string reference = ReferenceName();
+    TUnitCheck check = CheckCustomUnit(category_.UnitNames, name, own, reference, parser_,
+                                       ToStdString(txt_Val->text()));
+    std::optional<long double> factor;
+    if (check == TUnitCheck::Ok) {
+        const int position = category_.FindUnit(reference);
+        const TUnitValue value = ReadUnitValue(parser_, ToStdString(txt_Val->text()));
+        factor = position >= 1 ? CustomFactor(category_.Unit(position).Factor, value.Value)
+                               : std::nullopt;
+        // A size so far out that its factor cannot be stored is no valid value either.
+        check = factor ? TUnitCheck::Ok : TUnitCheck::InvalidValue;
+    }
+    switch (check) {
+        case TUnitCheck::NameTaken:
+            refuse(UnitCheckMessage(check), txt_Name);
+            return;
+        case TUnitCheck::BasedOnItself:
+            refuse(UnitCheckMessage(check), cmb_Unit);
+            return;
+        case TUnitCheck::InvalidValue:
+        case TUnitCheck::ZeroValue:
+            refuse(UnitCheckMessage(check), txt_Val);
+            return;
+        case TUnitCheck::Ok:
+            break;
+    }
+    if (const auto problem = StorableNameProblem(name, false)) {
+        refuse(*problem, txt_Name);
+        return;
+    }
+    factor_ = *factor;
+    accept();
+}
+
+void Tfrm_AddCustUnit::cmd_HelpClick() {
+    ShowHelp(this, HelpCustomUnits);
+}
+
+}  // namespace quantora

@@ -1,0 +1,98 @@
+#include "ui/DialogSupport.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPalette>
+#include <QPushButton>
+
+#include "registry/Names.h"
+#include "ui/QtBridge.h"
+
+namespace quantora {
+
+int InsertSorted(QListWidget* list, const QString& text) {
+    const std::string name = ToStdString(text);
+    int row = 0;
+    while (row < list->count() && !NameLess(name, ToStdString(list->item(row)->text()))) {
+        ++row;
+    }
+    list->insertItem(row, text);
+    return row;
+}
+
+void SelectAfterRemoval(QListWidget* list, int removedRow) {
+    if (list->count() == 0) {
+        list->setCurrentRow(-1);
+        return;
+    }
+    list->setCurrentRow(std::min(removedRow, list->count() - 1));
+}
+
+void SetGreyed(QWidget* widget, bool greyed) {
+    widget->setEnabled(!greyed);
+    QPalette palette = widget->palette();
+    const QColor colour = widget->palette().color(greyed ? QPalette::Button : QPalette::Window);
+    palette.setColor(QPalette::Base, greyed ? colour : QPalette().color(QPalette::Base));
+    widget->setPalette(palette);
+}
+
+QPushButton* MakeButton(QWidget* parent, const char* objectName, const QString& text) {
+    auto* button = new QPushButton(text, parent);
+    button->setObjectName(QString::fromLatin1(objectName));
+    button->setAutoDefault(false);
+    return button;
+}
+
+QLabel* MakeLabel(QWidget* parent, const char* objectName, const QString& text) {
+    auto* label = new QLabel(text, parent);
+    label->setObjectName(QString::fromLatin1(objectName));
+    return label;
+}
+
+std::optional<std::string> StorableNameProblem(const std::string& /*name*/, bool /*isCategory*/) {
+    return std::nullopt;
+}
+
+QLineEdit* MakeNameEdit(QWidget* parent, const char* objectName, QLabel* buddy) {
+    auto* edit = new QLineEdit(parent);
+    edit->setObjectName(QString::fromLatin1(objectName));
+    edit->setMaxLength(static_cast<int>(MaxNameLength));
+    buddy->setBuddy(edit);
+    return edit;
+}
+
+QFont ToQFont(const TFontData& font) {
+    QFont result(ToQString(font.Name));
+    if (font.Size > 0) {
+        result.setPointSize(font.Size);
+    }
+    result.setBold(font.Bold);
+    result.setItalic(font.Italic);
+    return result;
+}
+
+TFontData FromQFont(const QFont& font, std::int32_t color) {
+    TFontData data;
+    data.Name = ToStdString(font.family());
+    data.Size = font.pointSize() > 0 ? font.pointSize() : 9;
+    data.Bold = font.bold();
+    data.Italic = font.italic();
+    data.Color = color;
+    return data;
+}
+
+void ApplyFontToLabel(QLabel* label, const TFontData& font) {
+    label->setFont(ToQFont(font));
+    label->setProperty("fontColor", font.Color);
+    QPalette palette = label->palette();
+    if (font.Color >= 0) {
+        palette.setColor(QPalette::WindowText, QColor(font.Color & 0xff, (font.Color >> 8) & 0xff,
+                                                      (font.Color >> 16) & 0xff));
+    } else {
+        palette.setColor(QPalette::WindowText, QPalette().color(QPalette::WindowText));
+    }
+    label->setPalette(palette);
+}
+
+}  // namespace quantora

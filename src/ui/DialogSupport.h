@@ -1,0 +1,43 @@
+// Small pieces every dialog uses: sorted list boxes, greyed edits, fonts as plain data.
+#pragma once
+
+#include <QFont>
+#include <QString>
+#include <optional>
+#include <string>
+
+#include "settings/Config.h"
+
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QPushButton;
+class QWidget;
+
+namespace quantora {
+
+// Inserts `text` where a sorted list box keeps it (a to z folded) and returns its row.
+int InsertSorted(QListWidget* list, const QString& text);
+
+// After the selected row was deleted: the row now at the same place, or the last one.
+void SelectAfterRemoval(QListWidget* list, int removedRow);
+
+// Enables or disables `widget` and paints it in the window colour or the button-face colour.
+void SetGreyed(QWidget* widget, bool greyed);
+
+QPushButton* MakeButton(QWidget* parent, const char* objectName, const QString& text);
+// An edit for a name of at most 50 characters, reached through `buddy`'s accelerator.
+QLineEdit* MakeNameEdit(QWidget* parent, const char* objectName, QLabel* buddy);
+QLabel* MakeLabel(QWidget* parent, const char* objectName, const QString& text);
+
+// Why the settings file cannot carry `name` as a category's or a unit's name, or nothing.
+// Settings file: the one call of CheckStorableName(name, isCategory) once it is available.
+std::optional<std::string> StorableNameProblem(const std::string& name, bool isCategory);
+
+// Fonts between the settings (points, colour code) and the toolkit.
+QFont ToQFont(const TFontData& font);
+TFontData FromQFont(const QFont& font, std::int32_t color);
+// Gives a label the font and colour of `font`.
+void ApplyFontToLabel(QLabel* label, const TFontData& font);
+
+}  // namespace quantora

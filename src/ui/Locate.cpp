@@ -1,0 +1,189 @@
+#include "ui/Locate.h"
+
+#include <QApplication>
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTimer>
+
+#include "registry/Locate.h"
+#include "registry/Names.h"
+#include "registry/Registry.h"
+#include "ui/DialogSupport.h"
+#include "ui/Help.h"
+#include "ui/MainWindowHost.h"
+#include "ui/MessageBoxes.h"
+#include "ui/QtBridge.h"
+
+namespace quantora {
+namespace {
+
+// The search walks every unit of every category, so it waits for a pause in the typing.
+constexpr int SearchDelayMs = 500;
+constexpr int HelpLocateUnit = 28;
+constexpr int HelpLocateCategory = 29;
+
+}  // namespace
+
+Tfrm_Locate::Tfrm_Locate(TMainWindowHost& host, TLocateMode mode, QWidget* parent)
+    : QDialog(parent), host_(host), mode_(mode) {
+    setObjectName(QStringLiteral("frm_Locate"));
+    setWindowTitle(QStringLiteral("Locate xxx"));
+    lab_Search =
+        MakeLabel(this, "lab_Search", QStringLiteral("&Type All or Part of a xxx Name   "));
+    txt_Search = MakeNameEdit(this, "txt_Search", lab_Search);
+    QLabel* style = MakeLabel(this, "Label1", QStringLiteral("Search Style   "));
+    opt_MatchAll = new QRadioButton(QStringLiteral("Search &Entire Name"), this);
+    opt_MatchAll->setObjectName(QStringLiteral("opt_MatchAll"));
+    opt_MatchAll->setChecked(true);
+    opt_MatchStart = new QRadioButton(QStringLiteral("Search &Start of Name Only"), this);
+    opt_MatchStart->setObjectName(QStringLiteral("opt_MatchStart"));
+    lab_Matches = MakeLabel(this, "lab_Matches", QStringLiteral("Possible &Matches   "));
+    lst_Matches = new QListWidget(this);
+    lst_Matches->setObjectName(QStringLiteral("lst_Matches"));
+    lab_Matches->setBuddy(lst_Matches);
+    lab_Stats = MakeLabel(this, "lab_Stats", QString());
+    cmd_Go = MakeButton(this, "cmd_Go", QStringLiteral("&Go"));
+    cmd_Go->setEnabled(false);
+    cmd_Cancel = MakeButton(this, "cmd_Cancel", QStringLiteral("Cancel"));
+    cmd_Help = MakeButton(this, "cmd_Help", QStringLiteral("&Help"));
+    timer_Timer = new QTimer(this);
+    timer_Timer->setObjectName(QStringLiteral("timer_Timer"));
+    timer_Timer->setSingleShot(true);
+    timer_Timer->setInterval(SearchDelayMs);
+
+    const QFont listFont = ToQFont(host_.MainFont());
+    txt_Search->setFont(listFont);
+    lst_Matches->setFont(listFont);
+    for (QLabel* heading : {style, lab_Matches}) {
+        QFont font = heading->font();
+        font.setBold(true);
+        heading->setFont(font);
+    }
+
+    auto* buttons = new QVBoxLayout;
+    for (QPushButton* button : {cmd_Go, cmd_Cancel, cmd_Help}) {
+        buttons->addWidget(button);
+    }
+    buttons->addStretch(1);
+    auto* layout = new QGridLayout(this);
+    layout->addWidget(lab_Search, 0, 0, 1, 2);
+    layout->addWidget(txt_Search, 1, 0, 1, 2);
+    layout->addWidget(style, 2, 0, 1, 2);
+    layout->addWidget(opt_MatchAll, 3, 0);
+    layout->addWidget(opt_MatchStart, 3, 1);
+    layout->addWidget(lab_Matches, 4, 0, 1, 2);
+    layout->addWidget(lst_Matches, 5, 0, 1, 2);
+    layout->addWidget(lab_Stats, 6, 0, 1, 2);
+    layout->addLayout(buttons, 0, 2, 7, 1);
+    layout->setRowStretch(5, 1);
+
+    if (host_.Config().FindStyle == FindStartOfName) {
+        opt_MatchStart->setChecked(true);
+    }
+    connect(txt_Search, &QLineEdit::textChanged, this, &Tfrm_Locate::txt_SearchChange);
+    connect(timer_Timer, &QTimer::timeout, this, &Tfrm_Locate::timer_TimerTimer);
+    connect(opt_MatchAll, &QRadioButton::clicked, this, &Tfrm_Locate::opt_MatchClick);
+    connect(opt_MatchStart, &QRadioButton::clicked, this, &Tfrm_Locate::opt_MatchClick);
+    connect(lst_Matches, &QListWidget::itemSelectionChanged, this, &Tfrm_Locate::lst_MatchesClick);
+    connect(lst_Matches, &QListWidget::itemDoubleClicked, this, &Tfrm_Locate::lst_MatchesDblClick);
+    connect(cmd_Go, &QPushButton::clicked, this, &QDialog::accept);
+    connect(cmd_Cancel, &QPushButton::clicked, this, &QDialog::reject);
+    connect(cmd_Help, &QPushButton::clicked, this, &Tfrm_Locate::cmd_HelpClick);
+    SetMode(mode);
+    RunSearch();
+    setFixedSize(sizeHint().expandedTo(QSize(393, 349)));
+    txt_Search->setFocus();
+}
+
+void Tfrm_Locate::SetMode(TLocateMode mode) {
+    mode_ = mode;
+    const std::string word = mode == TLocateMode::Unit ? "Unit" : "Category";
+    setWindowTitle(ToQString(ReplaceFirst(ToStdString(windowTitle()), "xxx", word)));
+    lab_Search->setText(ToQString(ReplaceFirst(ToStdString(lab_Search->text()), "xxx", word)));
+}
+
+void Tfrm_Locate::txt_SearchChange() {
+    timer_Timer->stop();
+    timer_Timer->start();
+}
+
+void Tfrm_Locate::timer_TimerTimer() {
+    timer_Timer->stop();
+    RunSearch();
+}
+
+void Tfrm_Locate::opt_MatchClick() {
+    RunSearch();
+}
+
+void Tfrm_Locate::RunSearch() {
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    const int style = opt_MatchStart->isChecked() ? FindStartOfName : FindAnywhere;
+    const std::string text = ToStdString(txt_Search->text());
+    const TCategories& categories = host_.Categories();
+    const TLocateResult result = mode_ == TLocateMode::Unit
+                                     ? SearchUnits(categories, text, style)
+                                     : SearchCategories(categories, text, style);
+    {
+        const QSignalBlocker blocker(lst_Matches);
+        lst_Matches->clear();
+        for (const std::string& name : result.Names) {
+            lst_Matches->addItem(ToQString(name));
+        }
+        lst_Matches->setCurrentRow(-1);
+    }
+    const int count = static_cast<int>(result.Names.size());
+    lab_Stats->setText(ToQString(mode_ == TLocateMode::Unit
+                                     ? UnitMatchesText(count, result.CategoryCount)
+                                     : CategoryMatchesText(result.CategoryCount)));
+    lst_MatchesClick();
+    QApplication::restoreOverrideCursor();
+}
+
+QString Tfrm_Locate::SelectedName() const {
+    const QListWidgetItem* item = lst_Matches->currentItem();
+    return item != nullptr && item->isSelected() ? item->text() : QString();
+}
+
+void Tfrm_Locate::lst_MatchesClick() {
+    cmd_Go->setEnabled(!SelectedName().isEmpty());
+}
+
+void Tfrm_Locate::lst_MatchesDblClick() {
+    if (cmd_Go->isEnabled()) {
+        accept();
+    }
+}
+
+void Tfrm_Locate::cmd_HelpClick() {
+    ShowHelp(this, mode_ == TLocateMode::Unit ? HelpLocateUnit : HelpLocateCategory);
+}
+
+void Tfrm_Locate::Apply() {
+    host_.Config().FindStyle = opt_MatchStart->isChecked() ? FindStartOfName : FindAnywhere;
+    const std::string name = ToStdString(SelectedName());
+    if (name.empty()) {
+        return;
+    }
+    if (mode_ == TLocateMode::Category) {
+        host_.SelectCategory(name);
+        host_.MainChange();
+        return;
+    }
+    const TCategories& categories = host_.Categories();
+    const auto location = LocateUnit(categories, name);
+    if (!location) {
+        ShowInformation(this, QStringLiteral("Could not locate the selected unit."));
+        return;
+    }
+    const TUnits& category = categories.Item(location->Category);
+    host_.SelectCategory(category.Name);
+    host_.SelectSourceUnit(category.Unit(location->Unit).Name);
+    host_.MainChange();
+}
+
+}  // namespace quantora

@@ -1,0 +1,95 @@
+// Preferences: general options, result format, fonts and the category order.
+#pragma once
+
+#include <QDialog>
+#include <QFont>
+
+class QCheckBox;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QPushButton;
+class QRadioButton;
+class QSpinBox;
+class QTabWidget;
+
+namespace quantora {
+
+class TMainWindowHost;
+
+class Tfrm_Setup : public QDialog {
+    Q_OBJECT
+
+  public:
+    // Fills the pages from the settings and the main window.
+    Tfrm_Setup(TMainWindowHost& host, QWidget* parent);
+
+    // After OK: writes everything back and shows it in the main window.
+    void Apply();
+
+    // Whether the category order was touched since the dialog was filled.
+    bool OrderTouched() const { return orderTouched_; }
+    // A font picked in the font dialog, as the sample label takes it.
+    void SetChosenFont(QLabel* label, QFont font);
+    // A program picked in the file dialog.
+    void SetCalcProgram(const QString& path);
+
+    void opt_ResultClick();
+    void UpdatePreview();
+    void cmd_Font1Click();
+    void cmd_Font2Click();
+    void cmd_Reset1Click();
+    void cmd_Reset2Click();
+    void lst_CategoriesClick();
+    void cmd_UpClick();
+    void cmd_DownClick();
+    void cmd_SortClick();
+    void cmd_ResetClick();
+    void chk_SortCatsClick();
+    void opt_CalcOtherClick();
+    void cmd_BrowseClick();
+    void cmd_OKClick();
+    void cmd_HelpClick();
+
+    QTabWidget* tab_Tabs;
+    QCheckBox* chk_ShowTB;
+    QCheckBox* chk_CatSelect;
+    QCheckBox* chk_AllResults;
+    QCheckBox* chk_SortUnits;
+    QCheckBox* chk_SortCats;
+    QRadioButton* opt_CalcDefault;
+    QRadioButton* opt_CalcOther;
+    QLineEdit* txt_CalcOther;
+    QPushButton* cmd_Browse;
+    QRadioButton* opt_Result[4];
+    QSpinBox* spin_Decimal;
+    QLabel* lab_Sample;
+    QLabel* lab_Font1;
+    QLabel* lab_Font2;
+    QPushButton* cmd_Reset1;
+    QPushButton* cmd_Font1;
+    QPushButton* cmd_Reset2;
+    QPushButton* cmd_Font2;
+    QListWidget* lst_Categories;
+    QPushButton* cmd_Up;
+    QPushButton* cmd_Down;
+    QPushButton* cmd_Sort;
+    QPushButton* cmd_Reset;
+    QPushButton* cmd_OK;
+    QPushButton* cmd_Cancel;
+    QPushButton* cmd_Help;
+
+  private:
+    QWidget* BuildGeneralPage();
+    QWidget* BuildResultPage();
+    QWidget* BuildFontsPage();
+    QWidget* BuildOrderPage();
+    void ChooseFont(QLabel* label);
+    void MoveCategory(int step);
+    int CheckedFormat() const;
+
+    TMainWindowHost& host_;
+    bool orderTouched_ = false;
+};
+
+}  // namespace quantora

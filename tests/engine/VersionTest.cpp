@@ -1,0 +1,34 @@
+#include <gtest/gtest.h>
+
+#include "engine/Version.h"
+
+namespace quantora {
+namespace {
+
+TEST(VersionText, ReleaseAndPreRelease) {
+    struct Case {
+        TFileVersion version;
+        const char* text;
+    };
+    const Case cases[] = {
+        {{3, 1, 0, 7, false}, "3.1"},          {{3, 1, 1, 7, false}, "3.1"},
+        {{3, 1, 2, 7, false}, "3.1 R2"},       {{3, 1, 0, 7, true}, "3.1 beta 7"},
+        {{3, 1, 1, 7, true}, "3.1 R2 beta 7"}, {{1, 0, 0, 0, false}, "1.0"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(VersionText(c.version), c.text);
+    }
+}
+
+TEST(ReleaseDateText, ShortMonthTwoDigitDayFourDigitYear) {
+    const std::array<std::string, 12> months{"Jan", "Feb", "Mar", "Apr", "May", "Jun",
+                                             "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
+    const TReleaseDate date = ParseReleaseDate("2004-03-07");
+    EXPECT_EQ(ReleaseDateText(date, months), "Mar 07 2004");
+    EXPECT_EQ(CopyrightText(date, "Us"), "Copyright \u00a9 2004 Us");
+    EXPECT_EQ(ParseReleaseDate("garbage").Year, 0);
+    EXPECT_EQ(ParseReleaseDate("2004-13-01").Month, 1);
+}
+
+}  // namespace
+}  // namespace quantora

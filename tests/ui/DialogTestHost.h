@@ -1,0 +1,156 @@
+// What the dialog tests share: a main window stand-in over a real registry, an answerer for
+// message boxes, and a way to work a modal dialog while its exec() runs.
+#pragma once
+
+#include <QApplication>
+#include <QDialog>
+#include <QTimer>
+#include <QtTest>
+#include <deque>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "catalogue/Catalogue.h"
+#include "engine/Parser.h"
+#include "registry/Registry.h"
+#include "ui/MainWindowHost.h"
+#include "ui/MessageBoxes.h"
+
+namespace quantora::testing {
+
+// The real registry built by the catalogue, with the main window's selection rules: a name
+// selects its tab (the first tab when there is none) and makes that category current.
+class TTestHost : public TMainWindowHost {
+  public:
+    TTestHost() : categories_(config_), fonts_(CreateDefaultFonts()) {
+        BuildCatalogue(categories_);
+        InitConfig(config_);
+        mainFont_ = fonts_.DefaultFont1;
+        tabsFont_ = fonts_.DefaultFont2;
+        SelectCategory("");
+    }
+
+    TCategories& Categories() override { return categories_; }
+    TQXConfig& Config() override { return config_; }
+    void LoadCategory(int categoryIndex) override { loaded.push_back(categoryIndex); }
+    void SelectCategory(const std::string& name) override {
+        int tab = categories_.Tabs.IndexOf(name);
+        if (tab < 0) {
+            tab = 0;
+        }
+        if (tab < categories_.Tabs.Count()) {
+            categories_.Tabs.SetTabIndex(tab);
+            categories_.Current = categories_.FindCategory(categories_.Tabs.Text(tab));
+        }
+        selected.push_back(name);
+    }
+    void ApplySettings() override { ++applied; }
+    void MainChange() override { ++mainChanges; }
+    void FitCategoryButton() override {}
+    void SelectSourceUnit(const std::string& unitName) override { sourceUnit = unitName; }
+    int PressureInType() const override { return 0; }
+    int PressureOutType() const override { return 0; }
+    TFontData MainFont() const override { return mainFont_; }
+    void SetMainFont(const TFontData& font) override { mainFont_ = font; }
+    TFontData TabsFont() const override { return tabsFont_; }
+    void SetTabsFont(const TFontData& font) override { tabsFont_ = font; }
+    const TDefaultFonts& DefaultFonts() const override { return fonts_; }
+    TParser& Parser() override { return parser_; }
+    TNumberFormat ResultFormat() const override {
+        return {config_.ViewType, config_.Precision, ".", ","};
+    }
+
+    // Adds a custom category with custom units of the given factors (the first is the base).
+    int AddCustomCategory(const std::string& name,
+                          const std::vector<std::pair<std::string, long double>>& units = {}) {
+        const int index = categories_.AddCategory(name);
+        TUnits& category = categories_.Item(index);
+        category.Custom = true;
+        for (const auto& [unit, factor] : units) {
+            const int u = category.AddUnit(unit, "", factor);
+            category.Unit(u).Custom = true;
+        }
+        return index;
+    }
+
+    TUnits& Current() { return categories_.Item(categories_.Current); }
+
+    std::vector<int> loaded;
+    std::vector<std::string> selected;
+    int applied = 0;
+    int mainChanges = 0;
+    std::string sourceUnit;
+
+  private:
+    TQXConfig config_;
+    TCategories categories_;
+    TDefaultFonts fonts_;
+    TFontData mainFont_;
+    TFontData tabsFont_;
+    TParser parser_;
+};
+
+// Answers every message box: records it and says Yes or No as queued (No when nothing is queued).
+class TMessageAnswerer {
+  public:
+    struct TBox {
+        TMessageKind Kind;
+        QString Text;
+    };
+    TMessageAnswerer() {
+        SetMessageBoxHandler([this](TMessageKind kind, const QString& text) {
+            boxes.push_back({kind, text});
+            if (answers.empty()) {
+                return false;
+            }
+            const bool answer = answers.front();
+            answers.pop_front();
+            return answer;
+        });
+    }
+    ~TMessageAnswerer() { SetMessageBoxHandler({}); }
+    TMessageAnswerer(const TMessageAnswerer&) = delete;
+    TMessageAnswerer& operator=(const TMessageAnswerer&) = delete;
+
+    QString Last() const { return boxes.empty() ? QString() : boxes.back().Text; }
+
+    std::vector<TBox> boxes;
+    std::deque<bool> answers;
+};
+
+inline void PollModal(std::shared_ptr<std::function<void(QDialog&)>> work, bool* handled,
+                      int tries) {
+    auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+    if (dialog == nullptr) {
+        if (tries < 300) {
+            QTimer::singleShot(10, [work, handled, tries] { PollModal(work, handled, tries + 1); });
+        }
+        return;
+    }
+    if (handled != nullptr) {
+        *handled = true;
+    }
+    (*work)(*dialog);
+    if (dialog->isVisible()) {
+        QTimer::singleShot(2000, dialog, [dialog] { dialog->reject(); });
+    }
+}
+
+// Runs `work` on the next modal dialog once its exec() has started. A dialog that `work` leaves
+// open is rejected after a while, so a test never hangs; `handled` tells whether it ran.
+inline void WhenModal(std::function<void(QDialog&)> work, bool* handled = nullptr) {
+    auto shared = std::make_shared<std::function<void(QDialog&)>>(std::move(work));
+    QTimer::singleShot(0, [shared, handled] { PollModal(shared, handled, 0); });
+}
+
+// Saves a picture of `widget` when QUANTORA_SHOT_DIR names a folder, for looking at the dialogs.
+inline void SaveShot(QWidget& widget, const QString& name) {
+    const QString folder = qEnvironmentVariable("QUANTORA_SHOT_DIR");
+    if (!folder.isEmpty()) {
+        widget.grab().save(folder + QLatin1Char('/') + name + QStringLiteral(".png"));
+    }
+}
+
+}  // namespace quantora::testing

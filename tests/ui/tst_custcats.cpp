@@ -1,0 +1,238 @@
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QtTest>
+
+#include "DialogTestHost.h"
+#include "registry/CustomUnits.h"
+#include "ui/Addcat.h"
+#include "ui/CustUnits.h"
+#include "ui/Custcats.h"
+
+using namespace quantora;
+using namespace quantora::testing;
+
+namespace {
+
+const QString DuplicateMessage = QStringLiteral(
+    "The category name you have chosen already belongs to another category.  You must choose a "
+    "unique name for this category.");
+
+// Types `name` into the Add/Rename dialog and presses OK.
+void EnterName(QDialog& dialog, const QString& name) {
+    auto& add = dynamic_cast<Tfrm_AddCustCat&>(dialog);
+    add.txt_Name->setText(name);
+    QTest::mouseClick(add.cmd_OK, Qt::LeftButton);
+}
+
+QStringList Entries(const QListWidget* list) {
+    QStringList texts;
+    for (int row = 0; row < list->count(); ++row) {
+        texts << list->item(row)->text();
+    }
+    return texts;
+}
+
+}  // namespace
+
+class TestCustCats : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void emptyListLeavesOnlyAdd() {
+        TTestHost host;
+        Tfrm_CustCats dialog(host, nullptr);
+        dialog.show();
+        SaveShot(dialog, QStringLiteral("custcats-empty"));
+        QCOMPARE(dialog.lst_CustCats->count(), 0);
+        QVERIFY(dialog.cmd_Add->isEnabled());
+        QVERIFY(!dialog.cmd_Modify->isEnabled());
+        QVERIFY(!dialog.cmd_Remove->isEnabled());
+        QVERIFY(!dialog.cmd_Units->isEnabled());
+        QVERIFY(dialog.lab_Stats->text().isEmpty());
+        QCOMPARE(dialog.windowTitle(), QStringLiteral("Custom Categories"));
+    }
+
+    void addTrimsSelectsAndShowsTheNewCategory() {
+        TTestHost host;
+        host.AddCustomCategory("Zeta");
+        Tfrm_CustCats dialog(host, nullptr);
+        dialog.show();
+        bool handled = false;
+        WhenModal(
+            [](QDialog& add) {
+                auto& form = dynamic_cast<Tfrm_AddCustCat&>(add);
+                QCOMPARE(form.windowTitle(), QStringLiteral("Add Custom Category"));
+                QVERIFY(!form.cmd_OK->isEnabled());
+                form.txt_Name->setText(QStringLiteral("   "));
+                QVERIFY(!form.cmd_OK->isEnabled());
+                SaveShot(form, QStringLiteral("addcat"));
+                EnterName(add, QStringLiteral("  My Stuff  "));
+            },
+            &handled);
+        dialog.cmd_AddClick();
+        QVERIFY(handled);
+        QCOMPARE(Entries(dialog.lst_CustCats), QStringList({"My Stuff", "Zeta"}));
+        QCOMPARE(dialog.lst_CustCats->currentItem()->text(), QStringLiteral("My Stuff"));
+        QCOMPARE(dialog.lab_Stats->text(),
+                 QStringLiteral("The selected category contains 0 units."));
+        const int index = host.Categories().FindCategory("My Stuff");
+        QVERIFY(index > 0);
+        QVERIFY(host.Categories().Item(index).Custom);
+        QCOMPARE(host.Categories().Current, index);
+        QVERIFY(dialog.cmd_Units->isEnabled());
+    }
+
+    void duplicateNamesInAnyCaseAreRefused() {
+        TTestHost host;
+        TMessageAnswerer boxes;
+        Tfrm_AddCustCat add(Tfrm_AddCustCat::AddMode, host.Categories().Names, {}, nullptr);
+        add.show();
+        add.txt_Name->setText(QStringLiteral("lENGTH"));
+        add.cmd_OKClick();
+        QCOMPARE(boxes.Last(), DuplicateMessage);
+        QVERIFY(add.isVisible());
+        QCOMPARE(add.result(), int(QDialog::Rejected));
+        add.txt_Name->setText(QStringLiteral("Lengths"));
+        add.cmd_OKClick();
+        QCOMPARE(add.result(), int(QDialog::Accepted));
+        QCOMPARE(boxes.boxes.size(), std::size_t(1));
+    }
+
+    void renameKeepsTheTabInPlaceAndAcceptsACaseChange() {
+        TTestHost host;
+        host.AddCustomCategory("Apples", {{"apple", 1}});
+        host.AddCustomCategory("Pears");
+        host.Config().SortCategories = true;
+        const std::vector<std::string> before = host.Categories().Tabs.Texts();
+        TMessageAnswerer boxes;
+        Tfrm_CustCats dialog(host, nullptr);
+        dialog.show();
+        dialog.lst_CustCats->setCurrentRow(0);
+        QCOMPARE(dialog.lab_Stats->text(),
+                 QStringLiteral("The selected category contains 1 unit."));
+        SaveShot(dialog, QStringLiteral("custcats"));
+
+        // Another category's name is refused, the own name in another case is not.
+        WhenModal([](QDialog& rename) {
+            auto& form = dynamic_cast<Tfrm_AddCustCat&>(rename);
+            QCOMPARE(form.windowTitle(), QStringLiteral("Rename Custom Category"));
+            QCOMPARE(form.txt_Name->text(), QStringLiteral("Apples"));
+            EnterName(rename, QStringLiteral("PEARS"));
+            QVERIFY(rename.isVisible());
+            EnterName(rename, QStringLiteral("Zucchini"));
+        });
+        dialog.cmd_ModifyClick();
+        QCOMPARE(boxes.Last(), DuplicateMessage);
+        std::vector<std::string> expected = before;
+        std::replace(expected.begin(), expected.end(), std::string("Apples"),
+                     std::string("Zucchini"));
+        QVERIFY(host.Categories().Tabs.Texts() == expected);
+        QCOMPARE(Entries(dialog.lst_CustCats), QStringList({"Pears", "Zucchini"}));
+        QCOMPARE(dialog.lst_CustCats->currentItem()->text(), QStringLiteral("Zucchini"));
+        QCOMPARE(host.loaded.back(), host.Categories().FindCategory("Zucchini"));
+
+        WhenModal([](QDialog& rename) { EnterName(rename, QStringLiteral("ZUCCHINI")); });
+        dialog.cmd_ModifyClick();
+        QCOMPARE(boxes.boxes.size(), std::size_t(1));
+        QVERIFY(host.Categories().FindCategory("ZUCCHINI") > 0);
+        QCOMPARE(host.Categories().Item(host.Categories().FindCategory("zucchini")).Name,
+                 std::string("ZUCCHINI"));
+    }
+
+    void removeAsksAndSelectsTheNeighbour() {
+        TTestHost host;
+        for (const char* name : {"Aa", "Bb", "Cc"}) {
+            host.AddCustomCategory(name);
+        }
+        TMessageAnswerer boxes;
+        Tfrm_CustCats dialog(host, nullptr);
+        dialog.show();
+        dialog.lst_CustCats->setCurrentRow(2);
+
+        boxes.answers = {false};
+        dialog.cmd_RemoveClick();
+        QCOMPARE(boxes.boxes.back().Kind, TMessageKind::Question);
+        QCOMPARE(boxes.Last(), QStringLiteral("Are you sure you want to remove the selected "
+                                              "category and all of its units?"));
+        QCOMPARE(dialog.lst_CustCats->count(), 3);
+
+        boxes.answers = {true};
+        dialog.cmd_RemoveClick();  // the last entry: the new last one is selected
+        QCOMPARE(Entries(dialog.lst_CustCats), QStringList({"Aa", "Bb"}));
+        QCOMPARE(dialog.lst_CustCats->currentItem()->text(), QStringLiteral("Bb"));
+        QCOMPARE(host.Categories().FindCategory("Cc"), -1);
+        QCOMPARE(host.Categories().Item(host.Categories().Current).Name, std::string("Bb"));
+
+        dialog.lst_CustCats->setCurrentRow(0);
+        boxes.answers = {true};
+        dialog.cmd_RemoveClick();  // the first: the one now in its place is selected
+        QCOMPARE(dialog.lst_CustCats->currentItem()->text(), QStringLiteral("Bb"));
+
+        boxes.answers = {true};
+        dialog.cmd_RemoveClick();  // the only one: empty list, first tab shown
+        QCOMPARE(dialog.lst_CustCats->count(), 0);
+        QVERIFY(!dialog.cmd_Remove->isEnabled());
+        QVERIFY(dialog.lab_Stats->text().isEmpty());
+        QCOMPARE(host.Categories().Tabs.TabIndex(), 0);
+        QCOMPARE(host.Categories().Item(host.Categories().Current).Name,
+                 host.Categories().Tabs.Text(0));
+    }
+
+    void theCategoryLimitIsShownInAnErrorBox() {
+        TTestHost host;
+        for (int c = host.Categories().Count(); c < MaxCategories; ++c) {
+            host.AddCustomCategory("Filler " + std::to_string(c));
+        }
+        TMessageAnswerer boxes;
+        Tfrm_CustCats dialog(host, nullptr);
+        dialog.show();
+        const int entries = dialog.lst_CustCats->count();
+        WhenModal([](QDialog& add) { EnterName(add, QStringLiteral("One Too Many")); });
+        dialog.cmd_AddClick();
+        QCOMPARE(boxes.boxes.back().Kind, TMessageKind::Error);
+        QVERIFY(boxes.Last().contains(QStringLiteral("maximum number of categories allowed")));
+        QCOMPARE(dialog.lst_CustCats->count(), entries);
+        QCOMPARE(host.Categories().Count(), MaxCategories);
+    }
+
+    void statusLineStaysRightWhileCustomUnitsWorksElsewhere() {
+        TTestHost host;
+        host.AddCustomCategory("Mine", {{"thing", 1}});
+        host.AddCustomCategory("Other");
+        TMessageAnswerer boxes;
+        Tfrm_CustCats dialog(host, nullptr);
+        dialog.show();
+        dialog.lst_CustCats->setCurrentRow(0);
+        bool handled = false;
+        WhenModal(
+            [&](QDialog& units) {
+                auto& form = dynamic_cast<Tfrm_CustUnits&>(units);
+                QCOMPARE(form.cmb_Categories->currentText(), QStringLiteral("Mine"));
+                form.cmb_Categories->setCurrentText(QStringLiteral("Other"));
+                form.cmb_CategoriesChange();
+                WhenModal([](QDialog& add) {
+                    auto& unit = dynamic_cast<QWidget&>(add);
+                    unit.findChild<QLineEdit*>(QStringLiteral("txt_Name"))
+                        ->setText(QStringLiteral("first"));
+                    QTest::mouseClick(unit.findChild<QPushButton*>(QStringLiteral("cmd_OK")),
+                                      Qt::LeftButton);
+                });
+                form.cmd_AddClick();
+                QCOMPARE(host.Current().Name, std::string("Other"));
+                QCOMPARE(host.Current().Count(), 1);
+                units.accept();
+            },
+            &handled);
+        dialog.cmd_UnitsClick();
+        QVERIFY(handled);
+        QCOMPARE(dialog.lab_Stats->text(),
+                 QStringLiteral("The selected category contains 1 unit."));
+        QCOMPARE(dialog.lst_CustCats->currentItem()->text(), QStringLiteral("Mine"));
+    }
+};
+
+QTEST_MAIN(TestCustCats)
+#include "tst_custcats.moc"

@@ -1,0 +1,248 @@
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QtTest>
+
+#include "DialogTestHost.h"
+#include "registry/CustomUnits.h"
+#include "ui/Addunit.h"
+#include "ui/CustUnits.h"
+
+using namespace quantora;
+using namespace quantora::testing;
+
+namespace {
+
+// Fills the Add/Modify dialog and presses OK; an empty `value` leaves the value as it is.
+void EnterUnit(QDialog& dialog, const QString& name, const QString& reference = {},
+               const QString& value = {}) {
+    auto& form = dynamic_cast<Tfrm_AddCustUnit&>(dialog);
+    form.txt_Name->setText(name);
+    if (!reference.isEmpty()) {
+        form.cmb_Unit->setCurrentText(reference);
+    }
+    if (!value.isEmpty()) {
+        form.txt_Val->setText(value);
+    }
+    QTest::mouseClick(form.cmd_OK, Qt::LeftButton);
+}
+
+long double FactorOf(TTestHost& host, const std::string& unit) {
+    TUnits& category = host.Current();
+    return category.Unit(category.FindUnit(unit)).Factor;
+}
+
+}  // namespace
+
+class TestCustUnits : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void lockedCategoryTakesNoUnits() {
+        TTestHost host;
+        host.Current().Locked = true;
+        Tfrm_CustUnits dialog(host, nullptr, nullptr);
+        dialog.show();
+        SaveShot(dialog, QStringLiteral("custunits-locked"));
+        QCOMPARE(dialog.lab_Stats->text(),
+                 QStringLiteral("You cannot add custom units to this category."));
+        QVERIFY(!dialog.cmd_Add->isEnabled());
+        QVERIFY(!dialog.lst_CustUnits->isEnabled());
+        QCOMPARE(dialog.lst_CustUnits->count(), 0);
+    }
+
+    void firstUnitOfAnEmptyCategoryIsItsBaseUnit() {
+        TTestHost host;
+        host.AddCustomCategory("Mine");
+        host.SelectCategory("Mine");
+        TMessageAnswerer boxes;
+        Tfrm_CustUnits dialog(host, nullptr, nullptr);
+        dialog.show();
+        QCOMPARE(dialog.cmb_Categories->currentText(), QStringLiteral("Mine"));
+        WhenModal([&](QDialog& add) {
+            auto& form = dynamic_cast<Tfrm_AddCustUnit&>(add);
+            QCOMPARE(boxes.Last(),
+                     QStringLiteral("You are about to add the first unit for this category.  "
+                                    "Please specify a name for this base unit, but not the "
+                                    "value."));
+            QCOMPARE(form.txt_Val->text(), QStringLiteral("(Base Unit)"));
+            QVERIFY(!form.txt_Val->isEnabled());
+            QVERIFY(!form.cmb_Unit->isEnabled());
+            QVERIFY(!form.cmd_OK->isEnabled());
+            form.txt_Name->setText(QStringLiteral("widget"));
+            QVERIFY(form.cmd_OK->isEnabled());
+            SaveShot(form, QStringLiteral("addunit-base"));
+            QTest::mouseClick(form.cmd_OK, Qt::LeftButton);
+        });
+        dialog.cmd_AddClick();
+        TUnits& mine = host.Current();
+        QCOMPARE(mine.Count(), 1);
+        QCOMPARE(mine.Unit(1).Factor, 1.0L);
+        QVERIFY(mine.Unit(1).BasedOn.empty());
+        QVERIFY(mine.Unit(1).Custom);
+        QCOMPARE(dialog.lab_Stats->text(), QStringLiteral("widget is the base unit."));
+        QCOMPARE(host.loaded.back(), mine.Index);
+    }
+
+    void threeFeetAndTheModifyDialogShowingThemAgain() {
+        TTestHost host;  // Length is shown
+        TMessageAnswerer boxes;
+        Tfrm_CustUnits dialog(host, nullptr, nullptr);
+        dialog.show();
+        WhenModal([](QDialog& add) {
+            EnterUnit(add, QStringLiteral("my yard"), QStringLiteral("foot"), QStringLiteral("3"));
+        });
+        dialog.cmd_AddClick();
+        const long double foot = FactorOf(host, "foot");
+        QCOMPARE(FactorOf(host, "my yard"), foot / 3);
+        QCOMPARE(host.Current().Unit(host.Current().FindUnit("my yard")).BasedOn,
+                 std::string("foot"));
+        QCOMPARE(dialog.lab_Stats->text(), QStringLiteral("1 my yard = 3 foot"));
+        SaveShot(dialog, QStringLiteral("custunits"));
+
+        // A second unit defined against the first follows its rename; its factor stays.
+        WhenModal([](QDialog& add) {
+            EnterUnit(add, QStringLiteral("my mile"), QStringLiteral("my yard"),
+                      QStringLiteral("1760"));
+        });
+        dialog.cmd_AddClick();
+        const long double mile = FactorOf(host, "my mile");
+        QCOMPARE(mile, foot / 3 / 1760);
+
+        dialog.lst_CustUnits->setCurrentRow(1);
+        QCOMPARE(dialog.lst_CustUnits->currentItem()->text(), QStringLiteral("my yard"));
+        bool shown = false;
+        WhenModal([&](QDialog& modify) {
+            auto& form = dynamic_cast<Tfrm_AddCustUnit&>(modify);
+            QCOMPARE(form.windowTitle(), QStringLiteral("Modify Custom Unit"));
+            QCOMPARE(form.txt_Name->text(), QStringLiteral("my yard"));
+            QCOMPARE(form.cmb_Unit->currentText(), QStringLiteral("foot"));
+            QCOMPARE(form.txt_Val->text(), QStringLiteral("3"));
+            shown = true;
+            SaveShot(form, QStringLiteral("addunit-modify"));
+            EnterUnit(modify, QStringLiteral("My Yard"));  // a case change of its own name
+        });
+        dialog.cmd_ModifyClick();
+        QVERIFY(shown);
+        QVERIFY(boxes.boxes.empty());
+        TUnits& length = host.Current();
+        QCOMPARE(length.Unit(length.FindUnit("my mile")).BasedOn, std::string("My Yard"));
+        QCOMPARE(FactorOf(host, "my mile"), mile);
+        QCOMPARE(length.Unit(length.FindUnit("my yard")).Name, std::string("My Yard"));
+        QCOMPARE(dialog.lst_CustUnits->currentItem()->text(), QStringLiteral("My Yard"));
+    }
+
+    void checksRunInOrderAndFocusTheNamedControl() {
+        TTestHost host;
+        TUnits& length = host.Current();
+        const int own = length.AddUnit("span", "", 2);
+        length.Unit(own).Custom = true;
+        TMessageAnswerer boxes;
+        Tfrm_AddCustUnit form(Tfrm_AddCustUnit::ModifyMode, length, host.Parser(), ".", "span",
+                              nullptr);
+        form.show();
+        struct Step {
+            QString name, reference, value, message;
+            QWidget* focus;
+        };
+        const Step steps[] = {
+            {"METER", "meter", "0", QString::fromStdString(UnitCheckMessage(TUnitCheck::NameTaken)),
+             form.txt_Name},
+            {"SPAN", "Span", "0",
+             QString::fromStdString(UnitCheckMessage(TUnitCheck::BasedOnItself)), form.cmb_Unit},
+            {"span", "meter", "3 foot",
+             QString::fromStdString(UnitCheckMessage(TUnitCheck::InvalidValue)), form.txt_Val},
+            {"span", "meter", "0", QStringLiteral("The value for a unit cannot be zero."),
+             form.txt_Val},
+        };
+        for (const Step& step : steps) {
+            form.txt_Name->setText(step.name);
+            form.cmb_Unit->setCurrentIndex(
+                form.cmb_Unit->findText(step.reference, Qt::MatchFixedString));
+            form.txt_Val->setText(step.value);
+            form.cmd_OKClick();
+            QCOMPARE(boxes.Last(), step.message);
+            QCOMPARE(boxes.boxes.back().Kind, TMessageKind::Information);
+            QCOMPARE(form.focusWidget(), step.focus);
+            QVERIFY(form.isVisible());
+        }
+        form.txt_Val->setText(QStringLiteral("0.25"));
+        form.cmd_OKClick();
+        QCOMPARE(form.result(), int(QDialog::Accepted));
+        QCOMPARE(form.Factor(), 4.0L);
+    }
+
+    void valueFieldTakesOnlyNumberCharacters() {
+        TTestHost host;
+        Tfrm_AddCustUnit form(Tfrm_AddCustUnit::AddMode, host.Current(), host.Parser(), ",", {},
+                              nullptr);
+        form.show();
+        QTest::keyClicks(form.txt_Val, QStringLiteral("1x2.5,e(E)*+-/^ab c"));
+        QCOMPARE(form.txt_Val->text(), QStringLiteral("125,e(E)*+-/^"));
+        QVERIFY(!form.cmd_OK->isEnabled());
+        form.txt_Name->setText(QStringLiteral("n"));
+        QVERIFY(form.cmd_OK->isEnabled());
+    }
+
+    void removeSelectsTheNeighbourAndTheLastLeavesNoSelection() {
+        TTestHost host;
+        TUnits& length = host.Current();
+        for (const char* name : {"aa", "bb"}) {
+            const int u = length.AddUnit(name, "", 2);
+            length.Unit(u).Custom = true;
+        }
+        TMessageAnswerer boxes;
+        Tfrm_CustUnits dialog(host, nullptr, nullptr);
+        dialog.show();
+        dialog.lst_CustUnits->setCurrentRow(1);
+        boxes.answers = {true};
+        dialog.cmd_RemoveClick();
+        QCOMPARE(boxes.Last(),
+                 QStringLiteral("Are you sure you want to remove the selected unit?"));
+        QCOMPARE(dialog.lst_CustUnits->currentItem()->text(), QStringLiteral("aa"));
+        QCOMPARE(length.FindUnit("bb"), -1);
+        boxes.answers = {false};
+        dialog.cmd_RemoveClick();
+        QCOMPARE(dialog.lst_CustUnits->count(), 1);
+        boxes.answers = {true};
+        dialog.cmd_RemoveClick();
+        QCOMPARE(dialog.lst_CustUnits->count(), 0);
+        QVERIFY(!dialog.cmd_Modify->isEnabled());
+        QVERIFY(!dialog.cmd_Remove->isEnabled());
+        QVERIFY(dialog.lab_Stats->text().isEmpty());
+    }
+
+    void modifyingTheOnlyUnitEditsTheNameAndMakesItTheBase() {
+        TTestHost host;
+        host.AddCustomCategory("Mine", {{"odd", 2}});
+        host.SelectCategory("Mine");
+        Tfrm_CustUnits dialog(host, nullptr, nullptr);
+        dialog.show();
+        dialog.lst_CustUnits->setCurrentRow(0);
+        QCOMPARE(dialog.lab_Stats->text(), QStringLiteral("odd is the base unit."));
+        WhenModal([](QDialog& modify) {
+            auto& form = dynamic_cast<Tfrm_AddCustUnit&>(modify);
+            QCOMPARE(form.txt_Val->text(), QStringLiteral("(Base Unit)"));
+            QVERIFY(!form.cmb_Unit->isEnabled());
+            EnterUnit(modify, QStringLiteral("even"));
+        });
+        dialog.cmd_ModifyClick();
+        QCOMPARE(host.Current().Unit(1).Name, std::string("even"));
+        QCOMPARE(host.Current().Unit(1).Factor, 1.0L);
+    }
+
+    void baseUnitAmongOthersIsShownAgainstAnotherUnit() {
+        TTestHost host;
+        host.AddCustomCategory("Mine", {{"one", 1}, {"two", 0.5L}});
+        host.SelectCategory("Mine");
+        Tfrm_CustUnits dialog(host, nullptr, nullptr);
+        dialog.show();
+        dialog.lst_CustUnits->setCurrentRow(0);
+        QCOMPARE(dialog.lab_Stats->text(), QStringLiteral("1 one = 0.5 two"));
+    }
+};
+
+QTEST_MAIN(TestCustUnits)
+#include "tst_custunits.moc"

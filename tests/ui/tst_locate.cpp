@@ -1,0 +1,189 @@
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTimer>
+#include <QtTest>
+
+#include "DialogTestHost.h"
+#include "ui/Locate.h"
+
+using namespace quantora;
+using namespace quantora::testing;
+
+namespace {
+
+QStringList Entries(const QListWidget* list) {
+    QStringList texts;
+    for (int row = 0; row < list->count(); ++row) {
+        texts << list->item(row)->text();
+    }
+    return texts;
+}
+
+int UnitCount(TTestHost& host) {
+    int count = 0;
+    for (int c = 1; c <= host.Categories().Count(); ++c) {
+        count += host.Categories().Item(c).Count();
+    }
+    return count;
+}
+
+// Two custom categories; "foot" is also in Length, which comes first in catalogue order.
+void AddCategories(TTestHost& host) {
+    host.AddCustomCategory("Shoes", {{"foot", 1}, {"Metre stick", 2}});
+    host.AddCustomCategory("Greek", {{"\xce\xbc-thing", 1}});
+}
+
+}  // namespace
+
+class TestLocate : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void opensWithEverythingListed() {
+        TTestHost host;
+        AddCategories(host);
+        Tfrm_Locate dialog(host, TLocateMode::Unit, nullptr);
+        dialog.show();
+        SaveShot(dialog, QStringLiteral("locate-unit"));
+        QCOMPARE(dialog.windowTitle(), QStringLiteral("Locate Unit"));
+        QCOMPARE(dialog.lab_Search->text(), QStringLiteral("&Type All or Part of a Unit Name   "));
+        QCOMPARE(dialog.lst_Matches->count(), UnitCount(host));
+        QCOMPARE(dialog.lab_Stats->text(),
+                 QStringLiteral("%1 units from 3 categories are displayed.").arg(UnitCount(host)));
+        QVERIFY(dialog.opt_MatchAll->isChecked());
+        QVERIFY(!dialog.cmd_Go->isEnabled());
+        QVERIFY(!dialog.cmd_Go->isDefault());
+        QVERIFY(!dialog.timer_Timer->isActive());
+    }
+
+    void searchRunsAfterThePauseInTyping() {
+        TTestHost host;
+        Tfrm_Locate dialog(host, TLocateMode::Unit, nullptr);
+        dialog.show();
+        const int all = dialog.lst_Matches->count();
+        QTest::keyClicks(dialog.txt_Search, QStringLiteral("parsec"));
+        QVERIFY(dialog.timer_Timer->isActive());
+        QCOMPARE(dialog.timer_Timer->interval(), 500);
+        QCOMPARE(dialog.lst_Matches->count(), all);  // not on each keystroke
+        QTRY_COMPARE_WITH_TIMEOUT(dialog.lst_Matches->count(), 3, 2000);
+        QCOMPARE(Entries(dialog.lst_Matches), QStringList({"kiloparsec", "megaparsec", "parsec"}));
+        QCOMPARE(dialog.lab_Stats->text(), QStringLiteral("3 units from 1 category is displayed."));
+    }
+
+    void startOfNameAndStatusLines() {
+        TTestHost host;
+        AddCategories(host);
+        Tfrm_Locate dialog(host, TLocateMode::Unit, nullptr);
+        dialog.show();
+        dialog.txt_Search->setText(QStringLiteral("  MET "));
+        dialog.opt_MatchStart->click();  // runs at once
+        QCOMPARE(Entries(dialog.lst_Matches), QStringList({"meter", "Metre stick"}));
+        QCOMPARE(dialog.lab_Stats->text(),
+                 QStringLiteral("2 units from 2 categories are displayed."));
+        dialog.opt_MatchAll->click();
+        QVERIFY(Entries(dialog.lst_Matches).contains(QStringLiteral("kilometer")));
+
+        dialog.txt_Search->setText(QStringLiteral("stick"));
+        dialog.timer_TimerTimer();
+        QCOMPARE(dialog.lab_Stats->text(), QStringLiteral("1 unit from 1 category is displayed."));
+        dialog.txt_Search->setText(QStringLiteral("nothing like it"));
+        dialog.timer_TimerTimer();
+        QCOMPARE(dialog.lab_Stats->text(),
+                 QStringLiteral("0 units from 0 categories are displayed."));
+        // Letters outside a to z match only in their own case.
+        dialog.txt_Search->setText(QStringLiteral("\u039c-"));
+        dialog.timer_TimerTimer();
+        QCOMPARE(dialog.lst_Matches->count(), 0);
+        dialog.txt_Search->setText(QStringLiteral("\u03bc-T"));
+        dialog.timer_TimerTimer();
+        QCOMPARE(dialog.lst_Matches->count(), 1);
+        dialog.txt_Search->setText(QStringLiteral("   "));
+        dialog.timer_TimerTimer();
+        QCOMPARE(dialog.lst_Matches->count(), UnitCount(host));
+    }
+
+    void goShowsTheFirstCategoryHoldingTheUnit() {
+        TTestHost host;
+        AddCategories(host);
+        host.SelectCategory("Greek");
+        host.Config().FindStyle = FindAnywhere;
+        Tfrm_Locate dialog(host, TLocateMode::Unit, nullptr);
+        dialog.show();
+        dialog.txt_Search->setText(QStringLiteral("foot"));
+        dialog.timer_TimerTimer();
+        QCOMPARE(Entries(dialog.lst_Matches), QStringList({"foot", "foot"}));
+        dialog.opt_MatchStart->click();
+        dialog.lst_Matches->setCurrentRow(1);
+        QVERIFY(dialog.cmd_Go->isEnabled());
+        QTest::mouseClick(dialog.cmd_Go, Qt::LeftButton);
+        QCOMPARE(dialog.result(), int(QDialog::Accepted));
+        dialog.Apply();
+        QCOMPARE(host.Current().Name, std::string("Length"));
+        QCOMPARE(host.sourceUnit, std::string("foot"));
+        QCOMPARE(host.mainChanges, 1);
+        QCOMPARE(host.Config().FindStyle, int(FindStartOfName));
+    }
+
+    void cancelKeepsTheSearchStyle() {
+        TTestHost host;
+        host.Config().FindStyle = FindStartOfName;
+        WhenModal([](QDialog& dialog) {
+            auto& form = dynamic_cast<Tfrm_Locate&>(dialog);
+            QVERIFY(form.opt_MatchStart->isChecked());
+            form.opt_MatchAll->click();
+            form.lst_Matches->setCurrentRow(0);
+            QTest::mouseClick(form.cmd_Cancel, Qt::LeftButton);
+        });
+        ShowLocate(host, nullptr, TLocateMode::Unit);
+        QCOMPARE(host.Config().FindStyle, int(FindStartOfName));
+        QVERIFY(host.sourceUnit.empty());
+        QCOMPARE(host.mainChanges, 0);
+    }
+
+    void doubleClickChoosesACategory() {
+        TTestHost host;
+        AddCategories(host);
+        WhenModal([](QDialog& dialog) {
+            auto& form = dynamic_cast<Tfrm_Locate&>(dialog);
+            QCOMPARE(form.windowTitle(), QStringLiteral("Locate Category"));
+            QCOMPARE(form.lab_Search->text(),
+                     QStringLiteral("&Type All or Part of a Category Name   "));
+            QCOMPARE(form.lab_Stats->text(), QStringLiteral("3 categories are displayed."));
+            form.txt_Search->setText(QStringLiteral("gre"));
+            form.timer_TimerTimer();
+            QCOMPARE(form.lab_Stats->text(), QStringLiteral("1 category is displayed."));
+            SaveShot(form, QStringLiteral("locate-category"));
+            form.lst_MatchesDblClick();  // nothing selected: stays open
+            QVERIFY(form.isVisible());
+            form.lst_Matches->setCurrentRow(0);
+            form.lst_MatchesDblClick();
+        });
+        ShowLocate(host, nullptr, TLocateMode::Category);
+        QCOMPARE(host.Current().Name, std::string("Greek"));
+        QCOMPARE(host.mainChanges, 1);
+    }
+
+    void aUnitGoneMeanwhileIsReported() {
+        TTestHost host;
+        AddCategories(host);
+        TMessageAnswerer boxes;
+        Tfrm_Locate dialog(host, TLocateMode::Unit, nullptr);
+        dialog.txt_Search->setText(QStringLiteral("stick"));
+        dialog.timer_TimerTimer();
+        dialog.lst_Matches->setCurrentRow(0);
+        dialog.opt_MatchStart->setChecked(true);
+        TUnits& shoes = host.Categories().Item(host.Categories().FindCategory("Shoes"));
+        shoes.RemoveUnit(shoes.FindUnit("Metre stick"));
+        const int current = host.Categories().Current;
+        dialog.Apply();
+        QCOMPARE(boxes.Last(), QStringLiteral("Could not locate the selected unit."));
+        QCOMPARE(host.Categories().Current, current);
+        QCOMPARE(host.Config().FindStyle, int(FindStartOfName));
+    }
+};
+
+QTEST_MAIN(TestLocate)
+#include "tst_locate.moc"

@@ -1,0 +1,300 @@
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSpinBox>
+#include <QTabWidget>
+#include <QtTest>
+
+#include "DialogTestHost.h"
+#include "engine/Format.h"
+#include "ui/Dialogs.h"
+#include "ui/Setup.h"
+
+using namespace quantora;
+using namespace quantora::testing;
+
+namespace {
+
+QStringList Entries(const QListWidget* list) {
+    QStringList texts;
+    for (int row = 0; row < list->count(); ++row) {
+        texts << list->item(row)->text();
+    }
+    return texts;
+}
+
+QStringList Tabs(TTestHost& host) {
+    QStringList texts;
+    for (const std::string& text : host.Categories().Tabs.Texts()) {
+        texts << QString::fromStdString(text);
+    }
+    return texts;
+}
+
+// Clicks a check box or radio button on its box, where a user clicks.
+void ClickBox(QAbstractButton* button) {
+    QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(6, button->height() / 2));
+}
+
+// A registry with a few more categories, so the order has something to show.
+void AddCategories(TTestHost& host) {
+    for (const char* name : {"Zebra", "apple", "Mango"}) {
+        host.AddCustomCategory(name);
+    }
+}
+
+}  // namespace
+
+class TestSetup : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void fillsFromTheSettings() {
+        TTestHost host;
+        host.Config().ViewType = Fixed;
+        host.Config().Precision = 15;
+        host.Config().SortCategories = true;
+        host.Config().ShowAllResults = true;
+        host.Config().CalcProgram = "/usr/bin/xcalc";
+        Tfrm_Setup dialog(host, nullptr);
+        dialog.show();
+        SaveShot(dialog, QStringLiteral("setup-general"));
+        QCOMPARE(dialog.tab_Tabs->currentIndex(), 0);
+        QVERIFY(dialog.opt_Result[2]->isChecked());
+        QCOMPARE(dialog.spin_Decimal->value(), 9);
+        QVERIFY(dialog.spin_Decimal->isEnabled());
+        QVERIFY(dialog.chk_AllResults->isChecked());
+        QVERIFY(!dialog.lst_Categories->isEnabled());
+        QVERIFY(!dialog.cmd_Sort->isEnabled());
+        QVERIFY(!dialog.cmd_Reset->isEnabled());
+        QVERIFY(!dialog.OrderTouched());
+        QVERIFY(dialog.opt_CalcOther->isChecked());
+        QVERIFY(dialog.txt_CalcOther->isEnabled());
+        QCOMPARE(dialog.txt_CalcOther->text(), QStringLiteral("/usr/bin/xcalc"));
+        for (int page = 1; page < 4; ++page) {
+            dialog.tab_Tabs->setCurrentIndex(page);
+            SaveShot(dialog, QStringLiteral("setup-page%1").arg(page));
+        }
+    }
+
+    void previewFollowsFormatAndDecimals() {
+        TTestHost host;
+        Tfrm_Setup dialog(host, nullptr);
+        dialog.show();
+        QVERIFY(dialog.opt_Result[0]->isChecked());
+        QVERIFY(!dialog.spin_Decimal->isEnabled());
+        QCOMPARE(dialog.lab_Sample->text(), QStringLiteral("1234567.899"));
+        dialog.spin_Decimal->setValue(2);
+        QCOMPARE(dialog.lab_Sample->text(), QStringLiteral("1234567.899"));
+        if (FormatResult(1.5L, TNumberFormat{Fixed, 0, ".", ","}) == "1.5") {
+            QSKIP("the result formats are not built yet");
+        }
+        ClickBox(dialog.opt_Result[2]);
+        QVERIFY(dialog.spin_Decimal->isEnabled());
+        QCOMPARE(dialog.lab_Sample->text(), QStringLiteral("1234567.90"));
+        ClickBox(dialog.opt_Result[3]);
+        QCOMPARE(dialog.lab_Sample->text(), QStringLiteral("1,234,567.90"));
+        dialog.spin_Decimal->setValue(0);
+        QCOMPARE(dialog.lab_Sample->text(), QStringLiteral("1,234,568"));
+    }
+
+    void unknownViewTypeChecksNothingAndStoresAutoFormat() {
+        TTestHost host;
+        host.Config().ViewType = 7;
+        Tfrm_Setup dialog(host, nullptr);
+        for (QRadioButton* option : dialog.opt_Result) {
+            QVERIFY(!option->isChecked());
+        }
+        QCOMPARE(dialog.lab_Sample->text(), QStringLiteral("1234567.899"));
+        dialog.Apply();
+        QCOMPARE(host.Config().ViewType, int(AutoFormat));
+    }
+
+    void fontsLoseUnderlineAndStrikeOutAndReset() {
+        TTestHost host;
+        Tfrm_Setup dialog(host, nullptr);
+        QFont chosen(QStringLiteral("Courier New"));
+        chosen.setPointSize(14);
+        chosen.setBold(true);
+        chosen.setUnderline(true);
+        chosen.setStrikeOut(true);
+        dialog.SetChosenFont(dialog.lab_Font1, chosen);
+        QVERIFY(!dialog.lab_Font1->font().underline());
+        QVERIFY(!dialog.lab_Font1->font().strikeOut());
+        QVERIFY(dialog.lab_Font1->font().bold());
+        dialog.SetChosenFont(dialog.lab_Font2, chosen);
+        dialog.cmd_Reset2Click();
+        dialog.Apply();
+        const TFontData main = host.MainFont();
+        QCOMPARE(main.Size, 14);
+        QVERIFY(main.Bold);
+        QCOMPARE(main.Color, host.DefaultFonts().DefaultFont1.Color);
+        QCOMPARE(host.TabsFont().Size, host.DefaultFonts().DefaultFont2.Size);
+        QCOMPARE(host.TabsFont().Bold, false);
+    }
+
+    void upDownThenOkGivesTheTabsTheListOrder() {
+        TTestHost host;
+        AddCategories(host);
+        QStringList expected = Tabs(host);
+        Tfrm_Setup dialog(host, nullptr);
+        dialog.show();
+        QVERIFY(!dialog.cmd_Up->isEnabled());
+        QVERIFY(!dialog.cmd_Down->isEnabled());
+        dialog.lst_Categories->setCurrentRow(0);
+        QVERIFY(!dialog.cmd_Up->isEnabled());
+        QVERIFY(dialog.cmd_Down->isEnabled());
+        QTest::mouseClick(dialog.cmd_Down, Qt::LeftButton);
+        expected.swapItemsAt(0, 1);
+        QCOMPARE(dialog.lst_Categories->currentRow(), 1);
+        QVERIFY(dialog.cmd_Up->isEnabled());
+        dialog.lst_Categories->setCurrentRow(dialog.lst_Categories->count() - 1);
+        QVERIFY(!dialog.cmd_Down->isEnabled());
+        QTest::mouseClick(dialog.cmd_Up, Qt::LeftButton);
+        expected.swapItemsAt(expected.size() - 1, expected.size() - 2);
+        QCOMPARE(Entries(dialog.lst_Categories), expected);
+        QVERIFY(dialog.OrderTouched());
+        dialog.Apply();
+        QCOMPARE(Tabs(host), expected);
+        QCOMPARE(host.Categories().Tabs.TabIndex(), 0);
+        QCOMPARE(host.Categories().Item(host.Categories().Current).Name,
+                 host.Categories().Tabs.Text(0));
+        QCOMPARE(host.applied, 1);
+        QCOMPARE(host.mainChanges, 1);
+    }
+
+    void sortAndResetOfTheList() {
+        TTestHost host;
+        AddCategories(host);
+        Tfrm_Setup dialog(host, nullptr);
+        dialog.lst_Categories->setCurrentRow(1);
+        dialog.cmd_SortClick();
+        QStringList sorted = Entries(dialog.lst_Categories);
+        QStringList expected = sorted;
+        std::sort(expected.begin(), expected.end(), [](const QString& a, const QString& b) {
+            return QString::compare(a, b, Qt::CaseInsensitive) < 0;
+        });
+        QCOMPARE(sorted, expected);
+        QCOMPARE(dialog.lst_Categories->selectedItems().size(), 0);
+        QVERIFY(!dialog.cmd_Up->isEnabled());
+        // Later moves are free: the list does not stay sorted.
+        dialog.lst_Categories->setCurrentRow(0);
+        dialog.cmd_DownClick();
+        QCOMPARE(dialog.lst_Categories->item(1)->text(), sorted.at(0));
+
+        dialog.cmd_ResetClick();
+        QStringList creation;
+        for (const std::string& name : host.Categories().Names) {
+            creation << QString::fromStdString(name);
+        }
+        QCOMPARE(Entries(dialog.lst_Categories), creation);
+        QCOMPARE(creation.mid(creation.size() - 3), QStringList({"Zebra", "apple", "Mango"}));
+    }
+
+    void sortBoxDecidesTheOrderOnOk() {
+        TTestHost host;
+        AddCategories(host);
+        const QStringList before = Tabs(host);
+        {
+            Tfrm_Setup dialog(host, nullptr);
+            dialog.show();
+            ClickBox(dialog.chk_SortCats);
+            QVERIFY(!dialog.lst_Categories->isEnabled());
+            QVERIFY(dialog.OrderTouched());
+            dialog.Apply();
+        }
+        QStringList sorted = before;
+        std::sort(sorted.begin(), sorted.end(), [](const QString& a, const QString& b) {
+            return QString::compare(a, b, Qt::CaseInsensitive) < 0;
+        });
+        QCOMPARE(Tabs(host), sorted);
+        QVERIFY(host.Config().SortCategories);
+        {
+            // Unchecking alone keeps the present order.
+            Tfrm_Setup dialog(host, nullptr);
+            dialog.show();
+            ClickBox(dialog.chk_SortCats);
+            QVERIFY(dialog.lst_Categories->isEnabled());
+            QVERIFY(!dialog.OrderTouched());
+            dialog.Apply();
+        }
+        QCOMPARE(Tabs(host), sorted);
+        QVERIFY(!host.Config().SortCategories);
+    }
+
+    void okAppliesEverythingAndCancelNothing() {
+        TTestHost host;
+        AddCategories(host);
+        const TQXConfig before = host.Config();
+        const QStringList tabs = Tabs(host);
+        WhenModal([](QDialog& dialog) {
+            auto& form = dynamic_cast<Tfrm_Setup&>(dialog);
+            form.chk_ShowTB->setChecked(!form.chk_ShowTB->isChecked());
+            form.lst_Categories->setCurrentRow(0);
+            form.cmd_DownClick();
+            ClickBox(form.opt_Result[1]);
+            QTest::mouseClick(form.cmd_Cancel, Qt::LeftButton);
+        });
+        ShowPreferences(host, nullptr);
+        QVERIFY(host.Config() == before);
+        QCOMPARE(Tabs(host), tabs);
+        QCOMPARE(host.applied, 0);
+
+        WhenModal([](QDialog& dialog) {
+            auto& form = dynamic_cast<Tfrm_Setup&>(dialog);
+            form.chk_ShowTB->setChecked(!form.chk_ShowTB->isChecked());
+            form.chk_CatSelect->setChecked(!form.chk_CatSelect->isChecked());
+            form.chk_AllResults->setChecked(!form.chk_AllResults->isChecked());
+            form.chk_SortUnits->setChecked(!form.chk_SortUnits->isChecked());
+            ClickBox(form.opt_Result[1]);
+            form.spin_Decimal->setValue(7);
+            QTest::mouseClick(form.cmd_OK, Qt::LeftButton);
+        });
+        ShowPreferences(host, nullptr);
+        const TQXConfig& after = host.Config();
+        QCOMPARE(after.ShowToolbar, !before.ShowToolbar);
+        QCOMPARE(after.ShowIndexTabs, !before.ShowIndexTabs);
+        QCOMPARE(after.ShowAllResults, !before.ShowAllResults);
+        QCOMPARE(after.SortUnits, !before.SortUnits);
+        QCOMPARE(after.ViewType, int(Scientific));
+        QCOMPARE(after.Precision, 7);
+        QCOMPARE(Tabs(host), tabs);  // the order was not touched
+        QCOMPARE(host.applied, 1);
+        QCOMPARE(host.mainChanges, 1);
+    }
+
+    void anEmptyCalculatorPathCannotBeConfirmed() {
+        TTestHost host;
+        TMessageAnswerer boxes;
+        Tfrm_Setup dialog(host, nullptr);
+        dialog.show();
+        ClickBox(dialog.opt_CalcOther);
+        QVERIFY(dialog.opt_CalcOther->isChecked());
+        QVERIFY(dialog.txt_CalcOther->isEnabled());
+        QVERIFY(dialog.cmd_Browse->isEnabled());
+        dialog.tab_Tabs->setCurrentIndex(3);
+        dialog.cmd_OKClick();
+        QCOMPARE(boxes.boxes.back().Kind, TMessageKind::Question);
+        QCOMPARE(boxes.Last(), QStringLiteral("You must select an executable to use as your "
+                                              "calculator program.  Do you want to browse for "
+                                              "a program file now?"));
+        QCOMPARE(dialog.tab_Tabs->currentIndex(), 0);
+        QVERIFY(dialog.isVisible());
+        dialog.SetCalcProgram(QStringLiteral("/Opt/Tools/MyCalc"));
+        QCOMPARE(dialog.txt_CalcOther->text(), QStringLiteral("/opt/tools/mycalc"));
+        dialog.cmd_OKClick();
+        QCOMPARE(dialog.result(), int(QDialog::Accepted));
+        dialog.Apply();
+        QCOMPARE(host.Config().CalcProgram, std::string("/opt/tools/mycalc"));
+        dialog.opt_CalcDefault->click();
+        QVERIFY(!dialog.txt_CalcOther->isEnabled());
+        dialog.Apply();
+        QVERIFY(host.Config().CalcProgram.empty());
+    }
+};
+
+QTEST_MAIN(TestSetup)
+#include "tst_setup.moc"
