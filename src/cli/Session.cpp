@@ -32,6 +32,10 @@ TSession::TSession(const TCliOptions& options) {
     Config.SortUnits = options.SortUnits.value_or(Config.SortUnits);
     format.DecimalChar = options.DecimalChar.value_or(format.DecimalChar);
     format.ThousandsChar = options.ThousandsChar.value_or(format.ThousandsChar);
+    if (!options.ThousandsChar && format.ThousandsChar == format.DecimalChar) {
+        // A decimal character given alone must not also group the thousands.
+        format.ThousandsChar = format.DecimalChar == "." ? "," : ".";
+    }
     Context.PressureInType = options.PressureInType.value_or(AbsolutePressure);
     Context.PressureOutType = options.PressureOutType.value_or(AbsolutePressure);
 
