@@ -9,6 +9,7 @@
 
 #include "registry/CustomUnits.h"
 #include "registry/Names.h"
+#include "settings/SettingsFile.h"
 #include "ui/DialogSupport.h"
 #include "ui/Help.h"
 #include "ui/MessageBoxes.h"
@@ -73,7 +74,7 @@ void Tfrm_AddCustCat::cmd_OKClick() {
             "The category name you have chosen already belongs to another category.  You must "
             "choose a unique name for this category.";
     } else {
-        problem = StorableNameProblem(name, true);
+        problem = CheckStorableName(name, true);
     }
     if (problem) {
         ShowInformation(this, ToQString(*problem));

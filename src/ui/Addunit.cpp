@@ -11,6 +11,7 @@
 #include "registry/CustomUnits.h"
 #include "registry/Names.h"
 #include "registry/Registry.h"
+#include "settings/SettingsFile.h"
 #include "ui/DialogSupport.h"
 #include "ui/Help.h"
 #include "ui/MessageBoxes.h"
@@ -127,7 +128,7 @@ void Tfrm_AddCustUnit::cmd_OKClick() {
         focus->setFocus();
     };
     if (mode_ == BaseUnitMode) {
-        if (const auto problem = StorableNameProblem(name, false)) {
+        if (const auto problem = CheckStorableName(name, false)) {
             refuse(*problem, txt_Name);
             return;
         }
@@ -162,7 +163,7 @@ void Tfrm_AddCustUnit::cmd_OKClick() {
         case TUnitCheck::Ok:
             break;
     }
-    if (const auto problem = StorableNameProblem(name, false)) {
+    if (const auto problem = CheckStorableName(name, false)) {
         refuse(*problem, txt_Name);
         return;
     }

@@ -95,10 +95,15 @@ class TestCustCats : public QObject {
         QCOMPARE(boxes.Last(), DuplicateMessage);
         QVERIFY(add.isVisible());
         QCOMPARE(add.result(), int(QDialog::Rejected));
+        // A name the settings file cannot carry as a section is refused as well.
+        add.txt_Name->setText(QStringLiteral("Odd ] name"));
+        add.cmd_OKClick();
+        QVERIFY(boxes.Last().contains(QStringLiteral("settings file")));
+        QCOMPARE(add.result(), int(QDialog::Rejected));
         add.txt_Name->setText(QStringLiteral("Lengths"));
         add.cmd_OKClick();
         QCOMPARE(add.result(), int(QDialog::Accepted));
-        QCOMPARE(boxes.boxes.size(), std::size_t(1));
+        QCOMPARE(boxes.boxes.size(), std::size_t(2));
     }
 
     void renameKeepsTheTabInPlaceAndAcceptsACaseChange() {
