@@ -9,7 +9,6 @@
 #include <QtTest>
 
 #include "DialogTestHost.h"
-#include "engine/Format.h"
 #include "ui/Dialogs.h"
 #include "ui/Setup.h"
 
@@ -89,9 +88,6 @@ class TestSetup : public QObject {
         QCOMPARE(dialog.lab_Sample->text(), QStringLiteral("1234567.899"));
         dialog.spin_Decimal->setValue(2);
         QCOMPARE(dialog.lab_Sample->text(), QStringLiteral("1234567.899"));
-        if (FormatResult(1.5L, TNumberFormat{Fixed, 0, ".", ","}) == "1.5") {
-            QSKIP("the result formats are not built yet");
-        }
         ClickBox(dialog.opt_Result[2]);
         QVERIFY(dialog.spin_Decimal->isEnabled());
         QCOMPARE(dialog.lab_Sample->text(), QStringLiteral("1234567.90"));
