@@ -55,7 +55,16 @@ std::FILE* CreateTemporary(const fs::path& target, fs::path& temporary) {
 }  // namespace
 
 bool WriteFileAtomically(const std::string& path, std::string_view bytes) {
-    const fs::path target(path);
+    // A settings file that is a link (kept with the user's other configuration files, say)
+    // stays a link: the file it points to is replaced.
+    fs::path target(path);
+    std::error_code linkError;
+    if (fs::is_symlink(fs::symlink_status(target, linkError))) {
+        const fs::path resolved = fs::weakly_canonical(target, linkError);
+        if (!linkError) {
+            target = resolved;
+        }
+    }
     fs::path temporary;
     std::FILE* file = CreateTemporary(target, temporary);
     if (file == nullptr) {

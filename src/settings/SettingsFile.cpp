@@ -23,11 +23,12 @@ std::string Numbered(int number) {
     return buffer;
 }
 
-// The highest k for which "<prefix><k in %.3d form><suffix>" is a key of the section, so that
-// a count read from a damaged file never drives a loop beyond the keys that exist.
-int HighestNumberedKey(const TIniFile& ini, std::string_view section, std::string_view prefix,
-                       std::string_view suffix) {
-    int highest = 0;
+// The numbers k, ascending, for which "<prefix><k in %.3d form><suffix>" is a key of the
+// section. Reading goes through these rather than 1 to a stored count, so a count from a damaged
+// file never drives a loop beyond the keys that exist.
+std::vector<int> NumberedKeys(const TIniFile& ini, std::string_view section,
+                              std::string_view prefix, std::string_view suffix, int count) {
+    std::vector<int> numbers;
     for (const std::string& key : ini.Keys(section)) {
         if (key.size() <= prefix.size() + suffix.size() ||
             !SameName(key.substr(0, prefix.size()), prefix) ||
@@ -40,11 +41,13 @@ int HighestNumberedKey(const TIniFile& ini, std::string_view section, std::strin
             continue;
         }
         const int number = std::stoi(digits);
-        if (number > highest && Numbered(number) == digits) {
-            highest = number;
+        if (number >= 1 && number <= count && Numbered(number) == digits) {
+            numbers.push_back(number);
         }
     }
-    return highest;
+    std::sort(numbers.begin(), numbers.end());
+    numbers.erase(std::unique(numbers.begin(), numbers.end()), numbers.end());
+    return numbers;
 }
 
 // The name, then name + " - User 1" ... " - User 9": the candidates for a stored name that
@@ -63,9 +66,11 @@ void AddWithRetries(const std::string& name, bool isCategory, TryAdd tryAdd) {
 // ---- Reading ----
 
 void LoadCustomCategories(const TIniFile& ini, TCategories& categories) {
-    const int count = std::min(ini.ReadInteger(CustomCategoriesSection, "Count", 0),
-                               HighestNumberedKey(ini, CustomCategoriesSection, "Custom", ""));
-    for (int k = 1; k <= count && categories.Count() < MaxCategories; ++k) {
+    const int count = ini.ReadInteger(CustomCategoriesSection, "Count", 0);
+    for (const int k : NumberedKeys(ini, CustomCategoriesSection, "Custom", "", count)) {
+        if (categories.Count() == MaxCategories) {
+            break;
+        }
         const std::string name =
             ini.ReadString(CustomCategoriesSection, "Custom" + Numbered(k), "");
         if (name.empty() || CheckStorableName(name, true)) {
@@ -114,9 +119,11 @@ TFontData LoadFont(const TIniFile& ini, const std::string& prefix, const TFontDa
 void LoadCustomUnits(const TIniFile& ini, TUnits& category, const std::string& fileDecimalChar,
                      const std::string& decimalChar) {
     const std::string& section = category.Name;
-    const int count = std::min(ini.ReadInteger(section, "CustomCount", 0),
-                               HighestNumberedKey(ini, section, "Custom", "Name"));
-    for (int j = 1; j <= count && category.Count() < MaxUnitsPerCategory; ++j) {
+    const int count = ini.ReadInteger(section, "CustomCount", 0);
+    for (const int j : NumberedKeys(ini, section, "Custom", "Name", count)) {
+        if (category.Count() == MaxUnitsPerCategory) {
+            break;
+        }
         const std::string prefix = "Custom" + Numbered(j);
         const std::string name = ini.ReadString(section, prefix + "Name", "");
         std::string data = ini.ReadString(section, prefix + "Data", "");
@@ -303,10 +310,19 @@ TWindowState LoadConfig(const TIniFile& ini, TQXConfig& config, TCategories& cat
     ApplyUnitOrder(config, categories);
 
     if (iniVersion == CurrentIniVersion) {
+        // The units are sorted once per category rather than once per unit read: the same
+        // order, since unit names are unique, without a cost that grows with the cube.
+        const bool sortUnits = config.SortUnits;
         for (int position = 1; position <= categories.Count(); ++position) {
             TUnits& category = categories.Item(position);
             if (!category.Locked) {
+                const int before = category.Count();
+                config.SortUnits = false;
                 LoadCustomUnits(ini, category, fileDecimalChar, decimalChar);
+                config.SortUnits = sortUnits;
+                if (sortUnits && category.Count() != before) {
+                    category.ArrangeUnits(true);
+                }
             }
             category.Recent.Value = ini.ReadString(category.Name, "Value", "");
             category.Recent.Left = ini.ReadString(category.Name, "Left", "");

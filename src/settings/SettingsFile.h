@@ -4,18 +4,21 @@
 // The core reads and writes everything; the window only applies what it is handed. At start-up
 // the window follows this order:
 //   1. Config (all zero) -> CreateDefaultFonts -> BuildCatalogue -> InitConfig.
-//   2. state = LoadConfig(ini, Config, Categories, fonts, screen, decimalChar). The core has now
-//      added the custom categories, ordered (and, with SortCategories, sorted) the tabs, read
-//      every option into Config, sorted the units as SortUnits says (ApplyUnitOrder), and read
-//      the custom units and every category's conversion memory.
+//   2. location = SettingsFileLocation(program path, TSettingsEnvironment::Current());
+//      ini.Load(location.ReadPath) (a failure leaves the INI empty: every key its default);
+//      state = LoadConfig(ini, Config, Categories, fonts, screen size, regional DecimalChar).
+//      The core has now added the custom categories, ordered (and, with SortCategories,
+//      sorted) the tabs, read every option into Config, sorted the units as SortUnits says
+//      (ApplyUnitOrder), and read the custom units and every category's conversion memory.
 //   3. The window applies `state`: maximized or FormLeft/Top/Width/Height, Font1 to the window,
 //      Font2 to the index tabs (a font that cannot be applied: the default font of its group),
 //      PressureInType/PressureOutType to the selectors (outside 0..1: no selection).
 //   4. ApplySettings (its unit sorting is ApplyUnitOrder again, a no-op here), show the window,
 //      SelectCategory(state.ActiveCategory) (empty or unknown: the first tab), then restore the
 //      toolbar from state.Toolbar.
-// At exit the window fills a TWindowState with its bounds, maximized state, fonts, pressure
-// selectors and toolbar, and calls SaveConfig; the result needs no message.
+// At exit the window fills a TWindowState with its bounds (also when maximized), maximized
+// state, fonts, pressure selectors and toolbar, and calls SaveConfig(location.WritePath, ...);
+// a false result needs no message (the previous file is then intact).
 #pragma once
 
 #include <optional>

@@ -1,18 +1,32 @@
-// The help window: contents list and one page per topic.
+// The help window: a contents list and one page per topic, compiled into the program.
 #pragma once
+
+#include <QString>
 
 class QWidget;
 
 namespace quantora {
 
-// Help topics of the dialogs and the metric prefixes page.
+// Help topics: the contents, the dialogs (28 to 37) and the metric prefixes.
 enum THelpContext : int {
     HelpContents = 0,
+    HelpLocateUnit = 28,
+    HelpLocateCategory = 29,
+    HelpPreferencesGeneral = 30,
+    HelpPreferencesFormat = 31,
+    HelpPreferencesFonts = 32,
+    HelpPreferencesOrder = 33,
+    HelpAddUnit = 34,
+    HelpCustomUnits = 35,
+    HelpAddCategory = 36,
+    HelpCustomCategories = 37,
     HelpMetricPrefixes = 40,
 };
 
-// Opens the help window at `context` (28 to 37 for the dialogs, 40 for the metric prefixes,
-// HelpContents for the contents list).
+// Opens the help window at `context`; an unknown context opens the contents.
 void ShowHelp(QWidget* parent, int context);
+
+// The resource page of a context (the contents page for an unknown one).
+QString HelpPage(int context);
 
 }  // namespace quantora

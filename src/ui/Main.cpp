@@ -1,25 +1,190 @@
 #include "ui/Main.h"
 
-#include <QListWidget>
+#include <QApplication>
+#include <QClipboard>
+#include <QComboBox>
+#include <QEvent>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QScreen>
+#include <QTabBar>
+#include <QTreeWidget>
+#include <QVBoxLayout>
 
 #include "catalogue/Catalogue.h"
+#include "engine/Regional.h"
+#include "registry/Dump.h"
+#include "ui/DumpFile.h"
+#include "ui/Glyphs.h"
 #include "ui/QtBridge.h"
 
 namespace quantora {
+namespace {
 
-Tfrm_Main::Tfrm_Main(QWidget* parent) : QMainWindow(parent) {
+QTreeWidget* NewUnitList(QWidget* parent, const char* name, int columns) {
+    auto* list = new QTreeWidget(parent);
+    list->setObjectName(name);
+    list->setColumnCount(columns);
+    list->setHeaderHidden(true);
+    list->setRootIsDecorated(false);
+    list->setUniformRowHeights(true);
+    list->setSelectionMode(QAbstractItemView::SingleSelection);
+    list->setSelectionBehavior(QAbstractItemView::SelectRows);
+    list->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    list->setAllColumnsShowFocus(true);
+    list->header()->setStretchLastSection(false);
+    list->header()->setSectionResizeMode(QHeaderView::Fixed);
+    return list;
+}
+
+QComboBox* NewPressureCombo(QWidget* parent, const char* name, const QString& accessibleName) {
+    auto* combo = new QComboBox(parent);
+    combo->setObjectName(name);
+    combo->addItems({"Absolute Pressure", "Gauge Pressure"});
+    combo->setAccessibleName(accessibleName);
+    combo->hide();
+    return combo;
+}
+
+}  // namespace
+
+Tfrm_Main::Tfrm_Main(const TSettingsFiles& files, QWidget* parent)
+    : QMainWindow(parent), settingsFiles_(files) {
+    LoadResources();
     setObjectName("frm_Main");
     setWindowTitle("Quantora");
-    BuildCatalogue(Categories);
-    InitConfig(Config);
+    setWindowIcon(AppIcon());
+    // Every field of the settings is still zero here, so the catalogue is built unsorted.
+    const TRegionalSettings regional = ReadRegionalSettings();
+    format_.DecimalChar = regional.DecimalChar;
+    format_.ThousandsChar = regional.ThousandsChar;
+    parser_.SetDecimalChar(regional.DecimalChar);
+    defaultFonts_ = CreateDefaultFonts();
+    BuildCatalogue(categories_);
+    InitConfig(config_);
+    mainFont_ = defaultFonts_.DefaultFont1;
+    tabsFont_ = defaultFonts_.DefaultFont2;
 
-    list_Categories = new QListWidget(this);
-    list_Categories->setObjectName("list_Categories");
-    for (const std::string& name : Categories.Tabs.Texts()) {
-        list_Categories->addItem(ToQString(name));
+    CreateControls();
+    CreateActions();
+    CreateMenu();
+    CreateToolbar();
+    RefreshGlyphs();
+    FitCategoryButton();
+    categories_.Tabs.SetObserver(this);
+    TabsChanged();
+    qApp->installEventFilter(this);
+    connect(QGuiApplication::clipboard(), &QClipboard::dataChanged, this,
+            [this] { UpdateEditCommands(); });
+
+    LoadSettings();
+    BuildCategoryMenu();
+    UpdateEditCommands();
+}
+
+Tfrm_Main::~Tfrm_Main() {
+    qApp->removeEventFilter(this);
+    if (settingsLoaded_) {
+        SaveSettings();
     }
-    setCentralWidget(list_Categories);
-    resize(640, 480);
+    categories_.Tabs.SetObserver(nullptr);
+}
+
+void Tfrm_Main::CreateControls() {
+    setMinimumSize(Scaled(350), Scaled(250));
+    auto* client = new QWidget(this);
+    auto* column = new QVBoxLayout(client);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+
+    pan = new QWidget(client);
+    pan->setObjectName("pan");
+    column->addWidget(pan, 1);
+
+    cat_Select = new QTabBar(client);
+    cat_Select->setObjectName("cat_Select");
+    cat_Select->setAccessibleName("Categories");
+    cat_Select->setShape(QTabBar::RoundedSouth);
+    cat_Select->setExpanding(false);
+    cat_Select->setUsesScrollButtons(true);
+    cat_Select->setDocumentMode(true);
+    cat_Select->setFocusPolicy(Qt::NoFocus);
+    cat_Select->hide();
+    column->addWidget(cat_Select);
+    connect(cat_Select, &QTabBar::currentChanged, this,
+            [this](int index) { categories_.Tabs.SetTabIndex(index); });
+    setCentralWidget(client);
+
+    txt_In = new QLineEdit(pan);
+    txt_In->setObjectName("txt_In");
+    txt_In->setAccessibleName("Value to convert");
+    txt_In->setMaxLength(1024);
+    txt_In->setToolTip("Type a number or an expression");
+    ico_Arrow = new QLabel(pan);
+    ico_Arrow->setObjectName("ico_Arrow");
+    ico_Arrow->setAccessibleName("converts to");
+    txt_Out = new QLineEdit(pan);
+    txt_Out->setObjectName("txt_Out");
+    txt_Out->setAccessibleName("Result");
+    txt_Out->setReadOnly(true);
+    txt_Out->setBackgroundRole(QPalette::Button);
+
+    list_In = NewUnitList(pan, "list_In", 1);
+    list_In->setAccessibleName("Convert from unit");
+    list_Out = NewUnitList(pan, "list_Out", 2);
+    list_Out->setAccessibleName("Convert to unit");
+    cmb_PressureIn = NewPressureCombo(pan, "cmb_PressureIn", "Pressure type to convert from");
+    cmb_PressureOut = NewPressureCombo(pan, "cmb_PressureOut", "Pressure type to convert to");
+    lab_Fractions = new QLabel("Enter a decimal number or a fraction", pan);
+    lab_Fractions->setObjectName("lab_Fractions");
+    lab_Fractions->setWordWrap(true);
+    lab_Fractions->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    lab_Fractions->hide();
+
+    setTabOrder(txt_In, list_In);
+    setTabOrder(list_In, txt_Out);
+    setTabOrder(txt_Out, list_Out);
+
+    connect(txt_In, &QLineEdit::textChanged, this, [this] { MainChange(); });
+    connect(txt_In, &QLineEdit::selectionChanged, this, [this] { UpdateEditCommands(); });
+    connect(txt_Out, &QLineEdit::selectionChanged, this, [this] { UpdateEditCommands(); });
+    connect(cmb_PressureIn, &QComboBox::currentIndexChanged, this, [this] { MainChange(); });
+    connect(cmb_PressureOut, &QComboBox::currentIndexChanged, this, [this] { MainChange(); });
+    connect(list_In, &QTreeWidget::itemSelectionChanged, this,
+            [this] { list_SelectItem(list_In); });
+    connect(list_Out, &QTreeWidget::itemSelectionChanged, this,
+            [this] { list_SelectItem(list_Out); });
+    RefreshGlyphs();
+}
+
+int Tfrm_Main::Scaled(int pixels) const {
+    const QScreen* shown = screen() != nullptr ? screen() : QGuiApplication::primaryScreen();
+    const double dpi = shown != nullptr ? shown->logicalDotsPerInchX() : 96.0;
+    return qRound(pixels * dpi / 96.0);
+}
+
+void Tfrm_Main::BringToFront() {
+    if (isMinimized()) {
+        setWindowState(windowState() & ~Qt::WindowMinimized);
+    }
+    show();
+    QApplication::processEvents();
+    raise();
+    activateWindow();
+}
+
+void Tfrm_Main::DumpCatalogue(bool withValues) {
+    SaveDumpFile(this, [this, withValues](std::ostream& out) {
+        quantora::DumpCatalogue(categories_, withValues, format_.DecimalChar, out);
+    });
+}
+
+void Tfrm_Main::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::PaletteChange || event->type() == QEvent::StyleChange) {
+        RefreshGlyphs();
+    }
+    QMainWindow::changeEvent(event);
 }
 
 }  // namespace quantora

@@ -1,25 +1,173 @@
-// The converter window.
+// The converter window: one category at a time, live conversion on every change. The window
+// shows the core's state (registry, category order, settings); the rules live in the core.
 #pragma once
 
 #include <QMainWindow>
+#include <QPointer>
+#include <string>
 
+#include "engine/Converter.h"
+#include "engine/Parser.h"
 #include "registry/Registry.h"
 #include "settings/Config.h"
+#include "settings/SettingsFile.h"
+#include "ui/MainWindowHost.h"
+#include "ui/SettingsPath.h"
 
-class QListWidget;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QMenu;
+class QTabBar;
+class QToolBar;
+class QToolButton;
+class QTreeWidget;
+class QAction;
 
 namespace quantora {
 
-class Tfrm_Main : public QMainWindow {
+class Tfrm_Main : public QMainWindow, public TMainWindowHost, private TCategoryTabsObserver {
     Q_OBJECT
 
   public:
-    explicit Tfrm_Main(QWidget* parent = nullptr);
+    // The window reads `files.Read` at start and writes `files.Write` when it ends.
+    explicit Tfrm_Main(const TSettingsFiles& files, QWidget* parent = nullptr);
+    ~Tfrm_Main() override;
+
+    // TMainWindowHost
+    TCategories& Categories() override { return categories_; }
+    TQXConfig& Config() override { return config_; }
+    void LoadCategory(int categoryIndex) override;
+    void SelectCategory(const std::string& name) override;
+    void ApplySettings() override;
+    void MainChange() override;
+    void FitCategoryButton() override;
+    void SelectSourceUnit(const std::string& unitName) override;
+    int PressureInType() const override;
+    int PressureOutType() const override;
+    TFontData MainFont() const override { return mainFont_; }
+    void SetMainFont(const TFontData& font) override;
+    TFontData TabsFont() const override { return tabsFont_; }
+    void SetTabsFont(const TFontData& font) override;
+    const TDefaultFonts& DefaultFonts() const override { return defaultFonts_; }
+
+    // Category selection.
+    void ShowCategoryTab(int tabIndex);
+    void ReloadCategory();
+    void SortCategoryTabs();
+    void BuildCategoryMenu();
+    QMenu* CategoryMenu() const { return categoryMenu_; }
+
+    // Layout.
+    void LayoutWindow();
+    void FitIndexTabs();
+
+    // Commands of the menu and the toolbar.
+    void UpdateEditCommands();
+    void mnu_InvertConversionClick();
+    void mnu_ClearTextClick();
+    void mnu_ResetTextClick();
+    void mnu_EditCutClick();
+    void mnu_EditCopyClick();
+    void mnu_EditCopyConvClick();
+    void mnu_EditPasteClick();
+    void cmd_SortABCClick();
+    void cmd_AllResultsClick();
+    void mnu_CalcClick();
+    void mnu_ContentsClick();
+    void mnu_MetricPrefixesClick();
+
+    // Brings the window to the front, restored if minimized (a second start asked for it).
+    void BringToFront();
+    // Writes the catalogue dump through the save dialog.
+    void DumpCatalogue(bool withValues);
+
+    const TSettingsFiles& SettingsFile() const { return settingsFiles_; }
+    // Pixels of a 96-dpi screen scaled to this screen.
+    int Scaled(int pixels) const;
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
   private:
-    TQXConfig Config;
-    TCategories Categories{Config};
-    QListWidget* list_Categories = nullptr;
+    // TCategoryTabsObserver
+    void TabsChanged() override;
+    void CurrentTabChanging(int newIndex) override;
+    void TabsSorted() override;
+
+    void CreateControls();
+    void CreateActions();
+    void CreateMenu();
+    void CreateToolbar();
+    void RefreshGlyphs();
+    void LoadSettings();
+    void SaveSettings();
+    void RestoreToolbar(const TToolbarState& toolbar);
+    TToolbarState ToolbarPlace() const;
+    void ApplyFonts();
+    void On_Resize();
+    void ShowConversion();
+    void list_SelectItem(QTreeWidget* list);
+    bool Key_Press(const QString& text) const;
+    bool FormKeyUp(int key, Qt::KeyboardModifiers modifiers);
+    void FocusEntered(QObject* control);
+    void SetEditFocus(QLineEdit* edit);
+    int SelectedRow(const QTreeWidget* list) const;
+    QString SelectedCaption(const QTreeWidget* list) const;
+    void SelectRow(QTreeWidget* list, int row);
+    TConvertContext ConvertContext();
+
+    TSettingsFiles settingsFiles_;
+    TQXConfig config_;
+    TDefaultFonts defaultFonts_;
+    TCategories categories_{config_};
+    TParser parser_;
+    TNumberFormat format_;
+    TFontData mainFont_;
+    TFontData tabsFont_;
+    bool loading_ = false;
+    bool editFocused_ = false;
+    bool settingsLoaded_ = false;
+    QPointer<QLineEdit> focusedEdit_;
+
+  public:
+    // Controls, named as their objectName.
+    QWidget* pan = nullptr;
+    QLineEdit* txt_In = nullptr;
+    QLabel* ico_Arrow = nullptr;
+    QLineEdit* txt_Out = nullptr;
+    QTreeWidget* list_In = nullptr;
+    QTreeWidget* list_Out = nullptr;
+    QComboBox* cmb_PressureIn = nullptr;
+    QComboBox* cmb_PressureOut = nullptr;
+    QLabel* lab_Fractions = nullptr;
+    QTabBar* cat_Select = nullptr;
+    QToolBar* tb_Toolbar = nullptr;
+    QToolButton* cmd_Category = nullptr;
+
+    QAction* mnu_InvertConversion = nullptr;
+    QAction* mnu_ClearText = nullptr;
+    QAction* mnu_ResetText = nullptr;
+    QAction* mnu_LocateUnit = nullptr;
+    QAction* mnu_LocateCategory = nullptr;
+    QAction* mnu_Preferences = nullptr;
+    QAction* mnu_Exit = nullptr;
+    QAction* mnu_EditCut = nullptr;
+    QAction* mnu_EditCopy = nullptr;
+    QAction* mnu_EditCopyConv = nullptr;
+    QAction* mnu_EditPaste = nullptr;
+    QAction* mnu_CustUnits = nullptr;
+    QAction* mnu_CustCategories = nullptr;
+    QAction* mnu_Calc = nullptr;
+    QAction* mnu_MetricPrefixes = nullptr;
+    QAction* mnu_Contents = nullptr;
+    QAction* mnu_About = nullptr;
+    QAction* act_SortABC = nullptr;
+    QAction* act_AllResults = nullptr;
+
+  private:
+    QMenu* categoryMenu_ = nullptr;
 };
 
 }  // namespace quantora

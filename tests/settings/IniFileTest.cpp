@@ -249,6 +249,17 @@ TEST_F(IniFileOnDisk, KeepsThePermissionsOfTheOldFile) {
     EXPECT_EQ(std::filesystem::status(path).permissions() & std::filesystem::perms::all, perms);
 }
 
+TEST_F(IniFileOnDisk, ALinkedFileStaysALink) {
+    const auto real = folder_ / "dotfiles" / "quantora.ini";
+    std::filesystem::create_directories(real.parent_path());
+    Put(real, "[A]\n");
+    const auto link = folder_ / "quantora.ini";
+    std::filesystem::create_symlink(real, link);
+    ASSERT_TRUE(Parsed("[B]\n").Save(link.string()));
+    EXPECT_TRUE(std::filesystem::is_symlink(link));
+    EXPECT_EQ(Contents(real), "[B]\n");
+}
+
 TEST_F(IniFileOnDisk, AFolderInPlaceOfTheFileCannotBeLoaded) {
     TIniFile ini;
     EXPECT_FALSE(ini.Load(folder_.string()));

@@ -1,0 +1,44 @@
+// FormatResult alone, in each of the four formats, over values of every size.
+#include <benchmark/benchmark.h>
+
+#include "engine/Format.h"
+#include "settings/Config.h"
+
+namespace {
+
+using namespace quantora;
+
+constexpr long double Values[] = {
+    39.370078740156L,         1234567.8987L, 0.000123L,     -4.5e12L, 1.0L / 3,
+    123456789012345678901.0L, 0.0L,          9999999999.5L, 1e-30L,   6.25e34L,
+};
+
+void BM_FormatResult(benchmark::State& state) {
+    const TNumberFormat format{static_cast<int>(state.range(0)), 4, ".", ","};
+    std::size_t next = 0;
+    for (auto _ : state) {
+        std::string text = FormatResult(Values[next], format);
+        benchmark::DoNotOptimize(text.data());
+        next = (next + 1) % std::size(Values);
+    }
+}
+BENCHMARK(BM_FormatResult)
+    ->ArgName("view")
+    ->Arg(AutoFormat)
+    ->Arg(Scientific)
+    ->Arg(Fixed)
+    ->Arg(FixedThousands);
+
+void BM_FormatGeneral(benchmark::State& state) {
+    std::size_t next = 0;
+    for (auto _ : state) {
+        std::string text = FormatGeneral(Values[next], ".");
+        benchmark::DoNotOptimize(text.data());
+        next = (next + 1) % std::size(Values);
+    }
+}
+BENCHMARK(BM_FormatGeneral);
+
+}  // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,107 @@
+// The keystroke path of the real window, offscreen: from a key press in txt_In to the refreshed
+// Value column of list_Out (every unit converted), in Data Transfer (60 units) and in a custom
+// category of 256 units; optionally with the list repainted.
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QTemporaryDir>
+#include <QTreeWidget>
+#include <memory>
+#include <string>
+
+#include "ui/Main.h"
+
+namespace {
+
+using quantora::Tfrm_Main;
+
+QTemporaryDir& SettingsFolder() {
+    static QTemporaryDir folder;
+    return folder;
+}
+
+std::unique_ptr<Tfrm_Main> OpenWindow() {
+    // A fresh file for every window: what one benchmark adds is not read by the next.
+    static int opened = 0;
+    const QString file = SettingsFolder().filePath(QString("bench-%1.ini").arg(++opened));
+    auto window = std::make_unique<Tfrm_Main>(quantora::TSettingsFiles{file, file});
+    window->resize(800, 600);
+    return window;
+}
+
+void AddCustomCategory(Tfrm_Main& window, const std::string& name, int units) {
+    quantora::TCategories& categories = window.Categories();
+    quantora::TUnits& category = categories.Item(categories.AddCategory(name));
+    category.Custom = true;
+    for (int u = 1; u <= units; ++u) {
+        category.AddUnit("unit " + std::to_string(u), "", 1.0L + u / 7.0L);
+    }
+}
+
+void Press(QWidget* target, int key, const QString& text) {
+    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text);
+    QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, text);
+    QApplication::sendEvent(target, &press);
+    QApplication::sendEvent(target, &release);
+}
+
+// Alternates typing a digit and erasing it, so the input stays short and every key converts.
+void Keystrokes(benchmark::State& state, const std::string& category, bool repaint) {
+    auto window = OpenWindow();
+    if (category == "Custom 256") {
+        AddCustomCategory(*window, category, 256);
+    }
+    window->SelectCategory(category);
+    window->txt_In->setFocus();
+    window->txt_In->setText("1234.5");
+    window->txt_In->end(false);
+    QApplication::processEvents();
+    const int rows = window->list_Out->topLevelItemCount();
+    bool typed = false;
+    for (auto _ : state) {
+        if (typed) {
+            Press(window->txt_In, Qt::Key_Backspace, QString("\b"));
+        } else {
+            Press(window->txt_In, Qt::Key_7, QString("7"));
+        }
+        typed = !typed;
+        if (repaint) {
+            window->list_Out->viewport()->repaint();
+        }
+        benchmark::DoNotOptimize(window->list_Out->topLevelItem(rows - 1)->text(1));
+    }
+    state.counters["units"] = rows;
+}
+
+void BM_KeystrokeDataTransfer(benchmark::State& state) {
+    Keystrokes(state, "Data Transfer", false);
+}
+void BM_KeystrokeDataTransferPainted(benchmark::State& state) {
+    Keystrokes(state, "Data Transfer", true);
+}
+void BM_KeystrokeCustom256(benchmark::State& state) {
+    Keystrokes(state, "Custom 256", false);
+}
+void BM_KeystrokeCustom256Painted(benchmark::State& state) {
+    Keystrokes(state, "Custom 256", true);
+}
+
+BENCHMARK(BM_KeystrokeDataTransfer)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_KeystrokeDataTransferPainted)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_KeystrokeCustom256)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_KeystrokeCustom256Painted)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    }
+    QApplication application(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,135 @@
+#include "cli/Commands.h"
+
+#include <istream>
+#include <ostream>
+
+#include "cli/Cli.h"
+#include "engine/ConvertValue.h"
+#include "engine/Format.h"
+#include "engine/Input.h"
+#include "registry/Dump.h"
+
+namespace quantora::cli {
+namespace {
+
+void RequireArguments(const std::string& command, const TArguments& arguments, std::size_t count) {
+    if (arguments.size() != count) {
+        throw UsageError("'" + command + "' takes " + std::to_string(count) +
+                         (count == 1 ? " argument" : " arguments"));
+    }
+}
+
+int StatusOf(bool converted) {
+    return converted ? ExitOk : ExitConversionError;
+}
+
+// One conversion named by texts, as `convert` and each line of `batch` give it.
+bool ConvertNamed(TSession& session, const std::string& category, const std::string& from,
+                  const std::string& to, const std::string& input, std::string& output) {
+    const int position = session.CategoryNamed(category);
+    const int source = session.SourcePosition(position, from);
+    const int target = session.UnitPosition(position, to);
+    return ConvertValue(session.Context, position, input, source, target, output);
+}
+
+// The fields of a batch line, split at tabs; a line ended by CR LF loses its CR.
+std::vector<std::string> SplitFields(std::string line) {
+    if (!line.empty() && line.back() == '\r') {
+        line.pop_back();
+    }
+    std::vector<std::string> fields;
+    std::size_t start = 0;
+    for (std::size_t tab = line.find('\t'); tab != std::string::npos;
+         tab = line.find('\t', start)) {
+        fields.push_back(line.substr(start, tab - start));
+        start = tab + 1;
+    }
+    fields.push_back(line.substr(start));
+    return fields;
+}
+
+}  // namespace
+
+int RunCategories(TSession& session, const TArguments& arguments, TStreams streams) {
+    RequireArguments("categories", arguments, 0);
+    for (const std::string& name : session.Categories.Tabs.Texts()) {
+        streams.Out << name << "\n";
+    }
+    return ExitOk;
+}
+
+int RunUnits(TSession& session, const TArguments& arguments, TStreams streams) {
+    RequireArguments("units", arguments, 1);
+    const int category = session.CategoryNamed(arguments[0]);
+    for (const std::string& name : session.Categories.Item(category).UnitNames) {
+        streams.Out << name << "\n";
+    }
+    return ExitOk;
+}
+
+int RunConvert(TSession& session, const TArguments& arguments, TStreams streams) {
+    RequireArguments("convert", arguments, 4);
+    std::string output;
+    const bool converted =
+        ConvertNamed(session, arguments[0], arguments[1], arguments[2], arguments[3], output);
+    streams.Out << output << "\n";
+    return StatusOf(converted);
+}
+
+int RunTable(TSession& session, const TArguments& arguments, TStreams streams) {
+    RequireArguments("table", arguments, 3);
+    const int category = session.CategoryNamed(arguments[0]);
+    const int source = session.SourcePosition(category, arguments[1]);
+    bool allConverted = true;
+    const std::vector<std::string> texts =
+        ConvertAll(session.Context, category, arguments[2], source, &allConverted);
+    const std::vector<std::string>& names = session.Categories.Item(category).UnitNames;
+    for (std::size_t k = 0; k < texts.size(); ++k) {
+        streams.Out << names[k] << "\t" << texts[k] << "\n";
+    }
+    return StatusOf(allConverted);
+}
+
+int RunBatch(TSession& session, const TArguments& arguments, TStreams streams) {
+    RequireArguments("batch", arguments, 0);
+    bool allConverted = true;
+    int lineNumber = 0;
+    for (std::string line; std::getline(streams.In, line);) {
+        ++lineNumber;
+        const std::vector<std::string> fields = SplitFields(line);
+        std::string output;
+        bool converted = false;
+        try {
+            if (fields.size() != 4) {
+                throw UsageError("expected CATEGORY<TAB>FROM<TAB>TO<TAB>INPUT");
+            }
+            converted = ConvertNamed(session, fields[0], fields[1], fields[2], fields[3], output);
+        } catch (const UsageError& error) {
+            // The line gets its error text; the run goes on.
+            output = error.what();
+            streams.Err << "quantora-cli: line " << lineNumber << ": " << error.what() << "\n";
+        }
+        streams.Out << output << "\n";
+        allConverted = allConverted && converted;
+    }
+    return StatusOf(allConverted);
+}
+
+int RunEval(TSession& session, const TArguments& arguments, TStreams streams) {
+    RequireArguments("eval", arguments, 1);
+    long double value = 0;
+    if (!EvaluateInput(session.Parser, arguments[0], value)) {
+        streams.Out << "invalid or incomplete expression\n";
+        return ExitConversionError;
+    }
+    streams.Out << FormatAuto(value, session.Context.Format.DecimalChar) << "\n";
+    return ExitOk;
+}
+
+int RunDump(TSession& session, const TArguments& arguments, TStreams streams, bool withValues) {
+    RequireArguments("dump", arguments, 0);
+    DumpCatalogue(session.Categories, withValues, session.Context.Format.DecimalChar, streams.Out);
+    return ExitOk;
+}
+
+}  // namespace quantora::cli

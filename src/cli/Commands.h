@@ -1,0 +1,29 @@
+// The commands of quantora-cli. Each takes its arguments (without the command name) and returns
+// the exit status; UsageError leaves for a usage error.
+#pragma once
+
+#include <iosfwd>
+#include <string>
+#include <vector>
+
+#include "cli/Session.h"
+
+namespace quantora::cli {
+
+using TArguments = std::vector<std::string>;
+
+struct TStreams {
+    std::istream& In;
+    std::ostream& Out;
+    std::ostream& Err;
+};
+
+int RunCategories(TSession& session, const TArguments& arguments, TStreams streams);
+int RunUnits(TSession& session, const TArguments& arguments, TStreams streams);
+int RunConvert(TSession& session, const TArguments& arguments, TStreams streams);
+int RunTable(TSession& session, const TArguments& arguments, TStreams streams);
+int RunBatch(TSession& session, const TArguments& arguments, TStreams streams);
+int RunEval(TSession& session, const TArguments& arguments, TStreams streams);
+int RunDump(TSession& session, const TArguments& arguments, TStreams streams, bool withValues);
+
+}  // namespace quantora::cli

@@ -1,0 +1,198 @@
+#include "cli/Options.h"
+
+#include <charconv>
+#include <string_view>
+
+#include "engine/Converter.h"
+#include "registry/Names.h"
+#include "settings/Config.h"
+
+namespace quantora::cli {
+
+const char* const UsageText =
+    "Usage: quantora-cli [options] COMMAND [ARGUMENTS]\n"
+    "\n"
+    "Commands:\n"
+    "  convert CATEGORY FROM TO INPUT  the result text for one pair of units\n"
+    "  table CATEGORY FROM INPUT       every unit: NAME<TAB>TEXT, in display order\n"
+    "  batch                           reads lines CATEGORY<TAB>FROM<TAB>TO<TAB>INPUT from\n"
+    "                                  standard input, writes one result text per line\n"
+    "  units CATEGORY                  unit names in display order\n"
+    "  categories                      category names in the category order\n"
+    "  dump [--values]                 the catalogue dump (CR LF line ends)\n"
+    "  eval EXPRESSION                 the value of an expression, in AutoFormat\n"
+    "\n"
+    "In Fractions FROM is ignored and may be \"-\". An INPUT that starts with \"-\" is an input.\n"
+    "\n"
+    "Options:\n"
+    "  --format auto|scientific|fixed|thousands   result format (default auto)\n"
+    "  --precision N              decimals, 0 to 9 (default 4; not used by auto)\n"
+    "  --decimal-char C           decimal character (default: the locale's)\n"
+    "  --thousands-char C         thousands separator; an empty argument means none\n"
+    "  --pressure-in absolute|gauge   pressure type of the source unit (default absolute)\n"
+    "  --pressure-out absolute|gauge  pressure type of the target unit (default absolute)\n"
+    "  --sort-units               units in alphabetical order (the default)\n"
+    "  --no-sort-units            units in catalogue order\n"
+    "  --help                     this text\n"
+    "  --version                  the program's version\n"
+    "  --                         ends the options\n"
+    "\n"
+    "Exit status: 0 converted, 1 the text is an error message (in table and batch: any\n"
+    "of them), 2 usage error.\n";
+
+namespace {
+
+// Options that take a value, as "--name value" or "--name=value".
+enum class TValueOption { Format, Precision, DecimalChar, ThousandsChar, PressureIn, PressureOut };
+
+struct TNamedValueOption {
+    std::string_view Name;
+    TValueOption Option;
+};
+
+constexpr TNamedValueOption ValueOptions[] = {
+    {"--format", TValueOption::Format},
+    {"--precision", TValueOption::Precision},
+    {"--decimal-char", TValueOption::DecimalChar},
+    {"--thousands-char", TValueOption::ThousandsChar},
+    {"--pressure-in", TValueOption::PressureIn},
+    {"--pressure-out", TValueOption::PressureOut},
+};
+
+int ParseFormat(const std::string& value) {
+    if (value == "auto") {
+        return AutoFormat;
+    }
+    if (value == "scientific") {
+        return Scientific;
+    }
+    if (value == "fixed") {
+        return Fixed;
+    }
+    if (value == "thousands") {
+        return FixedThousands;
+    }
+    throw UsageError("--format takes auto, scientific, fixed or thousands, not \"" + value + "\"");
+}
+
+int ParsePrecision(const std::string& value) {
+    int precision = -1;
+    const char* end = value.data() + value.size();
+    const auto [stop, error] = std::from_chars(value.data(), end, precision);
+    if (error != std::errc() || stop != end || precision < 0 || precision > 9) {
+        throw UsageError("--precision takes a whole number from 0 to 9, not \"" + value + "\"");
+    }
+    return precision;
+}
+
+int ParsePressureType(const std::string& name, const std::string& value) {
+    if (value == "absolute") {
+        return AbsolutePressure;
+    }
+    if (value == "gauge") {
+        return GaugePressure;
+    }
+    throw UsageError(name + " takes absolute or gauge, not \"" + value + "\"");
+}
+
+// A separator is one character, and not one that expressions or numbers are made of.
+std::string ParseSeparator(const std::string& name, const std::string& value, bool mayBeEmpty) {
+    if (value.empty() && mayBeEmpty) {
+        return value;
+    }
+    constexpr std::string_view Reserved = "0123456789+-*/^()eE \t";
+    if (CharacterCount(value) != 1 || Reserved.find(value.front()) != std::string_view::npos) {
+        throw UsageError(name + " takes one character other than a digit, a blank, \"E\" or " +
+                         "an operator, not \"" + value + "\"");
+    }
+    return value;
+}
+
+void SetValueOption(TCliOptions& options, TValueOption option, const std::string& name,
+                    const std::string& value) {
+    switch (option) {
+        case TValueOption::Format:
+            options.ViewType = ParseFormat(value);
+            break;
+        case TValueOption::Precision:
+            options.Precision = ParsePrecision(value);
+            break;
+        case TValueOption::DecimalChar:
+            options.DecimalChar = ParseSeparator(name, value, false);
+            break;
+        case TValueOption::ThousandsChar:
+            options.ThousandsChar = ParseSeparator(name, value, true);
+            break;
+        case TValueOption::PressureIn:
+            options.PressureInType = ParsePressureType(name, value);
+            break;
+        case TValueOption::PressureOut:
+            options.PressureOutType = ParsePressureType(name, value);
+            break;
+    }
+}
+
+// True when `argument` set a flag.
+bool SetFlag(TCliOptions& options, const std::string& argument) {
+    if (argument == "--sort-units") {
+        options.SortUnits = true;
+    } else if (argument == "--no-sort-units") {
+        options.SortUnits = false;
+    } else if (argument == "--values") {
+        options.Values = true;
+    } else if (argument == "--help") {
+        options.Help = true;
+    } else if (argument == "--version") {
+        options.Version = true;
+    } else {
+        return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+TCliOptions ParseOptions(const std::vector<std::string>& arguments) {
+    TCliOptions options;
+    bool optionsEnded = false;
+    for (std::size_t i = 0; i < arguments.size(); ++i) {
+        const std::string& argument = arguments[i];
+        // A lone "-" or a negative number is an input, not an option.
+        const bool looksLikeOption = argument.size() > 2 && argument.rfind("--", 0) == 0;
+        if (argument == "--" && !optionsEnded) {
+            optionsEnded = true;
+            continue;
+        }
+        if (optionsEnded || !looksLikeOption) {
+            options.Positional.push_back(argument);
+            continue;
+        }
+        if (SetFlag(options, argument)) {
+            continue;
+        }
+        const std::size_t equals = argument.find('=');
+        const std::string name = argument.substr(0, equals);
+        bool known = false;
+        for (const TNamedValueOption& valueOption : ValueOptions) {
+            if (name != valueOption.Name) {
+                continue;
+            }
+            known = true;
+            std::string value;
+            if (equals != std::string::npos) {
+                value = argument.substr(equals + 1);
+            } else if (i + 1 < arguments.size()) {
+                value = arguments[++i];
+            } else {
+                throw UsageError(name + " needs a value");
+            }
+            SetValueOption(options, valueOption.Option, name, value);
+        }
+        if (!known) {
+            throw UsageError("unknown option " + argument);
+        }
+    }
+    return options;
+}
+
+}  // namespace quantora::cli

@@ -1,0 +1,38 @@
+// The command line of quantora-cli as data: options may stand before or after the command, and
+// "--" ends them. Options not given stay empty, so a settings file can supply them first.
+#pragma once
+
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace quantora::cli {
+
+// A command line that cannot be run; the message is for the user.
+class UsageError : public std::runtime_error {
+  public:
+    using std::runtime_error::runtime_error;
+};
+
+struct TCliOptions {
+    std::optional<int> ViewType;
+    std::optional<int> Precision;
+    std::optional<std::string> DecimalChar;
+    std::optional<std::string> ThousandsChar;  // empty: no separator
+    std::optional<int> PressureInType;
+    std::optional<int> PressureOutType;
+    std::optional<bool> SortUnits;
+    bool Values = false;  // dump --values
+    bool Help = false;
+    bool Version = false;
+    std::vector<std::string> Positional;  // the command and its arguments
+};
+
+// Reads `arguments` (without the program name). Throws UsageError.
+TCliOptions ParseOptions(const std::vector<std::string>& arguments);
+
+// The usage text of --help.
+extern const char* const UsageText;
+
+}  // namespace quantora::cli

@@ -1,0 +1,68 @@
+#include "cli/Session.h"
+
+#include "catalogue/Catalogue.h"
+#include "engine/Regional.h"
+#include "registry/Names.h"
+
+namespace quantora::cli {
+namespace {
+
+// The separators of the user's locale.
+TNumberFormat RegionalFormat() {
+    const TRegionalSettings regional = ReadRegionalSettings();
+    TNumberFormat format;
+    format.DecimalChar = regional.DecimalChar;
+    format.ThousandsChar = regional.ThousandsChar;
+    return format;
+}
+
+}  // namespace
+
+TSession::TSession(const TCliOptions& options) {
+    // The same start-up order as the window: the catalogue is built before the defaults.
+    BuildCatalogue(Categories);
+    InitConfig(Config);
+    TNumberFormat format = RegionalFormat();
+    // A settings file, when one is named, is read here: its preferences, custom data and
+    // category order come before the command line's own options.
+
+    // The command line has the last word.
+    Config.ViewType = options.ViewType.value_or(Config.ViewType);
+    Config.Precision = options.Precision.value_or(Config.Precision);
+    Config.SortUnits = options.SortUnits.value_or(Config.SortUnits);
+    format.DecimalChar = options.DecimalChar.value_or(format.DecimalChar);
+    format.ThousandsChar = options.ThousandsChar.value_or(format.ThousandsChar);
+    Context.PressureInType = options.PressureInType.value_or(AbsolutePressure);
+    Context.PressureOutType = options.PressureOutType.value_or(AbsolutePressure);
+
+    if (Categories.UnitsSorted != Config.SortUnits) {
+        Categories.SortAllUnits(Config.SortUnits);
+    }
+    format.ViewType = Config.ViewType;
+    format.Precision = Config.Precision;
+    Context.Format = format;
+    Parser.SetDecimalChar(format.DecimalChar);
+}
+
+int TSession::CategoryNamed(const std::string& name) const {
+    const int position = Categories.FindCategory(name);
+    if (position < 1) {
+        throw UsageError("unknown category " + Quoted(name));
+    }
+    return position;
+}
+
+int TSession::UnitPosition(int category, const std::string& name) const {
+    const TUnits& units = Categories.Item(category);
+    const int position = units.FindUnit(name);
+    if (position < 1) {
+        throw UsageError("unknown unit " + Quoted(name) + " in " + Quoted(units.Name));
+    }
+    return position - 1;
+}
+
+int TSession::SourcePosition(int category, const std::string& name) const {
+    return category == Categories.FractionsIndex ? -1 : UnitPosition(category, name);
+}
+
+}  // namespace quantora::cli

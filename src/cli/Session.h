@@ -1,0 +1,36 @@
+// What the commands work on: the settings, the registry with the built-in catalogue, the
+// evaluator and the conversion context, set up as a first start of the window would, then
+// adjusted by the command-line options.
+#pragma once
+
+#include <memory>
+
+#include "cli/Options.h"
+#include "engine/Converter.h"
+#include "engine/Parser.h"
+#include "registry/Registry.h"
+#include "settings/Config.h"
+
+namespace quantora::cli {
+
+class TSession {
+  public:
+    // Throws UsageError when the options cannot be applied.
+    explicit TSession(const TCliOptions& options);
+    TSession(const TSession&) = delete;
+    TSession& operator=(const TSession&) = delete;
+
+    TQXConfig Config;
+    TCategories Categories{Config};
+    TParser Parser;
+    TConvertContext Context{Categories, Parser, {}};
+
+    // The category named `name` (a to z folded); throws UsageError when there is none.
+    int CategoryNamed(const std::string& name) const;
+    // The list position (0-based) of unit `name` of category `category`; throws UsageError.
+    int UnitPosition(int category, const std::string& name) const;
+    // The source position for a conversion: -1 in Fractions, whose source is ignored.
+    int SourcePosition(int category, const std::string& name) const;
+};
+
+}  // namespace quantora::cli

@@ -1,0 +1,20 @@
+// Starting the calculator program of the Reference menu.
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+namespace quantora {
+
+// The calculators looked for, in order, when none is configured.
+QStringList KnownCalculators();
+
+// The program to start: `configured` when set, otherwise the first known calculator found on
+// the search path (empty when there is none).
+QString CalculatorProgram(const QString& configured);
+
+// Starts the program as its own process, without a shell: the setting names a program, its text
+// is never parsed into a command line. False when it cannot be started.
+bool StartCalculator(const QString& configured);
+
+}  // namespace quantora

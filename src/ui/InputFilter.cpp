@@ -1,0 +1,56 @@
+#include "ui/InputFilter.h"
+
+#include "engine/Format.h"
+#include "settings/SettingsFile.h"
+
+#include <QList>
+
+namespace quantora {
+namespace {
+
+bool IsAsciiLetter(char32_t c) {
+    return (c >= U'A' && c <= U'Z') || (c >= U'a' && c <= U'z');
+}
+
+bool IsDigit(char32_t c) {
+    return c >= U'0' && c <= U'9';
+}
+
+}  // namespace
+
+bool AcceptInputCharacter(char32_t character, bool numbersCategory, const QString& decimalChar) {
+    if (character < 32) {
+        return true;
+    }
+    if (IsDigit(character)) {
+        return true;
+    }
+    if (numbersCategory) {
+        return IsAsciiLetter(character);
+    }
+    switch (character) {
+        case U'(':
+        case U')':
+        case U'*':
+        case U'+':
+        case U'-':
+        case U'/':
+        case U'E':
+        case U'^':
+        case U'e':
+            return true;
+        default:
+            break;
+    }
+    const QList<uint> decimal = decimalChar.toUcs4();
+    return decimal.size() == 1 && decimal.front() == character;
+}
+
+std::string InvertedInput(const std::string& result, const std::string& decimalChar,
+                          const std::string& thousandsChar) {
+    const std::string stripped = ReplaceChars(result, thousandsChar, "");
+    const std::optional<long double> value = ParseFactor(stripped, decimalChar);
+    return value ? FormatAuto(*value, decimalChar) : std::string();
+}
+
+}  // namespace quantora

@@ -1,0 +1,203 @@
+// The main menu and the toolbar: one action per command, shared by menu item and button.
+#include <QLabel>
+#include <QMenuBar>
+#include <QTabBar>
+#include <QToolBar>
+#include <QToolButton>
+
+#include "ui/CategoryMenu.h"
+#include "ui/Dialogs.h"
+#include "ui/Glyphs.h"
+#include "ui/Main.h"
+
+namespace quantora {
+namespace {
+
+QAction* NewAction(QObject* parent, const char* name, const QString& caption,
+                   const QKeySequence& shortcut = {}) {
+    auto* action = new QAction(caption, parent);
+    action->setObjectName(name);
+    action->setShortcut(shortcut);
+    return action;
+}
+
+}  // namespace
+
+void Tfrm_Main::CreateActions() {
+    mnu_InvertConversion = NewAction(this, "mnu_InvertConversion", "&Invert Conversion",
+                                     QKeySequence(Qt::CTRL | Qt::Key_I));
+    mnu_ClearText =
+        NewAction(this, "mnu_ClearText", "Clear Input &Field", QKeySequence(Qt::CTRL | Qt::Key_F));
+    mnu_ResetText = NewAction(this, "mnu_ResetText", "Clear Conversion &Memory");
+    mnu_LocateUnit =
+        NewAction(this, "mnu_LocateUnit", "Locate &Unit...", QKeySequence(Qt::CTRL | Qt::Key_U));
+    mnu_LocateCategory = NewAction(this, "mnu_LocateCategory", "Locate &Category...");
+    mnu_Preferences = NewAction(this, "mnu_Preferences", "&Preferences...");
+    mnu_Exit = NewAction(this, "mnu_Exit", "E&xit");
+    mnu_EditCut = NewAction(this, "mnu_EditCut", "Cu&t", QKeySequence(Qt::CTRL | Qt::Key_X));
+    mnu_EditCopy = NewAction(this, "mnu_EditCopy", "&Copy", QKeySequence(Qt::CTRL | Qt::Key_C));
+    mnu_EditCopyConv = NewAction(this, "mnu_EditCopyConv", "C&opy Conversion");
+    mnu_EditPaste = NewAction(this, "mnu_EditPaste", "&Paste", QKeySequence(Qt::CTRL | Qt::Key_V));
+    mnu_CustUnits = NewAction(this, "mnu_CustUnits", "&Units...");
+    mnu_CustCategories = NewAction(this, "mnu_CustCategories", "&Categories...");
+    mnu_Calc = NewAction(this, "mnu_Calc", "&Calculator");
+    mnu_MetricPrefixes = NewAction(this, "mnu_MetricPrefixes", "&Metric Prefixes");
+    mnu_Contents = NewAction(this, "mnu_Contents", "&Contents", QKeySequence(Qt::Key_F1));
+    mnu_About = NewAction(this, "mnu_About", "&About...");
+    act_SortABC = NewAction(this, "act_SortABC", "Sort Units Alphabetically");
+    act_AllResults = NewAction(this, "act_AllResults", "Show All Results");
+    act_SortABC->setCheckable(true);
+    act_AllResults->setCheckable(true);
+    // The clipboard shortcuts belong to the edits while one has the focus.
+    for (QAction* edit : {mnu_EditCut, mnu_EditCopy, mnu_EditPaste}) {
+        edit->setShortcutContext(Qt::WindowShortcut);
+    }
+
+    connect(mnu_InvertConversion, &QAction::triggered, this,
+            [this] { mnu_InvertConversionClick(); });
+    connect(mnu_ClearText, &QAction::triggered, this, [this] { mnu_ClearTextClick(); });
+    connect(mnu_ResetText, &QAction::triggered, this, [this] { mnu_ResetTextClick(); });
+    connect(mnu_LocateUnit, &QAction::triggered, this,
+            [this] { ShowLocate(*this, this, TLocateMode::Unit); });
+    connect(mnu_LocateCategory, &QAction::triggered, this,
+            [this] { ShowLocate(*this, this, TLocateMode::Category); });
+    connect(mnu_Preferences, &QAction::triggered, this, [this] { ShowPreferences(*this, this); });
+    connect(mnu_Exit, &QAction::triggered, this, &QWidget::close);
+    connect(mnu_EditCut, &QAction::triggered, this, [this] { mnu_EditCutClick(); });
+    connect(mnu_EditCopy, &QAction::triggered, this, [this] { mnu_EditCopyClick(); });
+    connect(mnu_EditCopyConv, &QAction::triggered, this, [this] { mnu_EditCopyConvClick(); });
+    connect(mnu_EditPaste, &QAction::triggered, this, [this] { mnu_EditPasteClick(); });
+    connect(mnu_CustUnits, &QAction::triggered, this, [this] { ShowCustomUnits(*this, this); });
+    connect(mnu_CustCategories, &QAction::triggered, this,
+            [this] { ShowCustomCategories(*this, this); });
+    connect(mnu_Calc, &QAction::triggered, this, [this] { mnu_CalcClick(); });
+    connect(mnu_MetricPrefixes, &QAction::triggered, this, [this] { mnu_MetricPrefixesClick(); });
+    connect(mnu_Contents, &QAction::triggered, this, [this] { mnu_ContentsClick(); });
+    connect(mnu_About, &QAction::triggered, this,
+            [this] { ShowAbout(this, settingsFiles_.Write); });
+    connect(act_SortABC, &QAction::triggered, this, [this] { cmd_SortABCClick(); });
+    connect(act_AllResults, &QAction::triggered, this, [this] { cmd_AllResultsClick(); });
+}
+
+void Tfrm_Main::CreateMenu() {
+    QMenuBar* bar = menuBar();
+    bar->setObjectName("mnu_MainMenu1");
+    QMenu* action = bar->addMenu("&Action");
+    action->setObjectName("mnu_Action");
+    action->addActions({mnu_InvertConversion, mnu_ClearText, mnu_ResetText});
+    action->addSeparator();
+    action->addActions({mnu_LocateUnit, mnu_LocateCategory, mnu_Preferences});
+    action->addSeparator();
+    action->addAction(mnu_Exit);
+    QMenu* edit = bar->addMenu("&Edit");
+    edit->setObjectName("mnu_Edit");
+    edit->addActions({mnu_EditCut, mnu_EditCopy, mnu_EditCopyConv, mnu_EditPaste});
+    QMenu* customize = bar->addMenu("&Customize");
+    customize->setObjectName("mnu_Customize");
+    customize->addActions({mnu_CustUnits, mnu_CustCategories});
+    QMenu* reference = bar->addMenu("&Reference");
+    reference->setObjectName("mnu_Reference");
+    reference->addActions({mnu_Calc, mnu_MetricPrefixes});
+    QMenu* help = bar->addMenu("&Help");
+    help->setObjectName("mnu_Help");
+    help->addAction(mnu_Contents);
+    help->addSeparator();
+    help->addAction(mnu_About);
+}
+
+void Tfrm_Main::CreateToolbar() {
+    tb_Toolbar = new QToolBar("Toolbar", this);
+    tb_Toolbar->setObjectName("tb_Toolbar");
+    tb_Toolbar->setMovable(true);
+    tb_Toolbar->setFloatable(true);
+    tb_Toolbar->setAllowedAreas(Qt::AllToolBarAreas);
+    tb_Toolbar->setIconSize(QSize(16, 16));
+    addToolBar(Qt::TopToolBarArea, tb_Toolbar);
+
+    categoryMenu_ = new TCategoryMenu(this, [this](const QString& caption) {
+        const int tab = categories_.Tabs.IndexOf(caption.toStdString());
+        if (tab >= 0) {
+            categories_.Tabs.SetTabIndex(tab);
+        }
+    });
+    cmd_Category = new QToolButton(tb_Toolbar);
+    cmd_Category->setObjectName("cmd_Category");
+    cmd_Category->setToolTip("Choose Unit Category");
+    cmd_Category->setAccessibleName("Choose Unit Category");
+    cmd_Category->setPopupMode(QToolButton::InstantPopup);
+    cmd_Category->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    cmd_Category->setMenu(categoryMenu_);
+    connect(categoryMenu_, &QMenu::aboutToShow, this, [this] { BuildCategoryMenu(); });
+    tb_Toolbar->addWidget(cmd_Category);
+
+    struct TButton {
+        QAction* action;
+        const char* name;
+        const char* hint;
+    };
+    const std::vector<std::vector<TButton>> groups{
+        {{mnu_InvertConversion, "cmd_Invert", "Invert Conversion"},
+         {mnu_LocateUnit, "cmd_LocateUnit", "Locate Unit"},
+         {mnu_LocateCategory, "ToolbarButton971", "Locate Category"},
+         {mnu_Preferences, "cmd_Preferences", "Preferences"}},
+        {{act_SortABC, "cmd_SortABC", "Sort Units Alphabetically"},
+         {act_AllResults, "cmd_AllResults", "Show All Results"}},
+        {{mnu_EditCut, "cmd_EditCut", "Cut"},
+         {mnu_EditCopy, "cmd_EditCopy", "Copy"},
+         {mnu_EditCopyConv, "cmd_EditCopyConv", "Copy Conversion"},
+         {mnu_EditPaste, "cmd_EditPaste", "Paste"}},
+        {{mnu_CustUnits, "cmd_CustUnits", "Custom Units"},
+         {mnu_CustCategories, "cmd_CustCats", "Custom Categories"}},
+        {{mnu_Calc, "cmd_Calc", "Calculator"},
+         {mnu_MetricPrefixes, "cmd_MetricPre", "Metric Prefixes"},
+         {mnu_Contents, "cmd_Help", "Help"}},
+    };
+    for (const auto& group : groups) {
+        tb_Toolbar->addSeparator();
+        for (const TButton& button : group) {
+            button.action->setToolTip(button.hint);
+            tb_Toolbar->addAction(button.action);
+            QWidget* widget = tb_Toolbar->widgetForAction(button.action);
+            widget->setObjectName(button.name);
+            widget->setAccessibleName(button.hint);
+            widget->setFocusPolicy(Qt::NoFocus);
+        }
+    }
+    // Closing the floating toolbar hides it until Preferences shows it again.
+    connect(tb_Toolbar, &QToolBar::visibilityChanged, this, [this](bool visible) {
+        if (!visible && tb_Toolbar->isFloating() && isVisible() && !isMinimized()) {
+            config_.ShowToolbar = false;
+        }
+    });
+}
+
+void Tfrm_Main::RefreshGlyphs() {
+    if (ico_Arrow == nullptr) {
+        return;
+    }
+    const QPalette& colours = palette();
+    ico_Arrow->setPixmap(GlyphPixmap("arrow", colours, Scaled(32), devicePixelRatioF()));
+    const std::vector<std::pair<QAction*, const char*>> glyphs{
+        {mnu_InvertConversion, "invert"},
+        {mnu_LocateUnit, "locate-unit"},
+        {mnu_LocateCategory, "locate-category"},
+        {mnu_Preferences, "preferences"},
+        {act_SortABC, "sort"},
+        {act_AllResults, "all-results"},
+        {mnu_EditCut, "cut"},
+        {mnu_EditCopy, "copy"},
+        {mnu_EditCopyConv, "copy-conversion"},
+        {mnu_EditPaste, "paste"},
+        {mnu_CustUnits, "custom-units"},
+        {mnu_CustCategories, "custom-categories"},
+        {mnu_Calc, "calculator"},
+        {mnu_MetricPrefixes, "metric-prefixes"},
+        {mnu_Contents, "help"}};
+    for (const auto& [action, name] : glyphs) {
+        if (action != nullptr) {
+            action->setIcon(Glyph(name, colours));
+        }
+    }
+}
+
+}  // namespace quantora

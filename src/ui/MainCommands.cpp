@@ -1,0 +1,155 @@
+// The commands that act on the window itself: clipboard, invert, clearing, toggles, calculator,
+// help.
+#include <QApplication>
+#include <QClipboard>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QMimeData>
+#include <QTreeWidget>
+
+#include "ui/Calculator.h"
+#include "ui/Help.h"
+#include "ui/InputFilter.h"
+#include "ui/Main.h"
+#include "ui/MessageBoxes.h"
+#include "ui/QtBridge.h"
+
+namespace quantora {
+
+void Tfrm_Main::UpdateEditCommands() {
+    if (mnu_EditCut == nullptr) {
+        return;
+    }
+    QLineEdit* edit = editFocused_ ? focusedEdit_.data() : nullptr;
+    const QMimeData* offered = QGuiApplication::clipboard()->mimeData();
+    const bool clipboardText = offered != nullptr && offered->hasText();
+    mnu_EditCut->setEnabled(edit != nullptr && edit->hasSelectedText() && !edit->isReadOnly());
+    mnu_EditCopy->setEnabled(edit != nullptr);
+    mnu_EditPaste->setEnabled(edit != nullptr && clipboardText && !edit->isReadOnly());
+    mnu_EditCopyConv->setEnabled(!txt_In->text().isEmpty() && SelectedRow(list_In) >= 0 &&
+                                 SelectedRow(list_Out) >= 0);
+}
+
+void Tfrm_Main::SetEditFocus(QLineEdit* edit) {
+    editFocused_ = edit != nullptr;
+    focusedEdit_ = edit;
+    UpdateEditCommands();
+}
+
+void Tfrm_Main::FocusEntered(QObject* control) {
+    if (control == txt_In || control == list_In) {
+        SetEditFocus(txt_In);
+    } else if (control == txt_Out || control == list_Out) {
+        SetEditFocus(txt_Out);
+    }
+}
+
+void Tfrm_Main::mnu_EditCutClick() {
+    QLineEdit* edit = focusedEdit_.data();
+    if (edit != nullptr && edit->hasSelectedText()) {
+        QGuiApplication::clipboard()->setText(edit->selectedText());
+        edit->del();
+        UpdateEditCommands();
+    }
+}
+
+void Tfrm_Main::mnu_EditCopyClick() {
+    QLineEdit* edit = focusedEdit_.data();
+    if (edit != nullptr) {
+        QGuiApplication::clipboard()->setText(edit->hasSelectedText() ? edit->selectedText()
+                                                                      : edit->text());
+        UpdateEditCommands();
+    }
+}
+
+void Tfrm_Main::mnu_EditPasteClick() {
+    QLineEdit* edit = focusedEdit_.data();
+    if (edit != nullptr && !edit->isReadOnly()) {
+        edit->insert(QGuiApplication::clipboard()->text());
+        UpdateEditCommands();
+    }
+}
+
+void Tfrm_Main::mnu_EditCopyConvClick() {
+    if (txt_In->text().isEmpty() || SelectedRow(list_In) < 0 || SelectedRow(list_Out) < 0) {
+        return;
+    }
+    QString line;
+    if (categories_.Current == categories_.FractionsIndex) {
+        line = txt_In->text() + " = " + txt_Out->text();
+    } else {
+        line = txt_In->text() + " " + SelectedCaption(list_In) + " = " + txt_Out->text() + " " +
+               SelectedCaption(list_Out);
+    }
+    QGuiApplication::clipboard()->setText(line);
+}
+
+void Tfrm_Main::mnu_InvertConversionClick() {
+    const int current = categories_.Current;
+    if (current == categories_.FractionsIndex) {
+        ShowInformation(this, "You cannot invert conversions in this category.");
+        return;
+    }
+    if (current == categories_.NumbersIndex) {
+        txt_In->setText(txt_Out->text());
+    } else {
+        txt_In->setText(ToQString(InvertedInput(ToStdString(txt_Out->text()), format_.DecimalChar,
+                                                format_.ThousandsChar)));
+    }
+    if (current == categories_.PressureIndex) {
+        const int in = cmb_PressureIn->currentIndex();
+        cmb_PressureIn->setCurrentIndex(cmb_PressureOut->currentIndex());
+        cmb_PressureOut->setCurrentIndex(in);
+    }
+    const int from = SelectedRow(list_In);
+    const int to = SelectedRow(list_Out);
+    if (from >= 0 && to >= 0) {
+        SelectRow(list_In, to);
+        SelectRow(list_Out, from);
+        list_In->scrollToItem(list_In->currentItem());
+        list_Out->scrollToItem(list_Out->currentItem());
+    }
+}
+
+void Tfrm_Main::mnu_ClearTextClick() {
+    txt_In->clear();
+    txt_In->setFocus();
+}
+
+void Tfrm_Main::mnu_ResetTextClick() {
+    categories_.ClearMemory();
+    cmb_PressureIn->setCurrentIndex(AbsolutePressure);
+    cmb_PressureOut->setCurrentIndex(AbsolutePressure);
+    categories_.Tabs.SetTabIndex(0);
+    SelectRow(list_In, 0);
+    SelectRow(list_Out, 0);
+    txt_In->clear();
+    MainChange();
+    txt_In->setFocus();
+}
+
+void Tfrm_Main::cmd_SortABCClick() {
+    config_.SortUnits = !config_.SortUnits;
+    ApplySettings();
+}
+
+void Tfrm_Main::cmd_AllResultsClick() {
+    config_.ShowAllResults = !config_.ShowAllResults;
+    ApplySettings();
+}
+
+void Tfrm_Main::mnu_CalcClick() {
+    if (!StartCalculator(ToQString(config_.CalcProgram))) {
+        ShowInformation(this, "Unable to start the Calculator program.");
+    }
+}
+
+void Tfrm_Main::mnu_ContentsClick() {
+    ShowHelp(this, HelpContents);
+}
+
+void Tfrm_Main::mnu_MetricPrefixesClick() {
+    ShowHelp(this, HelpMetricPrefixes);
+}
+
+}  // namespace quantora

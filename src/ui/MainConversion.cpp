@@ -1,0 +1,155 @@
+// Loading a category into the window and converting on every change.
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QToolButton>
+#include <QTreeWidget>
+
+#include "engine/ConvertValue.h"
+#include "ui/Main.h"
+#include "ui/QtBridge.h"
+
+namespace quantora {
+
+void Tfrm_Main::LoadCategory(int categoryIndex) {
+    loading_ = true;
+    categories_.Current = categoryIndex;
+    const TUnits& category = categories_.Item(categoryIndex);
+    cmd_Category->setText(ToQString(category.Name));
+    txt_In->setText(ToQString(category.Recent.Value));
+
+    list_In->setUpdatesEnabled(false);
+    list_Out->setUpdatesEnabled(false);
+    list_In->clear();
+    list_Out->clear();
+    QList<QTreeWidgetItem*> inItems;
+    QList<QTreeWidgetItem*> outItems;
+    inItems.reserve(category.Count());
+    outItems.reserve(category.Count());
+    int selectedIn = -1;
+    int selectedOut = -1;
+    for (int k = 0; k < static_cast<int>(category.UnitNames.size()); ++k) {
+        const std::string& name = category.UnitNames[static_cast<std::size_t>(k)];
+        const QStringList caption{ToQString(name)};
+        inItems.append(new QTreeWidgetItem(caption));
+        outItems.append(new QTreeWidgetItem(caption));
+        if (selectedIn < 0 && name == category.Recent.Left) {
+            selectedIn = k;
+        }
+        if (selectedOut < 0 && name == category.Recent.Right) {
+            selectedOut = k;
+        }
+    }
+    list_In->addTopLevelItems(inItems);
+    list_Out->addTopLevelItems(outItems);
+    if (category.Count() > 0) {
+        SelectRow(list_In, selectedIn < 0 ? 0 : selectedIn);
+        SelectRow(list_Out, selectedOut < 0 ? 0 : selectedOut);
+    }
+    list_In->setUpdatesEnabled(true);
+    list_Out->setUpdatesEnabled(true);
+
+    const bool fractions = categoryIndex == categories_.FractionsIndex;
+    lab_Fractions->setVisible(fractions);
+    list_In->setVisible(!fractions);
+    const bool pressure = categoryIndex == categories_.PressureIndex;
+    cmb_PressureIn->setVisible(pressure);
+    cmb_PressureOut->setVisible(pressure);
+    LayoutWindow();
+    for (QTreeWidget* list : {list_In, list_Out}) {
+        if (list->currentItem() != nullptr) {
+            list->scrollToItem(list->currentItem());
+        }
+    }
+    loading_ = false;
+    MainChange();
+}
+
+void Tfrm_Main::MainChange() {
+    if (loading_ || categories_.Current < 1) {
+        return;
+    }
+    const int current = categories_.Current;
+    TRecent& recent = categories_.Item(current).Recent;
+    recent.Value = ToStdString(txt_In->text());
+    recent.Left = ToStdString(SelectedCaption(list_In));
+    recent.Right = ToStdString(SelectedCaption(list_Out));
+    if (SelectedRow(list_Out) >= 0 &&
+        (SelectedRow(list_In) >= 0 || current == categories_.FractionsIndex)) {
+        ShowConversion();
+    } else {
+        txt_Out->clear();
+    }
+    UpdateEditCommands();
+}
+
+void Tfrm_Main::ShowConversion() {
+    const std::string input = ToStdString(txt_In->text());
+    const int current = categories_.Current;
+    // In Fractions the source list is hidden and plays no part.
+    const int from = current == categories_.FractionsIndex ? -1 : SelectedRow(list_In);
+    const int to = SelectedRow(list_Out);
+    const TConvertContext context = ConvertContext();
+    if (!config_.ShowAllResults) {
+        txt_Out->setText(ToQString(ConvertValue(context, current, input, from, to)));
+        return;
+    }
+    const std::vector<std::string> results = ConvertAll(context, current, input, from);
+    const int count = std::min(static_cast<int>(results.size()), list_Out->topLevelItemCount());
+    for (int p = 0; p < count; ++p) {
+        const QString result = ToQString(results[static_cast<std::size_t>(p)]);
+        list_Out->topLevelItem(p)->setText(1, result);
+        if (p == to) {
+            txt_Out->setText(result);
+        }
+    }
+}
+
+TConvertContext Tfrm_Main::ConvertContext() {
+    format_.ViewType = config_.ViewType;
+    format_.Precision = config_.Precision;
+    return TConvertContext{categories_, parser_, format_, PressureInType(), PressureOutType()};
+}
+
+void Tfrm_Main::list_SelectItem(QTreeWidget* list) {
+    if (!list->selectedItems().isEmpty()) {
+        MainChange();
+    }
+}
+
+void Tfrm_Main::SelectSourceUnit(const std::string& unitName) {
+    const QString caption = ToQString(unitName);
+    for (int row = 0; row < list_In->topLevelItemCount(); ++row) {
+        if (list_In->topLevelItem(row)->text(0) == caption) {
+            SelectRow(list_In, row);
+            list_In->scrollToItem(list_In->topLevelItem(row));
+            return;
+        }
+    }
+}
+
+int Tfrm_Main::PressureInType() const {
+    return cmb_PressureIn->currentIndex();
+}
+
+int Tfrm_Main::PressureOutType() const {
+    return cmb_PressureOut->currentIndex();
+}
+
+int Tfrm_Main::SelectedRow(const QTreeWidget* list) const {
+    const QList<QTreeWidgetItem*> selected = list->selectedItems();
+    return selected.isEmpty() ? -1 : list->indexOfTopLevelItem(selected.front());
+}
+
+QString Tfrm_Main::SelectedCaption(const QTreeWidget* list) const {
+    const QList<QTreeWidgetItem*> selected = list->selectedItems();
+    return selected.isEmpty() ? QString() : selected.front()->text(0);
+}
+
+void Tfrm_Main::SelectRow(QTreeWidget* list, int row) {
+    if (row >= 0 && row < list->topLevelItemCount()) {
+        list->setCurrentItem(list->topLevelItem(row));
+    }
+}
+
+}  // namespace quantora

@@ -1,0 +1,129 @@
+// Keys: the input filter of txt_In, category navigation with Ctrl, the hidden dump shortcuts, and
+// the focus events that tell the edit commands where they act.
+#include <QFocusEvent>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QTreeWidget>
+
+#include "ui/DumpFile.h"
+#include "ui/InputFilter.h"
+#include "ui/Main.h"
+#include "ui/QtBridge.h"
+
+namespace quantora {
+namespace {
+
+bool LeavesEditFocus(Qt::FocusReason reason) {
+    // Menus, the menu bar and other windows take the focus only for a moment; the commands chosen
+    // there act on the edit that had it.
+    return reason != Qt::PopupFocusReason && reason != Qt::MenuBarFocusReason &&
+           reason != Qt::ActiveWindowFocusReason;
+}
+
+}  // namespace
+
+bool Tfrm_Main::Key_Press(const QString& text) const {
+    const QList<uint> characters = text.toUcs4();
+    const bool numbers = categories_.Current == categories_.NumbersIndex;
+    const QString decimal = ToQString(format_.DecimalChar);
+    for (const uint character : characters) {
+        if (!AcceptInputCharacter(static_cast<char32_t>(character), numbers, decimal)) {
+            return false;
+        }
+    }
+    return true;
+}
+
+bool Tfrm_Main::FormKeyUp(int key, Qt::KeyboardModifiers modifiers) {
+    const Qt::KeyboardModifiers dumpKeys =
+        Qt::ControlModifier | Qt::AltModifier | Qt::ShiftModifier;
+    if ((key == Qt::Key_F12 || key == Qt::Key_F11) &&
+        (modifiers & ~Qt::KeypadModifier) == dumpKeys) {
+        DumpCatalogue(key == Qt::Key_F11);
+        return true;
+    }
+    if (!(modifiers & Qt::ControlModifier)) {
+        return false;
+    }
+    const int current = categories_.Tabs.TabIndex();
+    const int last = categories_.Tabs.Count() - 1;
+    int next = 0;
+    switch (key) {
+        case Qt::Key_Tab:
+            next = (modifiers & Qt::ShiftModifier) ? current - 1 : current + 1;
+            break;
+        case Qt::Key_Backtab:
+            next = current - 1;
+            break;
+        case Qt::Key_PageDown:
+            next = current + 1;
+            break;
+        case Qt::Key_PageUp:
+            next = current - 1;
+            break;
+        case Qt::Key_End:
+            next = last;
+            break;
+        case Qt::Key_Home:
+            next = 0;
+            break;
+        default:
+            return false;
+    }
+    if (last < 0) {
+        return true;
+    }
+    if (next < 0) {
+        next = last;
+    } else if (next > last) {
+        next = 0;
+    }
+    categories_.Tabs.SetTabIndex(next);
+    return true;
+}
+
+bool Tfrm_Main::eventFilter(QObject* watched, QEvent* event) {
+    switch (event->type()) {
+        case QEvent::Resize:
+            if (watched == pan) {
+                On_Resize();
+            }
+            break;
+        case QEvent::KeyPress:
+            if (watched == txt_In) {
+                const auto* key = static_cast<QKeyEvent*>(event);
+                if (!key->text().isEmpty() && !Key_Press(key->text())) {
+                    return true;
+                }
+            }
+            break;
+        case QEvent::KeyRelease: {
+            auto* key = static_cast<QKeyEvent*>(event);
+            auto* widget = qobject_cast<QWidget*>(watched);
+            // The window sees released keys before its controls do.
+            if (!key->isAutoRepeat() && widget != nullptr && widget->window() == this &&
+                FormKeyUp(key->key(), key->modifiers())) {
+                return true;
+            }
+            break;
+        }
+        case QEvent::FocusIn:
+            FocusEntered(watched);
+            break;
+        case QEvent::FocusOut:
+            if ((watched == txt_In || watched == txt_Out || watched == list_In ||
+                 watched == list_Out) &&
+                LeavesEditFocus(static_cast<QFocusEvent*>(event)->reason())) {
+                SetEditFocus(nullptr);
+            }
+            break;
+        default:
+            break;
+    }
+    if (event->type() == QEvent::KeyRelease && watched == txt_In) {
+        UpdateEditCommands();
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+}  // namespace quantora

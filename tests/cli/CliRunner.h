@@ -1,0 +1,20 @@
+// Runs the real quantora-cli with arguments and standard input, and collects what it printed.
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace quantora::testing_support {
+
+struct TCliRun {
+    std::string Out;
+    std::string Err;
+    int Status = -1;
+};
+
+// Runs quantora-cli under the C locale (so the separators are "." and ",") unless `locale`
+// names another.
+TCliRun RunQuantoraCli(const std::vector<std::string>& arguments, const std::string& input = "",
+                       const std::string& locale = "C");
+
+}  // namespace quantora::testing_support

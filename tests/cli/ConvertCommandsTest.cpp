@@ -1,0 +1,219 @@
+// `quantora-cli convert`, `table`, `batch`, `eval` and `dump`, run as the real program.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "CliRunner.h"
+
+namespace quantora {
+namespace {
+
+using testing_support::RunQuantoraCli;
+using testing_support::TCliRun;
+
+constexpr int Ok = 0;
+constexpr int ConversionError = 1;
+constexpr int Usage = 2;
+
+// The arguments as a test failure shows them.
+std::string Shown(const std::vector<std::string>& arguments) {
+    std::string shown;
+    for (const std::string& argument : arguments) {
+        shown += " [" + argument + "]";
+    }
+    return shown;
+}
+
+struct CommandCase {
+    std::vector<std::string> arguments;
+    std::string out;
+    int status;
+};
+
+TEST(ConvertCommands, PrintTheResultTextAndItsStatus) {
+    const CommandCase cases[] = {
+        {{"convert", "Length", "meter", "foot", "12*"}, "39.37007874\n", Ok},
+        {{"convert", "length", "METER", "Foot", "12"}, "39.37007874\n", Ok},
+        {{"convert", "Length", "meter", "foot", ""}, "\n", Ok},
+        {{"convert", "Length", "meter", "foot", "2)"},
+         "invalid or incomplete expression\n",
+         ConversionError},
+        // An input that starts with "-" is an input.
+        {{"convert", "Temperature", "Celsius", "Fahrenheit", "-40"}, "-40\n", Ok},
+        {{"convert", "Angle", "degree", "percent grade", "-5"},
+         "source value must be >= 0 and < 90 degrees\n",
+         ConversionError},
+        // "--" ends the options, so "--help" is an input here.
+        {{"convert", "Length", "meter", "foot", "--", "--help"},
+         "invalid or incomplete expression\n",
+         ConversionError},
+        // Options before or after the command, in both spellings.
+        {{"--format", "fixed", "convert", "Length", "meter", "foot", "1", "--precision", "2"},
+         "3.28\n",
+         Ok},
+        {{"convert", "Length", "meter", "foot", "12", "--format=scientific", "--precision=2"},
+         "3.9E+001\n",
+         Ok},
+        {{"convert", "Length", "kilometer", "meter", "1,5", "--format", "thousands",
+          "--decimal-char", ",", "--thousands-char", "."},
+         "1.500,0000\n",
+         Ok},
+        {{"convert", "Length", "kilometer", "meter", "1234", "--format", "thousands",
+          "--thousands-char", ""},
+         "1234000.0000\n",
+         Ok},
+        {{"convert", "Length", "kilometer", "meter", "1234", "--format", "thousands", "--precision",
+          "0"},
+         "1,234,000\n",
+         Ok},
+        // Fractions ignores FROM.
+        {{"convert", "Fractions", "-", "mixed number", "1.375"}, "1+3/8\n", Ok},
+        {{"convert", "Fractions", "anything", "fraction", "0.375"}, "3/8\n", Ok},
+        {{"convert", "Numbers", "hexadecimal", "decimal", "ff"}, "255\n", Ok},
+        {{"convert", "Numbers", "binary", "decimal", "12"},
+         "invalid binary number\n",
+         ConversionError},
+        // Absolute pressure on both sides unless told otherwise.
+        {{"convert", "Pressure", "atmosphere", "atmosphere", "1"}, "1\n", Ok},
+        {{"convert", "Pressure", "atmosphere", "atmosphere", "1", "--pressure-out", "gauge"},
+         "0\n",
+         Ok},
+        {{"convert", "Pressure", "atmosphere", "atmosphere", "0", "--pressure-in", "gauge"},
+         "1\n",
+         Ok},
+        {{"eval", "1+3/8"}, "1.375\n", Ok},
+        {{"eval", "-7MOD2"}, "-1\n", Ok},
+        {{"eval", "2,5", "--decimal-char", ","}, "2,5\n", Ok},
+        {{"eval", "12345678901"}, "1.23456789E10\n", Ok},
+        // No completion in eval.
+        {{"eval", "12*"}, "invalid or incomplete expression\n", ConversionError},
+        {{"eval", "1/0"}, "invalid or incomplete expression\n", ConversionError},
+    };
+    for (const CommandCase& c : cases) {
+        const TCliRun run = RunQuantoraCli(c.arguments);
+        SCOPED_TRACE(Shown(c.arguments));
+        EXPECT_EQ(run.Out, c.out);
+        EXPECT_EQ(run.Status, c.status);
+        EXPECT_EQ(run.Err, "");
+    }
+}
+
+TEST(ConvertCommands, UsageErrorsGoToStandardErrorWithStatus2) {
+    const std::vector<std::string> cases[] = {
+        {"convert", "Lenght", "meter", "foot", "1"},
+        {"convert", "Length", "meter", "feet", "1"},
+        {"convert", "Length", "metre", "foot", "1"},
+        {"convert", "Length", "meter", "foot"},
+        {"convert", "Fractions", "-", "-", "1"},
+        {"table", "Length", "meter"},
+        {"eval"},
+        {"convert", "Length", "meter", "foot", "1", "--format", "pretty"},
+        {"convert", "Length", "meter", "foot", "1", "--precision", "10"},
+        {"convert", "Length", "meter", "foot", "1", "--precision", "two"},
+        {"convert", "Length", "meter", "foot", "1", "--precision"},
+        {"convert", "Length", "meter", "foot", "1", "--decimal-char", ""},
+        {"convert", "Length", "meter", "foot", "1", "--decimal-char", ".."},
+        {"convert", "Length", "meter", "foot", "1", "--decimal-char", "5"},
+        {"convert", "Length", "meter", "foot", "1", "--pressure-in", "high"},
+        {"convert", "Length", "meter", "foot", "1", "--values"},
+        {"convert", "Length", "meter", "foot", "1", "--colour"},
+        {"transmogrify"},
+        {},
+    };
+    for (const std::vector<std::string>& arguments : cases) {
+        const TCliRun run = RunQuantoraCli(arguments);
+        SCOPED_TRACE(Shown(arguments));
+        EXPECT_EQ(run.Status, Usage);
+        EXPECT_EQ(run.Out, "");
+        EXPECT_EQ(run.Err.rfind("quantora-cli: ", 0), 0u) << run.Err;
+    }
+}
+
+TEST(ConvertCommands, UsageErrorNamesWhatIsWrong) {
+    EXPECT_NE(RunQuantoraCli({"convert", "Lenght", "meter", "foot", "1"})
+                  .Err.find("unknown category \"Lenght\""),
+              std::string::npos);
+    EXPECT_NE(RunQuantoraCli({"convert", "Length", "meter", "feet", "1"})
+                  .Err.find("unknown unit \"feet\" in \"Length\""),
+              std::string::npos);
+}
+
+TEST(TableCommand, GivesEveryUnitInDisplayOrder) {
+    const TCliRun run = RunQuantoraCli({"table", "Length", "meter", "1", "--no-sort-units"});
+    EXPECT_EQ(run.Status, Ok);
+    EXPECT_EQ(run.Out.rfind("kilometer\t0.001\nhectometer\t0.01\n", 0), 0u) << run.Out;
+    EXPECT_NE(run.Out.find("\nfoot\t3.280839895\n"), std::string::npos);
+    EXPECT_EQ(std::count(run.Out.begin(), run.Out.end(), '\n'), 43);
+
+    const TCliRun sorted = RunQuantoraCli({"table", "Length", "meter", "1"});
+    EXPECT_EQ(sorted.Out.rfind("angstrom\t1E10\narpent\t", 0), 0u) << sorted.Out;
+}
+
+TEST(TableCommand, ReportsAFailedConversionWithStatus1) {
+    const TCliRun run = RunQuantoraCli({"table", "Hydrometer", "°API", "-131.5"});
+    EXPECT_EQ(run.Status, ConversionError);
+    EXPECT_EQ(run.Out, "specific gravity (60°F/60°F)\tresult too large\n°API\tresult too large\n");
+    const TCliRun fractions = RunQuantoraCli({"table", "Fractions", "-", "2.5"});
+    EXPECT_EQ(fractions.Status, Ok);
+    EXPECT_EQ(fractions.Out, "decimal number\t2.5\nfraction\t5/2\nmixed number\t2+1/2\n");
+}
+
+TEST(BatchCommand, ConvertsEveryLineAndGoesOnAfterABadOne) {
+    const std::string input =
+        "Length\tmeter\tfoot\t12*\n"
+        "Lenght\tmeter\tfoot\t1\n"
+        "Length\tmeter\tfoot\n"
+        "Length\tmeter\tfoot\t2)\n"
+        "Temperature\tCelsius\tFahrenheit\t100\r\n"
+        "\n"
+        "Fractions\t-\tfraction\t0.375";
+    const TCliRun run = RunQuantoraCli({"batch"}, input);
+    EXPECT_EQ(run.Out,
+              "39.37007874\n"
+              "unknown category \"Lenght\"\n"
+              "expected CATEGORY<TAB>FROM<TAB>TO<TAB>INPUT\n"
+              "invalid or incomplete expression\n"
+              "212\n"
+              "expected CATEGORY<TAB>FROM<TAB>TO<TAB>INPUT\n"
+              "3/8\n");
+    EXPECT_EQ(run.Status, ConversionError);
+    EXPECT_NE(run.Err.find("line 2: unknown category"), std::string::npos) << run.Err;
+    EXPECT_NE(run.Err.find("line 3: "), std::string::npos) << run.Err;
+}
+
+TEST(BatchCommand, AllConvertedIsStatus0) {
+    const TCliRun run =
+        RunQuantoraCli({"--format", "fixed", "batch"},
+                       "Length\tkilometer\tmeter\t1\nNumbers\tdecimal\tRoman numeral\t1999\n");
+    EXPECT_EQ(run.Out, "1000.0000\nMCMXCIX\n");
+    EXPECT_EQ(run.Status, Ok);
+    EXPECT_EQ(RunQuantoraCli({"batch"}, "").Status, Ok);
+}
+
+TEST(DumpCommand, EndsWithTheTotals) {
+    const TCliRun run = RunQuantoraCli({"dump", "--values", "--no-sort-units"});
+    EXPECT_EQ(run.Status, Ok);
+    EXPECT_EQ(run.Out.rfind("\r\nLength\r\nkilometer = 1000 meter\r\n", 0), 0u);
+    const std::string ending = "\r\n\r\nTotal Categories = 39\r\nTotal Units      = 728\r\n";
+    ASSERT_GE(run.Out.size(), ending.size());
+    EXPECT_EQ(run.Out.substr(run.Out.size() - ending.size()), ending);
+    EXPECT_NE(run.Out.find("\r\npercent grade = non-linear/formula-based result\r\n"),
+              std::string::npos);
+
+    const TCliRun names = RunQuantoraCli({"--no-sort-units", "dump"});
+    EXPECT_EQ(names.Out.rfind("\r\nLength\r\nkilometer\r\nhectometer\r\n", 0), 0u);
+    EXPECT_EQ(names.Out.substr(names.Out.size() - ending.size()), ending);
+}
+
+TEST(ConvertCommands, HelpNamesEveryCommand) {
+    const TCliRun run = RunQuantoraCli({"--help"});
+    EXPECT_EQ(run.Status, Ok);
+    for (const char* word :
+         {"convert", "table", "batch", "eval", "dump", "--format", "--precision", "--decimal-char",
+          "--thousands-char", "--pressure-in", "--pressure-out"}) {
+        EXPECT_NE(run.Out.find(word), std::string::npos) << word;
+    }
+}
+
+}  // namespace
+}  // namespace quantora

@@ -1,0 +1,303 @@
+// Conversions through the real catalogue and the real evaluator, named as the user sees them.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+#include "catalogue/Catalogue.h"
+#include "engine/ConvertValue.h"
+#include "engine/Format.h"
+#include "engine/Parser.h"
+#include "registry/Registry.h"
+#include "settings/Config.h"
+
+namespace quantora {
+namespace {
+
+class CatalogueConversion : public ::testing::Test {
+  protected:
+    CatalogueConversion() {
+        BuildCatalogue(categories_);
+        InitConfig(config_);
+    }
+
+    struct TResult {
+        std::string Text;
+        bool Ok = false;
+    };
+
+    TResult Convert(const std::string& category, const std::string& from, const std::string& to,
+                    const std::string& input) {
+        const int position = categories_.FindCategory(category);
+        EXPECT_GE(position, 1) << category;
+        if (position < 1) {
+            return {};
+        }
+        const TUnits& units = categories_.Item(position);
+        const int source = from.empty() ? -1 : units.FindUnit(from) - 1;
+        const int target = units.FindUnit(to) - 1;
+        EXPECT_TRUE(from.empty() || source >= 0) << from;
+        EXPECT_GE(target, 0) << to;
+        TResult result;
+        result.Ok = ConvertValue(context_, position, input, source, target, result.Text);
+        return result;
+    }
+
+    TQXConfig config_;
+    TCategories categories_{config_};
+    TParser parser_;
+    TConvertContext context_{categories_, parser_, {}};
+};
+
+struct CatalogueCase {
+    const char* category;
+    const char* from;
+    const char* to;
+    const char* input;
+    const char* text;     // AutoFormat
+    const char* general;  // the value to 15 significant digits, where the digits matter
+};
+
+const CatalogueCase LinearCases[] = {
+    {"Length", "kilometer", "meter", "1", "1000", nullptr},
+    {"Length", "mile", "yard", "1", "1760", nullptr},
+    {"Length", "meter", "foot", "12*", "39.37007874", "39.3700787401363"},
+    {"Area", "acre", "yard²", "1", "4840", nullptr},
+    {"Area", "township", "acre", "1", "23040", nullptr},
+    {"Area", "hectare", "meter²", "1", "10000", nullptr},
+    {"Volume", "gallon", "inch³", "1", "231", nullptr},
+    {"Volume", "barrel", "gallon", "1", "31.5", nullptr},
+    {"Volume", "gallon (UK)", "liter", "1", "4.546090282", "4.54609028201007"},
+    {"Volume - Dry", "bushel", "liter", "1", "35.23907017", "35.2390701696"},
+    {"Time", "year", "day", "1", "365", nullptr},
+    {"Time", "hour", "minute", "1", "60", nullptr},
+    {"Speed", "knot", "kilometer/hour", "1", "1.852", nullptr},
+    {"Speed", "mile/hour", "kilometer/hour", "1", "1.609344", "1.60934400000153"},
+    {"Speed", "mach (SI standard)", "mile/hour", "1", "660", nullptr},
+    {"Speed", "light", "meter/second", "1", "299792458", nullptr},
+    {"Mass", "pound", "kilogram", "1", "0.45359237", nullptr},
+    {"Mass", "stone (UK)", "pound", "1", "14", nullptr},
+    {"Mass", "carat", "gram", "1", "0.2", nullptr},
+    {"Mass", "troy ounce", "gram", "1", "31.103475", "31.1034749999952"},
+    {"Mass", "shekel (Biblical Hebrew)", "gram", "1", "11.4", nullptr},
+    {"Density", "gram/centimeter³", "kilogram/meter³", "1", "1000", nullptr},
+    {"Density", "pound/foot³", "kilogram/meter³", "1", "16.01846337", "16.0184633739529"},
+    {"Force", "pound force", "newton", "1", "4.448221615", "4.44822161525477"},
+    {"Force", "kilogram force", "newton", "1", "9.80665", "9.80664999998737"},
+    {"Energy", "kilowatt-hour", "joule", "1", "3600000", nullptr},
+    {"Energy", "calorie (international table)", "joule", "1", "4.1868", nullptr},
+    {"Energy", "BTU (international table)", "joule", "1", "1055.055853", "1055.05585262"},
+    {"Power", "horsepower", "watt", "1", "745.6998716", "745.699871579505"},
+    {"Power", "ton (refrigeration)", "BTU/hour (international table)", "1", "12000", nullptr},
+    {"Pressure", "atmosphere", "pascal", "1", "101325", "101325.000000001"},
+    {"Pressure", "atmosphere", "psi", "1", "14.69594878", "14.6959487754924"},
+    {"Pressure", "bar", "pascal", "1", "100000", nullptr},
+    {"Pressure", "psi", "pascal", "1", "6894.757293", "6894.75729317831"},
+    {"Pressure", "millimeter mercury (0°C)", "pascal", "1", "133.3223684", "133.322368421083"},
+    {"Flow", "gallon/minute", "liter/minute", "1", "3.785411784", nullptr},
+    {"Flow", "foot³/minute", "gallon/minute", "1", "7.480519481", "7.48051948088632"},
+    {"Acceleration", "gravitational", "meter/second²", "1", "9.80665", nullptr},
+    {"Acceleration", "foot/second²", "meter/second²", "1", "0.3048", nullptr},
+    {"Angle", "revolution", "degree", "1", "360", nullptr},
+    {"Angle", "radian", "degree", "1", "57.29577951", "57.2957795130823"},
+    {"Angle", "mil", "degree", "1", "0.05625", nullptr},
+    {"Angle", "point", "degree", "1", "11.25", nullptr},
+    {"Angle", "grad", "degree", "1", "0.9", nullptr},
+    {"Angle", "right angle", "degree", "1", "90", nullptr},
+    {"Angular Velocity", "revolution/minute", "degree/second", "1", "6", nullptr},
+    {"Angular Velocity", "radian/second", "revolution/minute", "1", "9.549296586",
+     "9.54929658551372"},
+    {"Luminance", "nit", "candela/meter²", "1", "1", nullptr},
+    {"Luminance", "foot-lambert", "candela/meter²", "1", "3.4262591", "3.4262590996323"},
+    {"Illumination", "foot-candle", "lux", "1", "10.76391042", "10.7639104167"},
+    {"Illumination", "phot", "lux", "1", "10000", nullptr},
+    {"Data Storage", "kilobyte", "byte", "1", "1024", nullptr},
+    {"Data Storage", "kilobyte (10^3 bytes)", "byte", "1", "1000", nullptr},
+    {"Data Storage", "DVD (1 layer, 1 side)", "gigabyte", "1", "4.7", nullptr},
+    {"Data Storage", "floppy disk (3.5\", HD)", "byte", "1", "1457664", nullptr},
+    {"Data Transfer", "T1", "bit/second", "1", "1544000", nullptr},
+    {"Data Transfer", "ethernet (fast)", "megabit/second", "1", "100", nullptr},
+    {"Data Transfer", "modem (56k)", "byte/second", "1", "5600", nullptr},
+    {"Data Transfer", "baud", "bit/second", "1", "0.8", nullptr},
+    {"Data Transfer", "SCSI (Ultra-3)", "megabyte/second", "1", "160", nullptr},
+    {"Dynamic Viscosity", "poise", "newton-second/meter²", "1", "0.1", nullptr},
+    {"Dynamic Viscosity", "centipoise", "millinewton-second/meter²", "1", "1", nullptr},
+    {"Kinematic Viscosity", "centistoke", "millimeter²/second", "1", "1", nullptr},
+    {"Kinematic Viscosity", "foot²/second", "stoke", "1", "929.0304", "929.030400000839"},
+    {"Capacitance", "statfarad", "farad", "1", "1.11265E-12", nullptr},
+    {"Conductance", "statmho", "siemens", "1", "1.112347052E-12", "1.11234705228031E-12"},
+    {"Charge", "faraday", "coulomb", "1", "96487", nullptr},
+    {"Charge", "ampere-hour", "coulomb", "1", "3600", nullptr},
+    {"Thermal Conductivity", "watt/meter-K", "BTU-inch/hour-foot²-°F", "1", "6.938111789",
+     "6.93811178883684"},
+    {"Radiation - Activity", "curie", "becquerel", "1", "3.7E10", nullptr},
+    {"Radiation - Activity", "rutherford", "becquerel", "1", "1000000", nullptr},
+    {"Radiation - Exposure", "roentgen", "sievert", "1", "0.1193317422", "0.119331742243437"},
+    {"Radiation - Exposure", "roentgen", "coulomb/kilogram", "1", "0.000258", nullptr},
+    {"Radiation - Exposure", "rem", "sievert", "1", "0.01", nullptr},
+    {"Radiation - Absorbed Dose", "rad", "gray", "1", "0.01", nullptr},
+    {"Specific Heat", "kilojoule/kilogram °K", "BTU/pound °F", "1", "0.2388458966",
+     "0.238845896627496"},
+    {"Latent Heat", "BTU/pound", "kilojoule/kilogram", "1", "2.326", nullptr},
+    {"Latent Heat", "calorie/gram", "BTU/pound", "1", "1.8", nullptr},
+};
+
+TEST_F(CatalogueConversion, LinearCategoriesGiveTheirTexts) {
+    for (const CatalogueCase& c : LinearCases) {
+        SCOPED_TRACE(testing::Message()
+                     << c.category << ": " << c.input << " " << c.from << " to " << c.to);
+        const TResult result = Convert(c.category, c.from, c.to, c.input);
+        EXPECT_EQ(result.Text, c.text);
+        EXPECT_TRUE(result.Ok);
+    }
+}
+
+TEST_F(CatalogueConversion, LinearCategoriesKeepFifteenDigits) {
+    // Scientific with 15 digits carries the digits the catalogue's factors set.
+    context_.Format = TNumberFormat{Scientific, 15, ".", ","};
+    for (const CatalogueCase& c : LinearCases) {
+        if (c.general == nullptr) {
+            continue;
+        }
+        SCOPED_TRACE(testing::Message() << c.category << ": " << c.from << " to " << c.to);
+        const TResult result = Convert(c.category, c.from, c.to, c.input);
+        EXPECT_EQ(FormatGeneral(std::strtold(result.Text.c_str(), nullptr), "."), c.general);
+    }
+}
+
+const CatalogueCase FormulaCases[] = {
+    {"Temperature", "Celsius", "Fahrenheit", "100", "212", nullptr},
+    {"Temperature", "Celsius", "Kelvin", "100", "373.15", nullptr},
+    {"Temperature", "Celsius", "Rankine", "100", "671.67", nullptr},
+    {"Temperature", "Celsius", "Réaumur", "100", "80", nullptr},
+    {"Temperature", "Fahrenheit", "Celsius", "-40", "-40", nullptr},
+    {"Temperature", "Kelvin", "Rankine", "0", "0", nullptr},
+    {"Temperature", "Rankine", "Kelvin", "491.67", "273.15", nullptr},
+    {"Temperature Interval", "Celsius", "Fahrenheit", "10", "18", nullptr},
+    {"Temperature Interval", "Celsius", "Kelvin", "10", "10", nullptr},
+    {"Temperature Interval", "Rankine", "Kelvin", "9", "5", nullptr},
+    {"Thermal Expansion", "length/length/Fahrenheit", "length/length/Celsius", "1", "1.8", nullptr},
+    {"Fuel Efficiency", "miles/gallon", "liters/100 kilometers", "0", "0", nullptr},
+    {"Fuel Efficiency", "liters/100 kilometers", "miles/gallon", "10", "23.52145833", nullptr},
+    {"HVAC Efficiency", "energy efficiency ratio", "kilowatt/ton", "12", "1", nullptr},
+    {"HVAC Efficiency", "kilowatt/ton", "energy efficiency ratio", "0", "0", nullptr},
+    {"Hydrometer", "°API", "specific gravity (60°F/60°F)", "10", "1", nullptr},
+    {"Hydrometer", "specific gravity (60°F/60°F)", "°API", "1", "10", nullptr},
+    {"Angle", "percent grade", "degree", "100", "45", nullptr},
+    {"Angle", "degree", "percent grade", "45", "100", nullptr},
+    {"Angle", "percent grade", "percent grade", "50", "50", nullptr},
+    {"Numbers", "hexadecimal", "decimal", "ff", "255", nullptr},
+    {"Numbers", "hexadecimal", "binary", "ff", "11111111", nullptr},
+    {"Numbers", "hexadecimal", "octal", "ff", "377", nullptr},
+    {"Numbers", "hexadecimal", "Roman numeral", "ff", "CCLV", nullptr},
+    {"Numbers", "hexadecimal", "base-36", "ff", "73", nullptr},
+    {"Numbers", "decimal", "Roman numeral", "1999", "MCMXCIX", nullptr},
+    {"Numbers", "Roman numeral", "decimal", "mcmxcix", "1999", nullptr},
+    // Numbers input is never completed: "1E" is not a decimal number.
+    {"Numbers", "hexadecimal", "decimal", "1E", "30", nullptr},
+    {"Fractions", "", "fraction", "0.375", "3/8", nullptr},
+    {"Fractions", "", "mixed number", "1.375", "1+3/8", nullptr},
+    {"Fractions", "", "mixed number", "1+3/8", "1+3/8", nullptr},
+    {"Fractions", "", "fraction", "6/2", "3", nullptr},
+    {"Fractions", "", "decimal number", "3/8", "0.375", nullptr},
+    {"Fractions", "", "fraction", "3/", "3", nullptr},
+};
+
+TEST_F(CatalogueConversion, FormulaCategoriesGiveTheirTexts) {
+    for (const CatalogueCase& c : FormulaCases) {
+        SCOPED_TRACE(testing::Message()
+                     << c.category << ": " << c.input << " " << c.from << " to " << c.to);
+        const TResult result = Convert(c.category, c.from, c.to, c.input);
+        EXPECT_EQ(result.Text, c.text);
+        EXPECT_TRUE(result.Ok);
+    }
+}
+
+const CatalogueCase FailureCases[] = {
+    {"Length", "meter", "foot", "2)", "invalid or incomplete expression", nullptr},
+    {"Length", "meter", "foot", "12*(", "invalid or incomplete expression", nullptr},
+    {"Length", "meter", "foot", "1e4000", "invalid or incomplete expression", nullptr},
+    {"Angle", "percent grade", "degree", "101", "percent values must be between 0 and 100",
+     nullptr},
+    {"Angle", "degree", "percent grade", "90", "source value must be >= 0 and < 90 degrees",
+     nullptr},
+    {"Angle", "degree", "percent grade", "-5", "source value must be >= 0 and < 90 degrees",
+     nullptr},
+    {"Hydrometer", "°API", "specific gravity (60°F/60°F)", "-131.5", "result too large", nullptr},
+    {"Numbers", "binary", "decimal", "12", "invalid binary number", nullptr},
+    {"Numbers", "base-16", "decimal", "G", "invalid base-16 number", nullptr},
+    {"Numbers", "decimal", "Roman numeral", "1000000", "result too large", nullptr},
+    {"Fractions", "", "fraction", "1/0", "invalid or incomplete expression", nullptr},
+};
+
+TEST_F(CatalogueConversion, FailuresGiveTheirMessages) {
+    for (const CatalogueCase& c : FailureCases) {
+        SCOPED_TRACE(testing::Message() << c.category << ": " << c.input);
+        const TResult result = Convert(c.category, c.from, c.to, c.input);
+        EXPECT_EQ(result.Text, c.text);
+        EXPECT_FALSE(result.Ok);
+    }
+}
+
+TEST_F(CatalogueConversion, NothingToConvertGivesAnEmptyText) {
+    EXPECT_EQ(Convert("Length", "meter", "foot", "").Text, "");
+    EXPECT_TRUE(Convert("Length", "meter", "foot", "").Ok);
+    EXPECT_EQ(Convert("Length", "", "foot", "5").Text, "");
+}
+
+struct PressureCase {
+    int in;
+    int out;
+    const char* from;
+    const char* to;
+    const char* input;
+    const char* text;
+};
+
+TEST_F(CatalogueConversion, PressureConvertsBetweenAbsoluteAndGauge) {
+    const PressureCase cases[] = {
+        {AbsolutePressure, AbsolutePressure, "atmosphere", "atmosphere", "1", "1"},
+        {GaugePressure, GaugePressure, "atmosphere", "atmosphere", "1", "1"},
+        {AbsolutePressure, GaugePressure, "atmosphere", "atmosphere", "1", "0"},
+        {AbsolutePressure, GaugePressure, "atmosphere", "atmosphere", "3", "2"},
+        {GaugePressure, AbsolutePressure, "atmosphere", "atmosphere", "0", "1"},
+        // The atmosphere is added in the target unit.
+        {GaugePressure, AbsolutePressure, "pascal", "psi", "0", "14.69594878"},
+        {GaugePressure, AbsolutePressure, "bar", "bar", "0", "1.01325"},
+        {AbsolutePressure, GaugePressure, "bar", "kilopascal", "1", "-1.325"},
+    };
+    const int pressure = categories_.FindCategory("Pressure");
+    ASSERT_EQ(pressure, categories_.PressureIndex);
+    for (const PressureCase& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.input << " " << c.from << " to " << c.to << ", "
+                                        << c.in << " to " << c.out);
+        context_.PressureInType = c.in;
+        context_.PressureOutType = c.out;
+        EXPECT_EQ(Convert("Pressure", c.from, c.to, c.input).Text, c.text);
+    }
+    // Other categories ignore the pressure types.
+    context_.PressureInType = GaugePressure;
+    context_.PressureOutType = AbsolutePressure;
+    EXPECT_EQ(Convert("Length", "kilometer", "meter", "1").Text, "1000");
+}
+
+TEST_F(CatalogueConversion, RegionalDecimalCharacterGoesInAndOut) {
+    context_.Format = TNumberFormat{FixedThousands, 2, ",", "."};
+    parser_.SetDecimalChar(",");
+    EXPECT_EQ(Convert("Length", "kilometer", "meter", "1,5").Text, "1.500,00");
+    EXPECT_EQ(Convert("Length", "kilometer", "meter", "1,").Text, "1.000,00");
+    EXPECT_EQ(Convert("Length", "kilometer", "meter", "1.5").Text,
+              "invalid or incomplete expression");
+}
+
+TEST_F(CatalogueConversion, ConvertAllFillsTheLargestCategory) {
+    const int transfer = categories_.FindCategory("Data Transfer");
+    const TUnits& units = categories_.Item(transfer);
+    const int source = units.FindUnit("byte/second") - 1;
+    const std::vector<std::string> texts = ConvertAll(context_, transfer, "1000", source);
+    ASSERT_EQ(texts.size(), 60u);
+    EXPECT_EQ(texts[std::size_t(units.FindUnit("bit/second") - 1)], "8000");
+    EXPECT_EQ(texts[std::size_t(units.FindUnit("kilobyte/second") - 1)], "1");
+}
+
+}  // namespace
+}  // namespace quantora

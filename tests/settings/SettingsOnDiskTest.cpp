@@ -1,0 +1,245 @@
+// The settings file on disk: its location, a file written on Windows, and saves that fail.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "SettingsSession.h"
+
+namespace quantora {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::TSession;
+
+std::string Contents(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+void Put(const fs::path& path, std::string_view bytes) {
+    fs::create_directories(path.parent_path());
+    std::ofstream(path, std::ios::binary) << bytes;
+}
+
+class SettingsOnDisk : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        folder_ = fs::temp_directory_path() /
+                  (std::string("quantora-settings-") +
+                   ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(folder_);
+        fs::create_directories(folder_);
+    }
+    void TearDown() override {
+        fs::permissions(folder_, fs::perms::owner_all, fs::perm_options::add);
+        fs::remove_all(folder_);
+    }
+    // Reads the settings at `path` as a start-up would.
+    static void Start(TSession& session, const std::string& path,
+                      const std::string& decimalChar = ".") {
+        TIniFile ini;
+        ASSERT_TRUE(ini.Load(path));
+        session.Load(ini, decimalChar);
+    }
+    fs::path folder_;
+};
+
+// ---- Location ----
+
+TEST_F(SettingsOnDisk, LivesBesideAProgramWhoseFolderIsWritable) {
+    const TSettingsLocation location =
+        SettingsFileLocation((folder_ / "bin" / "quantora").string(), {"/xdg", "/home/u", ""});
+    // The folder does not exist, so it is not writable: the user's folder instead.
+    EXPECT_EQ(location.WritePath, "/xdg/Quantora/quantora.ini");
+    fs::create_directories(folder_ / "bin");
+    const TSettingsLocation beside =
+        SettingsFileLocation((folder_ / "bin" / "quantora").string(), {"/xdg", "/home/u", ""});
+    EXPECT_EQ(beside.WritePath, (folder_ / "bin" / "quantora.ini").string());
+    EXPECT_EQ(beside.ReadPath, beside.WritePath);
+}
+
+TEST_F(SettingsOnDisk, ElseLivesInTheUsersConfigurationFolder) {
+    const std::string program = "/nonexistent-folder/bin/quantora";
+    EXPECT_EQ(SettingsFileLocation(program, {"/xdg", "/home/u", ""}).WritePath,
+              "/xdg/Quantora/quantora.ini");
+    // A relative $XDG_CONFIG_HOME is ignored, as the XDG rules say.
+    EXPECT_EQ(SettingsFileLocation(program, {"relative", "/home/u", ""}).WritePath,
+              "/home/u/.config/Quantora/quantora.ini");
+    EXPECT_EQ(SettingsFileLocation(program, {"", "/home/u", ""}).ReadPath,
+              "/home/u/.config/Quantora/quantora.ini");
+    // The reading fallback holds there too.
+    Put(folder_ / "Quantora" / FallbackIniName, "[Quantora]\n");
+    const TSettingsLocation location = SettingsFileLocation(program, {folder_.string(), "", ""});
+    EXPECT_EQ(location.ReadPath, (folder_ / "Quantora" / FallbackIniName).string());
+    EXPECT_EQ(location.WritePath, (folder_ / "Quantora" / "quantora.ini").string());
+}
+
+TEST_F(SettingsOnDisk, ACopyUnderAnotherNameStartsWithTheStandardFile) {
+    Put(folder_ / FallbackIniName, "[Quantora]\nViewType=3\n");
+    const std::string program = (folder_ / "OTHER.EXE").string();
+    TSettingsLocation location = SettingsFileLocation(program, {});
+    EXPECT_EQ(location.ReadPath, (folder_ / FallbackIniName).string());
+    EXPECT_EQ(location.WritePath, (folder_ / "OTHER.ini").string());
+
+    TSession first;
+    Start(first, location.ReadPath);
+    EXPECT_EQ(first.Config.ViewType, Fixed);
+    first.Config.Precision = 6;
+    ASSERT_TRUE(SaveConfig(location.WritePath, first.Config, first.Categories, first.State, "."));
+    EXPECT_EQ(Contents(folder_ / FallbackIniName), "[Quantora]\nViewType=3\n");
+
+    location = SettingsFileLocation(program, {});
+    EXPECT_EQ(location.ReadPath, (folder_ / "OTHER.ini").string());
+    TSession second;
+    Start(second, location.ReadPath);
+    EXPECT_EQ(second.Config.Precision, 6);
+    EXPECT_EQ(second.Config.ViewType, Fixed);
+}
+
+// ---- Saving ----
+
+TEST_F(SettingsOnDisk, ASaveCreatesTheFolderAndKeepsForeignSections) {
+    const fs::path path = folder_ / "config" / "Quantora" / "quantora.ini";
+    TSession session;
+    session.Load(TIniFile{});
+    ASSERT_TRUE(SaveConfig(path.string(), session.Config, session.Categories, session.State, "."));
+    Put(path, Contents(path) + "[Somebody Else]\nKey=Value\n");
+    ASSERT_TRUE(SaveConfig(path.string(), session.Config, session.Categories, session.State, "."));
+    TIniFile ini;
+    ASSERT_TRUE(ini.Load(path.string()));
+    EXPECT_EQ(ini.ReadString("Somebody Else", "Key", ""), "Value");
+    EXPECT_EQ(ini.ReadInteger(MainSection, "IniVersion", 0), 2);
+}
+
+TEST_F(SettingsOnDisk, AFailedSaveKeepsThePreviousFile) {
+    const fs::path path = folder_ / "quantora.ini";
+    TSession session;
+    session.Load(TIniFile{});
+    session.Config.Precision = 2;
+    ASSERT_TRUE(SaveConfig(path.string(), session.Config, session.Categories, session.State, "."));
+    const std::string saved = Contents(path);
+
+    session.Config.Precision = 9;
+    fs::create_directory(folder_ / "quantora.ini.tmp");  // where the new file would be written
+    EXPECT_FALSE(SaveConfig(path.string(), session.Config, session.Categories, session.State, "."));
+    EXPECT_EQ(Contents(path), saved);
+
+    // A settings "file" that cannot be read is not replaced.
+    const fs::path folderInstead = folder_ / "folder.ini";
+    fs::create_directory(folderInstead);
+    EXPECT_FALSE(
+        SaveConfig(folderInstead.string(), session.Config, session.Categories, session.State, "."));
+    EXPECT_TRUE(fs::is_directory(folderInstead));
+
+    // A folder nobody may write into, root included.
+    EXPECT_FALSE(SaveConfig("/proc/quantora-settings/quantora.ini", session.Config,
+                            session.Categories, session.State, "."));
+
+    // The next start reads the old settings.
+    TSession next;
+    Start(next, path.string());
+    EXPECT_EQ(next.Config.Precision, 2);
+}
+
+TEST_F(SettingsOnDisk, ASaveIntoAReadOnlyFolderKeepsThePreviousFile) {
+    const fs::path path = folder_ / "quantora.ini";
+    Put(path, "[Quantora]\nPrecision=2\n");
+    fs::permissions(folder_, fs::perms::owner_read | fs::perms::owner_exec);
+    if (std::ofstream(folder_ / "probe")) {
+        GTEST_SKIP() << "this user may write into read-only folders";
+    }
+    TSession session;
+    session.Load(TIniFile{});
+    EXPECT_FALSE(SaveConfig(path.string(), session.Config, session.Categories, session.State, "."));
+    EXPECT_EQ(Contents(path), "[Quantora]\nPrecision=2\n");
+}
+
+// ---- A file written on Windows: Windows-1252, CR LF, DecimalChar "," ----
+
+const std::string WindowsSample =
+    std::string(QUANTORA_TEST_DATA) + "/settings/windows-1252-crlf.ini";
+
+void ExpectWindowsSampleLoaded(TSession& session) {
+    const TCategories& categories = session.Categories;
+    EXPECT_EQ(session.Config.ViewType, Fixed);
+    EXPECT_EQ(session.Config.Precision, 2);
+    EXPECT_EQ(session.Config.FindStyle, FindStartOfName);
+    EXPECT_EQ(session.Config.CalcProgram, "C:\\Programme\\Rechner\\calc.exe");
+    EXPECT_EQ(session.State.ActiveCategory, "W\xC3\xA4hrung");
+    EXPECT_EQ(session.State.Font1, (TFontData{"Verdana", 10, true, false, SystemWindowTextColor}));
+    EXPECT_EQ(session.State.Font2, (TFontData{"Tahoma", 8, false, true, 8388608}));
+    EXPECT_EQ(session.State.PressureInType, 1);
+    EXPECT_EQ(session.State.Toolbar.DockedTo, TDockedTo::Top);
+    EXPECT_EQ(categories.Tabs.Text(0), "W\xC3\xA4hrung");
+    EXPECT_EQ(categories.Tabs.Text(1), "Length");
+
+    const int money = categories.FindCategory("W\xC3\xA4hrung");
+    ASSERT_NE(money, -1);
+    const TUnits& currency = categories.Item(money);
+    EXPECT_TRUE(currency.Custom);
+    ASSERT_EQ(currency.Count(), 5);
+    struct Expected {
+        const char* name;
+        long double factor;
+        const char* basedOn;
+    };
+    for (const Expected& e : {Expected{"D-Mark", 1.95583L, "Euro"}, Expected{"Euro", 1, ""},
+                              Expected{"Pfennig", 195.583L, "D-Mark"},
+                              Expected{"Schilling (\xC3\xB6S)", 13.7603L, "Euro"},
+                              Expected{"Cent (\xE2\x82\xAC)", 100, "Euro"}}) {
+        const int position = currency.FindUnit(e.name);
+        ASSERT_NE(position, -1) << e.name;
+        EXPECT_EQ(currency.Unit(position).Factor, e.factor) << e.name;
+        EXPECT_EQ(currency.Unit(position).BasedOn, e.basedOn) << e.name;
+        EXPECT_TRUE(currency.Unit(position).Custom) << e.name;
+    }
+    EXPECT_EQ(currency.Recent, (TRecent{"10", "Euro", "D-Mark"}));
+
+    const TUnits& length = session.Category("Length");
+    EXPECT_EQ(length.Unit(length.FindUnit("Elle")).Factor, 1.63934426229508L);
+    EXPECT_EQ(length.Unit(length.FindUnit("Klafter")).Factor, 0.527426160337553L);
+    EXPECT_EQ(length.Recent, (TRecent{"3,5", "Elle", "meter"}));
+    EXPECT_EQ(categories.Item(categories.FractionsIndex).Recent, (TRecent{"0,375", "", "1/8"}));
+}
+
+TEST_F(SettingsOnDisk, AFileWrittenOnWindowsLoadsUnderEitherSeparator) {
+    const std::string bytes = Contents(WindowsSample);
+    ASSERT_FALSE(IsValidUtf8(bytes));
+    ASSERT_NE(bytes.find("\r\n"), std::string::npos);
+    for (const char* decimalChar : {".", ","}) {
+        SCOPED_TRACE(decimalChar);
+        TSession session;
+        Start(session, WindowsSample, decimalChar);
+        ExpectWindowsSampleLoaded(session);
+    }
+}
+
+TEST_F(SettingsOnDisk, AFileWrittenOnWindowsSurvivesASaveAndALoad) {
+    const fs::path path = folder_ / "quantora.ini";
+    fs::copy_file(WindowsSample, path);
+    TSession first;
+    Start(first, path.string());
+    ASSERT_TRUE(SaveConfig(path.string(), first.Config, first.Categories, first.State, "."));
+    const std::string saved = Contents(path);
+    EXPECT_TRUE(IsValidUtf8(saved));
+    EXPECT_NE(saved.find("DecimalChar=.\n"), std::string::npos);
+
+    TSession second;
+    Start(second, path.string());
+    ExpectWindowsSampleLoaded(second);
+    EXPECT_EQ(second.Config, first.Config);
+    EXPECT_EQ(second.State, first.State);
+    EXPECT_EQ(second.Categories.Tabs.Texts(), first.Categories.Tabs.Texts());
+    ASSERT_EQ(second.Categories.Count(), first.Categories.Count());
+    for (int c = 1; c <= first.Categories.Count(); ++c) {
+        const TUnits& a = first.Categories.Item(c);
+        const TUnits& b = second.Categories.Item(c);
+        EXPECT_EQ(b.Name, a.Name);
+        EXPECT_EQ(b.UnitNames, a.UnitNames);
+        EXPECT_EQ(b.Recent, a.Recent);
+    }
+}
+
+}  // namespace
+}  // namespace quantora

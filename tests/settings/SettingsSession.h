@@ -1,0 +1,54 @@
+// A start-up as the window makes it, without the window: settings object, registry, catalogue,
+// defaults, and LoadConfig on a settings file held in memory or on disk.
+#pragma once
+
+#include <string>
+
+#include "catalogue/Catalogue.h"
+#include "registry/Registry.h"
+#include "settings/SettingsFile.h"
+
+namespace quantora::testing {
+
+inline constexpr TScreenSize TestScreen{1000, 800};
+// A category that cannot be customized, like the coded built-in ones.
+inline constexpr const char* LockedCategory = "Locked Stand-in";
+
+struct TSession {
+    TQXConfig Config;
+    TCategories Categories{Config};
+    TDefaultFonts Fonts = CreateDefaultFonts();
+    TWindowState State;
+
+    TSession() {
+        BuildCatalogue(Categories);
+        if (Categories.FractionsIndex == 0) {
+            Categories.FractionsIndex = Categories.AddCategory("Fractions");
+            Categories.Item(Categories.FractionsIndex).Locked = true;
+        }
+        TUnits& locked = Categories.Item(Categories.AddCategory(LockedCategory));
+        locked.AddUnit("code one", "", 1);
+        locked.Locked = true;
+        InitConfig(Config);
+    }
+
+    TUnits& Category(const std::string& name) {
+        return Categories.Item(Categories.FindCategory(name));
+    }
+
+    void Load(const TIniFile& ini, const std::string& decimalChar = ".") {
+        State = LoadConfig(ini, Config, Categories, Fonts, TestScreen, decimalChar);
+    }
+    void Load(const std::string& text, const std::string& decimalChar = ".") {
+        TIniFile ini;
+        ini.Parse(text);
+        Load(ini, decimalChar);
+    }
+    TIniFile Save(const std::string& decimalChar = ".") const {
+        TIniFile ini;
+        SaveConfig(ini, Config, Categories, State, decimalChar);
+        return ini;
+    }
+};
+
+}  // namespace quantora::testing

@@ -1,0 +1,291 @@
+// The commands of the menu and the toolbar: clipboard and its enabling rules, Copy Conversion,
+// Invert, clearing, the two toggles, the calculator and help.
+#include <QAction>
+#include <QClipboard>
+#include <QComboBox>
+#include <QFile>
+#include <QListWidget>
+#include <QTest>
+#include <QTextBrowser>
+#include <QToolButton>
+
+#include "support/WindowDriver.h"
+#include "ui/Calculator.h"
+#include "ui/Help.h"
+
+using namespace quantora;
+using test::SelectedUnit;
+using test::SelectUnit;
+
+class TestCommands : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void initTestCase() { qputenv("LC_ALL", "C"); }
+
+    void clipboardCommandsFollowTheFocus_data() {
+        QTest::addColumn<QString>("focus");
+        QTest::addColumn<bool>("selectAll");
+        QTest::addColumn<bool>("cut");
+        QTest::addColumn<bool>("copy");
+        QTest::addColumn<bool>("paste");
+        QTest::newRow("input with a selection") << "txt_In" << true << true << true << true;
+        QTest::newRow("input without a selection") << "txt_In" << false << false << true << true;
+        QTest::newRow("result, read-only") << "txt_Out" << true << false << true << false;
+        QTest::newRow("source list acts on the input")
+            << "list_In" << false << false << true << true;
+        QTest::newRow("target list acts on the result")
+            << "list_Out" << false << false << true << false;
+        QTest::newRow("nothing focused") << "" << false << false << false << false;
+    }
+    void clipboardCommandsFollowTheFocus() {
+        QFETCH(QString, focus);
+        QFETCH(bool, selectAll);
+        QFETCH(bool, cut);
+        QFETCH(bool, copy);
+        QFETCH(bool, paste);
+        test::TWindowFixture window;
+        QGuiApplication::clipboard()->setText("7");
+        test::Convert(*window, "Length", "meter", "foot", "5");
+        if (focus.isEmpty()) {
+            window->txt_In->clearFocus();
+        } else {
+            auto* control = window->findChild<QWidget*>(focus);
+            control->setFocus();
+            if (auto* edit = qobject_cast<QLineEdit*>(control); edit != nullptr && selectAll) {
+                edit->selectAll();
+            }
+        }
+        QCOMPARE(window->mnu_EditCut->isEnabled(), cut);
+        QCOMPARE(window->mnu_EditCopy->isEnabled(), copy);
+        QCOMPARE(window->mnu_EditPaste->isEnabled(), paste);
+        // The toolbar buttons share the menu items' state.
+        const auto* button = window->findChild<QToolButton*>("cmd_EditCut");
+        QCOMPARE(button->isEnabled(), cut);
+    }
+
+    void pasteNeedsTextOnTheClipboard() {
+        test::TWindowFixture window;
+        QGuiApplication::clipboard()->clear();
+        window->txt_In->setFocus();
+        QVERIFY(!window->mnu_EditPaste->isEnabled());
+        QGuiApplication::clipboard()->setText("3");
+        window->UpdateEditCommands();
+        QVERIFY(window->mnu_EditPaste->isEnabled());
+    }
+
+    void copyConversionNeedsInputAndBothUnits() {
+        test::TWindowFixture window;
+        test::Convert(*window, "Length", "meter", "foot", "");
+        QVERIFY(!window->mnu_EditCopyConv->isEnabled());
+        window->txt_In->setText("5");
+        window->UpdateEditCommands();
+        QVERIFY(window->mnu_EditCopyConv->isEnabled());
+        window->list_In->clearSelection();
+        window->UpdateEditCommands();
+        QVERIFY(!window->mnu_EditCopyConv->isEnabled());
+    }
+
+    void copyTakesTheSelectionOrTheWholeText() {
+        test::TWindowFixture window;
+        test::Convert(*window, "Length", "meter", "centimeter", "12.5");
+        window->list_In->setFocus();
+        window->mnu_EditCopy->trigger();
+        QCOMPARE(QGuiApplication::clipboard()->text(), QString("12.5"));
+        window->list_Out->setFocus();
+        window->mnu_EditCopy->trigger();
+        QCOMPARE(QGuiApplication::clipboard()->text(), QString("1250"));
+        window->txt_In->setFocus();
+        window->txt_In->setSelection(1, 2);
+        window->mnu_EditCopy->trigger();
+        QCOMPARE(QGuiApplication::clipboard()->text(), QString("2."));
+        window->mnu_EditCut->trigger();
+        QCOMPARE(window->txt_In->text(), QString("15"));
+        QCOMPARE(window->txt_Out->text(), QString("1500"));
+    }
+
+    void copyConversionWritesOneLine() {
+        test::TWindowFixture window;
+        test::Convert(*window, "Length", "meter", "foot", "5");
+        window->mnu_EditCopyConv->trigger();
+        QCOMPARE(QGuiApplication::clipboard()->text(),
+                 "5 meter = " + window->txt_Out->text() + " foot");
+        test::Convert(*window, "Fractions", "", "fraction", "0.5");
+        window->mnu_EditCopyConv->trigger();
+        QCOMPARE(QGuiApplication::clipboard()->text(), QString("0.5 = 1/2"));
+    }
+
+    void invertSwapsInputAndUnits() {
+        test::TWindowFixture window;
+        test::Convert(*window, "Length", "meter", "kilometer", "1000");
+        QCOMPARE(window->txt_Out->text(), QString("1"));
+        window->mnu_InvertConversion->trigger();
+        QCOMPARE(window->txt_In->text(), QString("1"));
+        QCOMPARE(SelectedUnit(window->list_In), QString("kilometer"));
+        QCOMPARE(SelectedUnit(window->list_Out), QString("meter"));
+        QCOMPARE(window->txt_Out->text(), QString("1000"));
+    }
+
+    void invertDropsThousandsSeparators() {
+        test::TWindowFixture window;
+        window->Config().ViewType = FixedThousands;
+        window->Config().Precision = 2;
+        test::Convert(*window, "Length", "kilometer", "meter", "1234.5");
+        QCOMPARE(window->txt_Out->text(), QString("1,234,500.00"));
+        window->mnu_InvertConversion->trigger();
+        QCOMPARE(window->txt_In->text(), QString("1234500"));
+        QCOMPARE(window->txt_Out->text(), QString("1,234.50"));
+    }
+
+    void invertOfAMessageEmptiesTheInput() {
+        test::TWindowFixture window;
+        test::Convert(*window, "Length", "meter", "foot", "5*(");
+        window->mnu_InvertConversion->trigger();
+        QCOMPARE(window->txt_In->text(), QString());
+    }
+
+    void invertInNumbersKeepsTheText() {
+        test::TWindowFixture window;
+        test::Convert(*window, "Numbers", "decimal", "hexadecimal", "255");
+        QCOMPARE(window->txt_Out->text(), QString("FF"));
+        window->mnu_InvertConversion->trigger();
+        QCOMPARE(window->txt_In->text(), QString("FF"));
+        QCOMPARE(SelectedUnit(window->list_In), QString("hexadecimal"));
+        QCOMPARE(window->txt_Out->text(), QString("255"));
+    }
+
+    void invertInPressureSwapsTheTypes() {
+        test::TWindowFixture window;
+        test::Convert(*window, "Pressure", "kilopascal", "atmosphere", "200");
+        window->cmb_PressureIn->setCurrentIndex(GaugePressure);
+        window->mnu_InvertConversion->trigger();
+        QCOMPARE(window->cmb_PressureIn->currentIndex(), int(AbsolutePressure));
+        QCOMPARE(window->cmb_PressureOut->currentIndex(), int(GaugePressure));
+        QCOMPARE(SelectedUnit(window->list_In), QString("atmosphere"));
+    }
+
+    void invertInFractionsOnlyTellsWhy() {
+        test::TWindowFixture window;
+        test::TMessageBoxAnswerer boxes;
+        test::Convert(*window, "Fractions", "", "fraction", "0.5");
+        window->mnu_InvertConversion->trigger();
+        QCOMPARE(boxes.Texts(), QStringList{"You cannot invert conversions in this category."});
+        QCOMPARE(window->txt_In->text(), QString("0.5"));
+    }
+
+    void clearInputField() {
+        test::TWindowFixture window;
+        test::Convert(*window, "Length", "meter", "foot", "5");
+        window->mnu_ClearText->trigger();
+        QVERIFY(window->txt_In->text().isEmpty());
+        QVERIFY(window->txt_Out->text().isEmpty());
+        QVERIFY(window->Categories().Item(window->Categories().Current).Recent.Value.empty());
+    }
+
+    void clearConversionMemoryForgetsEveryCategory() {
+        test::TWindowFixture window;
+        test::Convert(*window, "Mass", "gram", "ounce", "9");
+        test::Convert(*window, "Pressure", "bar", "kilopascal", "2");
+        window->cmb_PressureOut->setCurrentIndex(GaugePressure);
+        window->mnu_ResetText->trigger();
+        const TCategories& categories = window->Categories();
+        QCOMPARE(categories.Tabs.TabIndex(), 0);
+        QCOMPARE(window->cmb_PressureOut->currentIndex(), int(AbsolutePressure));
+        QVERIFY(window->txt_In->text().isEmpty());
+        QCOMPARE(window->list_In->currentItem(), window->list_In->topLevelItem(0));
+        QCOMPARE(window->list_Out->currentItem(), window->list_Out->topLevelItem(0));
+        window->SelectCategory("Mass");
+        QVERIFY(window->txt_In->text().isEmpty());
+        QCOMPARE(window->list_Out->currentItem(), window->list_Out->topLevelItem(0));
+    }
+
+    void sortToggleReordersTheUnits() {
+        test::TWindowFixture window;
+        window->SelectCategory("Length");
+        QVERIFY(window->act_SortABC->isChecked());
+        const QStringList sorted = test::Captions(window->list_In);
+        window->findChild<QToolButton*>("cmd_SortABC")->click();
+        QVERIFY(!window->Config().SortUnits);
+        QVERIFY(!window->act_SortABC->isChecked());
+        const QStringList built = test::Captions(window->list_In);
+        QVERIFY(built != sorted);
+        // The catalogue's own order: the units as the category was built.
+        const TUnits& length = window->Categories().Item(window->Categories().Current);
+        for (int row = 0; row < built.size(); ++row) {
+            QCOMPARE(length.Unit(row + 1).Order, row + 1);
+        }
+        window->findChild<QToolButton*>("cmd_SortABC")->click();
+        QCOMPARE(test::Captions(window->list_In), sorted);
+    }
+
+    void allResultsToggleShowsAndHidesTheValueColumn() {
+        test::TWindowFixture window;
+        test::Convert(*window, "Length", "meter", "foot", "5");
+        QVERIFY(!window->list_Out->isColumnHidden(1));
+        window->findChild<QToolButton*>("cmd_AllResults")->click();
+        QVERIFY(!window->Config().ShowAllResults);
+        QVERIFY(!window->act_AllResults->isChecked());
+        QVERIFY(window->list_Out->isColumnHidden(1));
+        window->txt_In->setText("6");
+        QVERIFY(!window->txt_Out->text().isEmpty());
+        window->findChild<QToolButton*>("cmd_AllResults")->click();
+        QVERIFY(!window->list_Out->isColumnHidden(1));
+        QCOMPARE(window->list_Out->currentItem()->text(1), window->txt_Out->text());
+    }
+
+    void calculatorThatCannotStartIsReported() {
+        test::TWindowFixture window;
+        test::TMessageBoxAnswerer boxes;
+        window->Config().CalcProgram = "/nonexistent/calculator";
+        window->mnu_Calc->trigger();
+        QCOMPARE(boxes.Texts(), QStringList{"Unable to start the Calculator program."});
+        // A program name with blanks and shell characters is a name, never a command line.
+        window->Config().CalcProgram =
+            "true; touch " + window.Settings.Folder().toStdString() + "/shell-ran";
+        window->mnu_Calc->trigger();
+        QCOMPARE(boxes.Texts().size(), 2);
+        QTest::qWait(100);
+        QVERIFY(!QFile::exists(window.Settings.Folder() + "/shell-ran"));
+        window->Config().CalcProgram = "true";
+        window->mnu_Calc->trigger();
+        QCOMPARE(boxes.Texts().size(), 2);
+    }
+
+    void knownCalculatorsAreLookedUpInOrder() {
+        QCOMPARE(CalculatorProgram("kcalc"), QString("kcalc"));
+        const QStringList known = KnownCalculators();
+        QVERIFY(known.contains("gnome-calculator"));
+        QCOMPARE(known.front(), QString("gnome-calculator"));
+    }
+
+    void helpOpensContentsAndMetricPrefixes() {
+        test::TWindowFixture window;
+        window->mnu_Contents->trigger();
+        QWidgetList help;
+        for (QWidget* top : QApplication::topLevelWidgets()) {
+            if (top->objectName() == "frm_Help") {
+                help.append(top);
+            }
+        }
+        QCOMPARE(help.size(), 1);
+        auto* page = help.front()->findChild<QTextBrowser*>("txt_Page");
+        QVERIFY(page->toPlainText().contains("Metric Prefixes"));
+        window->mnu_MetricPrefixes->trigger();
+        QCOMPARE(page->source().toString(), HelpPage(HelpMetricPrefixes));
+        const QString text = page->toPlainText();
+        for (const char* prefix :
+             {"quetta", "ronna", "yotta", "zetta", "exa",   "peta",  "tera",  "giga",
+              "mega",   "kilo",  "hecto", "deca",  "deci",  "centi", "milli", "micro",
+              "nano",   "pico",  "femto", "atto",  "zepto", "yocto", "ronto", "quecto"}) {
+            QVERIFY2(text.contains(prefix), prefix);
+        }
+        for (int context = HelpLocateUnit; context <= HelpCustomCategories; ++context) {
+            QVERIFY2(HelpPage(context) != HelpPage(HelpContents),
+                     qPrintable(QString::number(context)));
+        }
+        help.front()->close();
+    }
+};
+
+QTEST_MAIN(TestCommands)
+#include "tst_commands.moc"

@@ -1,0 +1,175 @@
+// The conversion flow of the window: typing, completion, all results, per-category memory, the
+// special categories.
+#include <QClipboard>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTest>
+#include <QTreeWidget>
+
+#include "support/WindowDriver.h"
+
+using namespace quantora;
+using test::SelectedUnit;
+using test::SelectUnit;
+
+class TestConversion : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void initTestCase() {
+        // Fixed regional settings: "." decimal and "," thousands.
+        qputenv("LC_ALL", "C");
+    }
+
+    void keyFilterAdmitsNumberCharacters_data() {
+        QTest::addColumn<QString>("category");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("Length refuses blank, letters and the other separator")
+            << "Length"
+            << "1 x,2.5e3*(4)-/^E+"
+            << "12.5e3*(4)-/^E+";
+        QTest::newRow("Length refuses characters beyond ASCII") << "Length"
+                                                                << "3°4"
+                                                                << "34";
+        QTest::newRow("Numbers takes digits and letters only") << "Numbers"
+                                                               << "+F.1a-z"
+                                                               << "F1az";
+    }
+    void keyFilterAdmitsNumberCharacters() {
+        QFETCH(QString, category);
+        QFETCH(QString, typed);
+        QFETCH(QString, shown);
+        test::TWindowFixture window;
+        window->SelectCategory(category.toStdString());
+        window->txt_In->clear();
+        QTest::keyClicks(window->txt_In, typed);
+        QCOMPARE(window->txt_In->text(), shown);
+    }
+
+    void pastedTextIsNotFiltered() {
+        test::TWindowFixture window;
+        window->SelectCategory("Length");
+        window->txt_In->clear();
+        QGuiApplication::clipboard()->setText("2 x");
+        window->txt_In->setFocus();
+        window->mnu_EditPasteClick();
+        QCOMPARE(window->txt_In->text(), QString("2 x"));
+        QCOMPARE(window->txt_Out->text(), QString("invalid or incomplete expression"));
+    }
+
+    void danglingInputIsCompleted_data() {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("result");
+        QTest::newRow("12+ converts 12+0") << "12+"
+                                           << "1200";
+        QTest::newRow("3* converts 3*1") << "3*"
+                                         << "300";
+        QTest::newRow("2E converts 2E0") << "2E"
+                                         << "200";
+        QTest::newRow("5. converts 5.0") << "5."
+                                         << "500";
+    }
+    void danglingInputIsCompleted() {
+        QFETCH(QString, typed);
+        QFETCH(QString, result);
+        test::TWindowFixture window;
+        test::Convert(*window, "Length", "meter", "centimeter", "");
+        QTest::keyClicks(window->txt_In, typed);
+        QCOMPARE(window->txt_In->text(), typed);
+        QCOMPARE(window->txt_Out->text(), result);
+    }
+
+    void everyResultMatchesTheResultField() {
+        test::TWindowFixture window;
+        QVERIFY(window->Config().ShowAllResults);
+        test::Convert(*window, "Length", "foot", "meter", "");
+        QTest::keyClicks(window->txt_In, "3.5*2");
+        for (int row = 0; row < window->list_Out->topLevelItemCount(); ++row) {
+            window->list_Out->setCurrentItem(window->list_Out->topLevelItem(row));
+            QCOMPARE(window->list_Out->topLevelItem(row)->text(1), window->txt_Out->text());
+            QVERIFY(!window->txt_Out->text().isEmpty());
+        }
+        // Typing refreshes every row, not only the selected one.
+        const QString before = window->list_Out->topLevelItem(0)->text(1);
+        QTest::keyClick(window->txt_In, Qt::Key_0);
+        QVERIFY(window->list_Out->topLevelItem(0)->text(1) != before);
+    }
+
+    void eachCategoryRemembersItsConversion() {
+        test::TWindowFixture window;
+        test::Convert(*window, "Length", "meter", "foot", "5");
+        const QString result = window->txt_Out->text();
+        test::Convert(*window, "Mass", "gram", "ounce", "9");
+        window->SelectCategory("Length");
+        QCOMPARE(window->txt_In->text(), QString("5"));
+        QCOMPARE(SelectedUnit(window->list_In), QString("meter"));
+        QCOMPARE(SelectedUnit(window->list_Out), QString("foot"));
+        QCOMPARE(window->txt_Out->text(), result);
+        window->SelectCategory("mass");
+        QCOMPARE(window->txt_In->text(), QString("9"));
+        QCOMPARE(SelectedUnit(window->list_Out), QString("ounce"));
+    }
+
+    void unknownRememberedUnitSelectsTheFirst() {
+        test::TWindowFixture window;
+        const int length = window->Categories().FindCategory("Length");
+        window->Categories().Item(length).Recent = TRecent{"4", "no such unit", "METER"};
+        window->SelectCategory("Length");
+        QCOMPARE(window->list_In->currentItem(), window->list_In->topLevelItem(0));
+        // The comparison is exact: "METER" is not "meter".
+        QCOMPARE(window->list_Out->currentItem(), window->list_Out->topLevelItem(0));
+        QCOMPARE(window->txt_In->text(), QString("4"));
+        // The first units are now what the category remembers.
+        QCOMPARE(QString::fromStdString(window->Categories().Item(length).Recent.Left),
+                 window->list_In->topLevelItem(0)->text(0));
+    }
+
+    void fractionsShowTheLabelInsteadOfTheSourceList() {
+        test::TWindowFixture window;
+        window->SelectCategory("Fractions");
+        QVERIFY(window->list_In->isHidden());
+        QVERIFY(!window->lab_Fractions->isHidden());
+        QCOMPARE(window->lab_Fractions->text(), QString("Enter a decimal number or a fraction"));
+        SelectUnit(window->list_Out, "fraction");
+        window->txt_In->setText("0.75");
+        QCOMPARE(window->txt_Out->text(), QString("3/4"));
+        window->SelectCategory("Length");
+        QVERIFY(!window->list_In->isHidden());
+        QVERIFY(window->lab_Fractions->isHidden());
+    }
+
+    void pressureSelectorsMoveTheListsAndConvert() {
+        test::TWindowFixture window;
+        window->SelectCategory("Length");
+        const QRect lengthList = window->list_In->geometry();
+        QVERIFY(window->cmb_PressureIn->isHidden());
+        test::Convert(*window, "Pressure", "atmosphere", "kilopascal", "1");
+        QVERIFY(!window->cmb_PressureIn->isHidden());
+        QVERIFY(!window->cmb_PressureOut->isHidden());
+        const int shift = window->cmb_PressureIn->height() + window->Scaled(6);
+        QCOMPARE(window->list_In->y(), lengthList.y() + shift);
+        QCOMPARE(window->list_In->height(), lengthList.height() - shift);
+        QCOMPARE(window->list_Out->y(), window->list_In->y());
+        const QString absolute = window->txt_Out->text();
+        window->cmb_PressureOut->setCurrentIndex(GaugePressure);
+        QVERIFY(window->txt_Out->text() != absolute);
+        window->SelectCategory("Length");
+        QCOMPARE(window->list_In->geometry(), lengthList);
+        QVERIFY(window->cmb_PressureIn->isHidden());
+    }
+
+    void categoryWithoutUnitsShowsNothing() {
+        test::TWindowFixture window;
+        window->Categories().AddCategory("Empty Things");
+        window->SelectCategory("Empty Things");
+        QCOMPARE(window->list_In->topLevelItemCount(), 0);
+        QCOMPARE(window->list_Out->topLevelItemCount(), 0);
+        window->txt_In->setText("5");
+        QVERIFY(window->txt_Out->text().isEmpty());
+    }
+};
+
+QTEST_MAIN(TestConversion)
+#include "tst_conversion.moc"

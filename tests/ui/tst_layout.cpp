@@ -1,0 +1,246 @@
+// Geometry of the window, keyboard navigation between categories, the Category menu and the
+// hidden catalogue dump.
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QLabel>
+#include <QTabBar>
+#include <QTest>
+#include <QToolButton>
+
+#include "support/WindowDriver.h"
+#include "ui/CategoryMenu.h"
+#include "ui/DumpFile.h"
+#include "ui/MainLayout.h"
+
+using namespace quantora;
+
+class TestLayout : public QObject {
+    Q_OBJECT
+
+    static void ResizePanel(Tfrm_Main& window, int width, int height) {
+        const QSize extra = window.size() - window.pan->size();
+        window.resize(QSize(width, height) + extra);
+        QApplication::processEvents();
+    }
+
+  private slots:
+    void initTestCase() { qputenv("LC_ALL", "C"); }
+
+    void exampleGeometry() {
+        TLayoutInput in;
+        in.Width = 566;
+        in.Height = 355;
+        in.EditHeight = 23;
+        in.ComboHeight = 21;
+        in.ScrollBarWidth = 16;
+        const TLayout out = ComputeLayout(in);
+        QCOMPARE(out.In, QRect(8, 8, 251, 23));
+        QCOMPARE(out.Out, QRect(307, 8, 251, 23));
+        QCOMPARE(out.Arrow, QRect(267, 4, 32, 32));
+        QCOMPARE(out.ListIn, QRect(38, 37, 221, 310));
+        QCOMPARE(out.ListOut, QRect(337, 37, 221, 310));
+        QCOMPARE(out.Fractions, QRect(8, 37, 251, 310));
+        QCOMPARE(out.InUnitColumn, 221 - 20);
+        QCOMPARE(out.OutValueColumn, 0);
+        in.ComboVisible = true;
+        in.ShowAllResults = true;
+        const TLayout pressure = ComputeLayout(in);
+        QCOMPARE(pressure.ComboIn, QRect(38, 37, 221, 21));
+        QCOMPARE(pressure.ComboOut, QRect(337, 37, 221, 21));
+        QCOMPARE(pressure.ListIn, QRect(38, 64, 221, 283));
+        QCOMPARE(pressure.OutUnitColumn, (221 - 20) / 2);
+        QCOMPARE(pressure.OutValueColumn, (221 - 20) / 2);
+        // At 200 % every fixed distance doubles.
+        in = TLayoutInput{1132, 710, 46, 42, false, false, 32, 2.0};
+        const TLayout doubled = ComputeLayout(in);
+        QCOMPARE(doubled.In, QRect(16, 16, 502, 46));
+        QCOMPARE(doubled.ListIn, QRect(76, 74, 442, 620));
+    }
+
+    void listWidthFollowsTheEdit_data() {
+        QTest::addColumn<int>("edit");
+        QTest::addColumn<int>("list");
+        QTest::newRow("229") << 229 << 200;
+        QTest::newRow("230") << 230 << 200;
+        QTest::newRow("231") << 231 << 201;
+        QTest::newRow("180") << 180 << 180;
+        QTest::newRow("201") << 201 << 200;
+    }
+    void listWidthFollowsTheEdit() {
+        QFETCH(int, edit);
+        QFETCH(int, list);
+        QCOMPARE(ListWidth(edit), list);
+    }
+
+    void windowPlacesItsControls() {
+        test::TWindowFixture window;
+        window->SelectCategory("Length");
+        ResizePanel(*window, 566, 355);
+        QCOMPARE(window->pan->size(), QSize(566, 355));
+        const int edit = window->txt_In->height();
+        QCOMPARE(window->txt_In->geometry(), QRect(8, 8, 251, edit));
+        QCOMPARE(window->txt_Out->geometry(), QRect(307, 8, 251, edit));
+        QCOMPARE(window->ico_Arrow->x(), 267);
+        QCOMPARE(window->list_In->geometry(), QRect(38, 8 + edit + 6, 221, 355 - 8 - edit - 6 - 8));
+        QCOMPARE(window->list_Out->geometry().x(), 337);
+        // Narrowing shrinks both halves alike.
+        ResizePanel(*window, 400, 355);
+        QCOMPARE(window->txt_In->width(), window->txt_Out->width());
+        QCOMPARE(window->txt_In->width(), (400 - 64) / 2);
+        QCOMPARE(window->list_In->width(), 168);
+    }
+
+    void keyboardMovesBetweenCategoriesWithWrapping() {
+        test::TWindowFixture window;
+        const TCategoryTabs& tabs = window->Categories().Tabs;
+        const int last = tabs.Count() - 1;
+        window->SelectCategory(tabs.Text(0));
+        QTest::keyClick(window->txt_In, Qt::Key_Home, Qt::ControlModifier);
+        QCOMPARE(tabs.TabIndex(), 0);
+        QTest::keyClick(window->txt_In, Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier);
+        QCOMPARE(tabs.TabIndex(), last);
+        QCOMPARE(window->Categories().Current, window->Categories().FindCategory(tabs.Text(last)));
+        QTest::keyClick(window->txt_In, Qt::Key_PageDown, Qt::ControlModifier);
+        QCOMPARE(tabs.TabIndex(), 0);
+        QTest::keyClick(window->txt_In, Qt::Key_Tab, Qt::ControlModifier);
+        QCOMPARE(tabs.TabIndex(), 1);
+        QTest::keyClick(window->txt_In, Qt::Key_PageUp, Qt::ControlModifier);
+        QCOMPARE(tabs.TabIndex(), 0);
+        QTest::keyClick(window->list_Out, Qt::Key_End, Qt::ControlModifier | Qt::AltModifier);
+        QCOMPARE(tabs.TabIndex(), last);
+        QCOMPARE(window->cat_Select->currentIndex(), last);
+        // Without Ctrl nothing moves.
+        QTest::keyClick(window->txt_In, Qt::Key_PageDown);
+        QCOMPARE(tabs.TabIndex(), last);
+    }
+
+    void keyboardWorksWithTheTabsHidden() {
+        test::TWindowFixture window;
+        window->Config().ShowIndexTabs = false;
+        window->ApplySettings();
+        QVERIFY(window->cat_Select->isHidden());
+        window->SelectCategory(window->Categories().Tabs.Text(0));
+        QTest::keyClick(window->txt_In, Qt::Key_PageDown, Qt::ControlModifier);
+        QCOMPARE(window->Categories().Tabs.TabIndex(), 1);
+        QCOMPARE(window->cmd_Category->text(),
+                 QString::fromStdString(window->Categories().Tabs.Text(1)));
+    }
+
+    void tabsSelectTheirCategory() {
+        test::TWindowFixture window;
+        QVERIFY(!window->cat_Select->isHidden());
+        QCOMPARE(window->cat_Select->count(), window->Categories().Count());
+        window->cat_Select->setCurrentIndex(3);
+        QCOMPARE(window->Categories().Current,
+                 window->Categories().FindCategory(window->cat_Select->tabText(3).toStdString()));
+        QCOMPARE(window->cat_Select->height(),
+                 QFontMetrics(window->cat_Select->font()).height() + window->Scaled(9));
+    }
+
+    void categoryMenuHasColumnsAndOneCheckMark() {
+        QCOMPARE(CategoryMenuColumnCount(1024), 3);
+        QCOMPARE(CategoryMenuColumnCount(641), 3);
+        QCOMPARE(CategoryMenuColumnCount(640), 2);
+        QCOMPARE(CategoryMenuRows(39, 3), 13);
+        QCOMPARE(CategoryMenuRows(39, 2), 20);
+        QCOMPARE(CategoryMenuRows(40, 3), 14);
+
+        test::TWindowFixture window;
+        window->Categories().Tabs.Exchange(0, 5);
+        window->SelectCategory("Mass");
+        window->BuildCategoryMenu();
+        const auto* menu = static_cast<TCategoryMenu*>(window->CategoryMenu());
+        const auto& columns = menu->Columns();
+        QCOMPARE(int(columns.size()), 3);
+        QCOMPARE(int(columns[0].size()), 13);
+        QCOMPARE(int(columns[2].size()), 13);
+        int p = 0;
+        int checked = 0;
+        for (const auto& column : columns) {
+            for (const QAction* item : column) {
+                const std::string& tab = window->Categories().Tabs.Text(p++);
+                QCOMPARE(item->text().replace("&&", "&").toStdString(), tab);
+                if (item->isChecked()) {
+                    ++checked;
+                    QCOMPARE(tab, std::string("Mass"));
+                }
+            }
+        }
+        QCOMPARE(checked, 1);
+        // Choosing an item shows its category.
+        columns[1][0]->trigger();
+        QCOMPARE(window->Categories().Tabs.TabIndex(), 13);
+        QCOMPARE(window->cmd_Category->text(), columns[1][0]->text());
+    }
+
+    void categoryButtonFitsTheWidestName() {
+        test::TWindowFixture window;
+        const int before = window->cmd_Category->width();
+        TCategories& categories = window->Categories();
+        const int added = categories.AddCategory("A Category Name Wider Than Any Built-In One");
+        categories.Item(added).Custom = true;
+        QVERIFY(window->cmd_Category->width() > before);
+        categories.RemoveCategory(added);
+        QCOMPARE(window->cmd_Category->width(), before);
+    }
+
+    void hiddenKeysSaveTheDump() {
+        test::TWindowFixture window;
+        test::TModalWatchdog watchdog;
+        const QString path = window.Settings.Folder() + "/dump";
+        watchdog.Expect("save_Dialog", [path](QWidget* dialog) {
+            auto* save = qobject_cast<QFileDialog*>(dialog);
+            QCOMPARE(save->windowTitle(), QString("Save Dump File As"));
+            QCOMPARE(save->nameFilters(), QStringList{"Text Files (*.txt)"});
+            save->selectFile(path);
+            static_cast<QDialog*>(save)->accept();
+        });
+        QTest::keyClick(window->txt_In, Qt::Key_F12,
+                        Qt::ControlModifier | Qt::AltModifier | Qt::ShiftModifier);
+        QCOMPARE(watchdog.Handled(), 1);
+        QFile written(path + ".txt");
+        QVERIFY(written.open(QIODevice::ReadOnly));
+        const QByteArray text = written.readAll();
+        QVERIFY(text.startsWith("\r\nLength\r\n"));
+        QVERIFY(text.contains("Total Categories = 39"));
+        QVERIFY(!text.contains(" = 1000 meter"));
+        written.close();
+
+        watchdog.Expect("save_Dialog", [path](QWidget* dialog) {
+            auto* save = qobject_cast<QFileDialog*>(dialog);
+            save->selectFile(path + "-values.txt");
+            static_cast<QDialog*>(save)->accept();
+        });
+        QTest::keyClick(window->txt_In, Qt::Key_F11,
+                        Qt::ControlModifier | Qt::AltModifier | Qt::ShiftModifier);
+        QFile values(path + "-values.txt");
+        QVERIFY(values.open(QIODevice::ReadOnly));
+        QVERIFY(values.readAll().contains("kilometer = 1000 meter\r\n"));
+
+        // Cancelling writes nothing; Ctrl+Alt+F12 without Shift offers nothing at all.
+        watchdog.Expect("save_Dialog",
+                        [](QWidget* dialog) { qobject_cast<QFileDialog*>(dialog)->reject(); });
+        QTest::keyClick(window->txt_In, Qt::Key_F12,
+                        Qt::ControlModifier | Qt::AltModifier | Qt::ShiftModifier);
+        QCOMPARE(watchdog.Handled(), 3);
+        QTest::keyClick(window->txt_In, Qt::Key_F12, Qt::ControlModifier | Qt::AltModifier);
+        QTest::qWait(60);
+        QVERIFY(watchdog.Unexpected().isEmpty());
+        QCOMPARE(QDir(window.Settings.Folder()).entryList(QDir::Files).size(), 2);
+    }
+
+    void dumpWriteErrorIsReported() {
+        const QString error =
+            WriteDumpFile("/nonexistent-folder/dump.txt", [](std::ostream& out) { out << "x"; });
+        QVERIFY(error.contains("/nonexistent-folder/dump.txt"));
+        if (QFile::exists("/dev/full")) {
+            const QString full = WriteDumpFile(
+                "/dev/full", [](std::ostream& out) { out << std::string(1 << 16, 'x'); });
+            QVERIFY2(!full.isEmpty(), "a full disk must be reported");
+        }
+    }
+};
+
+QTEST_MAIN(TestLayout)
+#include "tst_layout.moc"

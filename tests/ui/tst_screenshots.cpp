@@ -1,0 +1,69 @@
+// Screenshots of the window in several categories, palettes and scales, for a person to look at.
+// They go to QUANTORA_SHOTS_DIR when it is set; otherwise the test only checks that the window
+// paints.
+#include <QApplication>
+#include <QDir>
+#include <QLineEdit>
+#include <QPixmap>
+#include <QStyleFactory>
+#include <QTest>
+
+#include "support/TestSupport.h"
+#include "ui/Main.h"
+
+using namespace quantora;
+
+class TestScreenshots : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void categories() {
+        test::TTempSettings settings;
+        Tfrm_Main window(settings.Files());
+        window.resize(640, 480);
+        const QString folder = qEnvironmentVariable("QUANTORA_SHOTS_DIR");
+        for (const char* name : {"Length", "Pressure", "Fractions", "Numbers", "Temperature"}) {
+            window.SelectCategory(name);
+            window.txt_In->setText("12.5");
+            QApplication::processEvents();
+            const QPixmap shot = window.grab();
+            QVERIFY(!shot.isNull());
+            if (!folder.isEmpty()) {
+                QDir().mkpath(folder);
+                shot.save(folder + "/" + name + ".png");
+            }
+        }
+    }
+
+    void darkPalette() {
+        test::TTempSettings settings;
+        const QPalette light = QApplication::palette();
+        QPalette dark;
+        dark.setColor(QPalette::Window, QColor(45, 45, 48));
+        dark.setColor(QPalette::WindowText, QColor(230, 230, 230));
+        dark.setColor(QPalette::Base, QColor(30, 30, 30));
+        dark.setColor(QPalette::AlternateBase, QColor(45, 45, 48));
+        dark.setColor(QPalette::Text, QColor(230, 230, 230));
+        dark.setColor(QPalette::Button, QColor(60, 60, 64));
+        dark.setColor(QPalette::ButtonText, QColor(230, 230, 230));
+        dark.setColor(QPalette::Highlight, QColor(42, 127, 212));
+        dark.setColor(QPalette::HighlightedText, Qt::white);
+        QApplication::setPalette(dark);
+        {
+            Tfrm_Main window(settings.Files());
+            window.resize(640, 480);
+            window.txt_In->setText("42");
+            QApplication::processEvents();
+            const QPixmap shot = window.grab();
+            QVERIFY(!shot.isNull());
+            const QString folder = qEnvironmentVariable("QUANTORA_SHOTS_DIR");
+            if (!folder.isEmpty()) {
+                shot.save(folder + "/dark.png");
+            }
+        }
+        QApplication::setPalette(light);
+    }
+};
+
+QTEST_MAIN(TestScreenshots)
+#include "tst_screenshots.moc"

@@ -1,0 +1,127 @@
+// Start-up and shut-down with the settings file, and the single running copy.
+#include <QComboBox>
+#include <QFile>
+#include <QProcess>
+#include <QTabBar>
+#include <QTest>
+#include <QToolBar>
+#include <QToolButton>
+#include <QUuid>
+
+#include "support/WindowDriver.h"
+#include "ui/SingleInstance.h"
+
+using namespace quantora;
+using test::SelectedUnit;
+
+class TestStartup : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void initTestCase() { qputenv("LC_ALL", "C"); }
+
+    void settingsSurviveARestart() {
+        test::TTempSettings settings;
+        QString result;
+        {
+            Tfrm_Main window(settings.Files());
+            test::Convert(window, "Length", "meter", "foot", "5");
+            test::Convert(window, "Mass", "gram", "ounce", "9*2");
+            result = window.txt_Out->text();
+            window.cmb_PressureOut->setCurrentIndex(GaugePressure);
+            window.Config().ShowAllResults = false;
+            window.addToolBar(Qt::BottomToolBarArea, window.tb_Toolbar);
+            window.move(40, 30);
+            window.resize(620, 470);
+        }
+        QVERIFY(QFile::exists(settings.File()));
+        Tfrm_Main window(settings.Files());
+        QCOMPARE(window.cmd_Category->text(), QString("Mass"));
+        QCOMPARE(window.txt_In->text(), QString("9*2"));
+        QCOMPARE(SelectedUnit(window.list_In), QString("gram"));
+        QCOMPARE(SelectedUnit(window.list_Out), QString("ounce"));
+        QCOMPARE(window.txt_Out->text(), result);
+        QCOMPARE(window.cmb_PressureOut->currentIndex(), int(GaugePressure));
+        QVERIFY(!window.Config().ShowAllResults);
+        QVERIFY(window.list_Out->isColumnHidden(1));
+        QCOMPARE(window.toolBarArea(window.tb_Toolbar), Qt::BottomToolBarArea);
+        QCOMPARE(window.pos(), QPoint(40, 30));
+        QCOMPARE(window.size(), QSize(620, 470));
+        window.SelectCategory("Length");
+        QCOMPARE(window.txt_In->text(), QString("5"));
+        QCOMPARE(SelectedUnit(window.list_Out), QString("foot"));
+    }
+
+    void handWrittenFileIsApplied() {
+        test::TTempSettings settings;
+        settings.Write(
+            "[Quantora]\r\nActiveCategory=temperature\r\nFormLeft=25\r\nFormTop=35\r\n"
+            "FormWidth=500\r\nFormHeight=400\r\nShowIndexTabs=0\r\nShowToolbar=1\r\n"
+            "SortUnits=0\r\n[Temperature]\r\nValue=100\r\nLeft=Celsius\r\nRight=Fahrenheit\r\n"
+            "[tb_Toolbar]\r\nDockedTo=Left\r\n");
+        Tfrm_Main window(settings.Files());
+        QCOMPARE(window.cmd_Category->text(), QString("Temperature"));
+        QCOMPARE(window.pos(), QPoint(25, 35));
+        QCOMPARE(window.size(), QSize(500, 400));
+        QVERIFY(window.cat_Select->isHidden());
+        QVERIFY(!window.act_SortABC->isChecked());
+        QCOMPARE(window.toolBarArea(window.tb_Toolbar), Qt::LeftToolBarArea);
+    }
+
+    void maximizedWindowOpensMaximized() {
+        test::TTempSettings settings;
+        settings.Write("[Quantora]\nIsMaximized=1\nFormLeft=5000\nFormWidth=10\n");
+        Tfrm_Main window(settings.Files());
+        QVERIFY(window.isMaximized());
+    }
+
+    void unknownActiveCategoryShowsTheFirstTab() {
+        test::TTempSettings settings;
+        settings.Write("[Quantora]\nActiveCategory=No Such Category\n");
+        Tfrm_Main window(settings.Files());
+        QCOMPARE(window.Categories().Tabs.TabIndex(), 0);
+        QCOMPARE(window.cmd_Category->text(),
+                 QString::fromStdString(window.Categories().Tabs.Text(0)));
+    }
+
+    void programStartsAndEndsWritingItsSettings() {
+        test::TTempSettings settings;
+        QProcess program;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert("QUANTORA_SETTINGS_FILE", settings.File());
+        environment.insert("QUANTORA_INSTANCE_KEY", QUuid::createUuid().toString(QUuid::Id128));
+        environment.insert("QUANTORA_QUIT_AFTER_SHOW", "1");
+        program.setProcessEnvironment(environment);
+        program.start(QUANTORA_GUI_PATH, {});
+        QVERIFY(program.waitForFinished(20000));
+        QCOMPARE(program.exitCode(), 0);
+        QVERIFY(settings.Read().contains("[Quantora]"));
+    }
+
+    void secondCopyBringsTheFirstToTheFront() {
+        test::TTempSettings settings;
+        const QString key = QUuid::createUuid().toString(QUuid::Id128);
+        Tfrm_Main first(settings.Files());
+        TSingleInstance instance(key);
+        QVERIFY(instance.Listen([&first] { first.BringToFront(); }));
+        first.showMinimized();
+        QVERIFY(first.isMinimized());
+
+        QProcess second;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert("QUANTORA_SETTINGS_FILE", settings.File());
+        environment.insert("QUANTORA_INSTANCE_KEY", key);
+        second.setProcessEnvironment(environment);
+        second.start(QUANTORA_GUI_PATH, {});
+        QTRY_COMPARE_WITH_TIMEOUT(second.state(), QProcess::NotRunning, 20000);
+        QCOMPARE(second.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(second.exitCode(), 0);
+        QTRY_VERIFY(!first.isMinimized());
+        QVERIFY(first.isVisible());
+        // The second copy never wrote the settings; the first has not ended yet.
+        QVERIFY(!QFile::exists(settings.File()));
+    }
+};
+
+QTEST_MAIN(TestStartup)
+#include "tst_startup.moc"
