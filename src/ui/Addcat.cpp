@@ -16,12 +16,6 @@
 #include "ui/QtBridge.h"
 
 namespace quantora {
-namespace {
-
-constexpr int HelpCustomCategories = 37;
-
-}  // namespace
-
 Tfrm_AddCustCat::Tfrm_AddCustCat(TMode mode, std::vector<std::string> names,
                                  const std::string& ownName, QWidget* parent)
     : QDialog(parent), mode_(mode), names_(std::move(names)), ownName_(ownName) {

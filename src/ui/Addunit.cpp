@@ -18,12 +18,6 @@
 #include "ui/QtBridge.h"
 
 namespace quantora {
-namespace {
-
-constexpr int HelpCustomUnits = 35;
-
-}  // namespace
-
 Tfrm_AddCustUnit::Tfrm_AddCustUnit(TMode mode, const TUnits& category, TParser& parser,
                                    const std::string& decimalChar, const std::string& ownName,
                                    QWidget* parent)

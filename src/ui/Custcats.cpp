@@ -17,12 +17,6 @@
 #include "ui/QtBridge.h"
 
 namespace quantora {
-namespace {
-
-constexpr int HelpCustomCategories = 37;
-
-}  // namespace
-
 Tfrm_CustCats::Tfrm_CustCats(TMainWindowHost& host, QWidget* parent)
     : QDialog(parent), host_(host) {
     setObjectName(QStringLiteral("frm_CustCats"));

@@ -23,8 +23,6 @@ namespace {
 
 // The search walks every unit of every category, so it waits for a pause in the typing.
 constexpr int SearchDelayMs = 500;
-constexpr int HelpLocateUnit = 28;
-constexpr int HelpLocateCategory = 29;
 
 }  // namespace
 

@@ -28,7 +28,8 @@ namespace {
 // The preview's sample shows every format's effect: many digits on both sides of the point.
 constexpr long double SampleValue = 1234567.8987654321L;
 // Help topics of the four pages, in page order.
-constexpr int HelpPages[] = {30, 31, 32, 33};
+constexpr int HelpPages[] = {HelpPreferencesGeneral, HelpPreferencesFormat, HelpPreferencesFonts,
+                             HelpPreferencesOrder};
 
 QLabel* MakeHeading(QWidget* parent, const char* objectName, const QString& text) {
     QLabel* label = MakeLabel(parent, objectName, text);
