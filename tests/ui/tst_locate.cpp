@@ -2,11 +2,13 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QToolButton>
 #include <QRadioButton>
 #include <QTimer>
 #include <QtTest>
 
 #include "DialogTestHost.h"
+#include "support/WindowDriver.h"
 #include "ui/Locate.h"
 
 using namespace quantora;
@@ -138,6 +140,30 @@ class TestLocate : public QObject {
         QCOMPARE(host.sourceUnit, std::string("foot"));
         QCOMPARE(host.mainChanges, 1);
         QCOMPARE(host.Config().FindStyle, int(FindStartOfName));
+    }
+
+    void theChosenUnitBecomesTheWindowsSourceUnit() {
+        test::TTempSettings settings;
+        Tfrm_Main window(settings.Files());
+        window.show();
+        test::Convert(window, "Length", QStringLiteral("meter"), QStringLiteral("foot"),
+                      QStringLiteral("2"));
+        window.SelectCategory("Mass");
+        WhenModal([](QDialog& dialog) {
+            auto& form = dynamic_cast<Tfrm_Locate&>(dialog);
+            form.txt_Search->setText(QStringLiteral("mile"));
+            form.opt_MatchStart->click();
+            const int row = Entries(form.lst_Matches).indexOf(QStringLiteral("mile"));
+            QVERIFY(row >= 0);
+            form.lst_Matches->setCurrentRow(row);
+            QTest::mouseClick(form.cmd_Go, Qt::LeftButton);
+        });
+        ShowLocate(window, &window, TLocateMode::Unit);
+        QCOMPARE(window.cmd_Category->text(), QStringLiteral("Length"));
+        QCOMPARE(test::SelectedUnit(window.list_In), QStringLiteral("mile"));
+        QCOMPARE(test::SelectedUnit(window.list_Out), QStringLiteral("foot"));
+        QCOMPARE(window.txt_Out->text(), QStringLiteral("10560"));
+        QCOMPARE(window.Config().FindStyle, int(FindStartOfName));
     }
 
     void cancelKeepsTheSearchStyle() {
