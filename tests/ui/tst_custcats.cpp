@@ -215,6 +215,9 @@ class TestCustCats : public QObject {
         WhenModal(
             [&](QDialog& units) {
                 auto& form = dynamic_cast<Tfrm_CustUnits&>(units);
+                // Placed lower and further right than the dialog it was opened from.
+                QVERIFY(form.pos().x() > dialog.pos().x());
+                QVERIFY(form.pos().y() > dialog.pos().y());
                 QCOMPARE(form.cmb_Categories->currentText(), QStringLiteral("Mine"));
                 form.cmb_Categories->setCurrentText(QStringLiteral("Other"));
                 form.cmb_CategoriesChange();

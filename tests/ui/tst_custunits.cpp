@@ -44,6 +44,29 @@ class TestCustUnits : public QObject {
     Q_OBJECT
 
   private slots:
+    void theUnitLimitIsShownInAnErrorBox() {
+        TTestHost host;
+        host.AddCustomCategory("Full");
+        host.SelectCategory("Full");
+        TUnits& full = host.Current();
+        host.Config().SortUnits = false;  // filling a sorted category re-sorts on every unit
+        for (int u = 1; u <= MaxUnitsPerCategory; ++u) {
+            full.Unit(full.AddUnit("u" + std::to_string(u), "", u)).Custom = true;
+        }
+        TMessageAnswerer boxes;
+        Tfrm_CustUnits dialog(host, nullptr, nullptr);
+        dialog.show();
+        const int entries = dialog.lst_CustUnits->count();
+        WhenModal([](QDialog& add) {
+            EnterUnit(add, QStringLiteral("one more"), QStringLiteral("u1"), QStringLiteral("2"));
+        });
+        dialog.cmd_AddClick();
+        QCOMPARE(boxes.boxes.back().Kind, TMessageKind::Error);
+        QVERIFY(boxes.Last().contains(QStringLiteral("maximum number of units allowed")));
+        QCOMPARE(dialog.lst_CustUnits->count(), entries);
+        QCOMPARE(full.Count(), MaxUnitsPerCategory);
+    }
+
     void lockedCategoryTakesNoUnits() {
         TTestHost host;
         host.Current().Locked = true;

@@ -280,11 +280,16 @@ class TestSetup : public QObject {
         QCOMPARE(dialog.tab_Tabs->currentIndex(), 0);
         QVERIFY(dialog.isVisible());
         dialog.SetCalcProgram(QStringLiteral("/Opt/Tools/MyCalc"));
-        QCOMPARE(dialog.txt_CalcOther->text(), QStringLiteral("/opt/tools/mycalc"));
+#ifdef Q_OS_WIN
+        const QString stored = QStringLiteral("/opt/tools/mycalc");
+#else
+        const QString stored = QStringLiteral("/Opt/Tools/MyCalc");  // case matters here
+#endif
+        QCOMPARE(dialog.txt_CalcOther->text(), stored);
         dialog.cmd_OKClick();
         QCOMPARE(dialog.result(), int(QDialog::Accepted));
         dialog.Apply();
-        QCOMPARE(host.Config().CalcProgram, std::string("/opt/tools/mycalc"));
+        QCOMPARE(QString::fromStdString(host.Config().CalcProgram), stored);
         dialog.opt_CalcDefault->click();
         QVERIFY(!dialog.txt_CalcOther->isEnabled());
         dialog.Apply();
