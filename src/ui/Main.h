@@ -50,6 +50,13 @@ class Tfrm_Main : public QMainWindow, public TMainWindowHost, private TCategoryT
     TFontData TabsFont() const override { return tabsFont_; }
     void SetTabsFont(const TFontData& font) override;
     const TDefaultFonts& DefaultFonts() const override { return defaultFonts_; }
+    TParser& Parser() override { return parser_; }
+    TNumberFormat ResultFormat() const override {
+        TNumberFormat format = format_;
+        format.ViewType = config_.ViewType;
+        format.Precision = config_.Precision;
+        return format;
+    }
 
     // Category selection.
     void ShowCategoryTab(int tabIndex);
