@@ -3,10 +3,13 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QTabBar>
+#include <QToolButton>
 #include <QtTest>
 
 #include "DialogTestHost.h"
 #include "registry/CustomUnits.h"
+#include "support/WindowDriver.h"
 #include "ui/Addcat.h"
 #include "ui/CustUnits.h"
 #include "ui/Custcats.h"
@@ -184,6 +187,38 @@ class TestCustCats : public QObject {
         QCOMPARE(host.Categories().Tabs.TabIndex(), 0);
         QCOMPARE(host.Categories().Item(host.Categories().Current).Name,
                  host.Categories().Tabs.Text(0));
+    }
+
+    void theRealWindowFollowsAddRenameAndRemove() {
+        test::TTempSettings settings;
+        TMessageAnswerer boxes;
+        Tfrm_Main window(settings.Files());
+        window.show();
+        const auto tabs = [&window] {
+            QStringList texts;
+            for (int tab = 0; tab < window.cat_Select->count(); ++tab) {
+                texts << window.cat_Select->tabText(tab);
+            }
+            return texts;
+        };
+        Tfrm_CustCats dialog(window, &window);
+        dialog.show();
+        WhenModal([](QDialog& add) { EnterName(add, QStringLiteral("Aardvark")); });
+        dialog.cmd_AddClick();
+        QCOMPARE(window.cmd_Category->text(), QStringLiteral("Aardvark"));
+        const int place = tabs().indexOf(QStringLiteral("Aardvark"));
+        QVERIFY(place >= 0);
+
+        WhenModal([](QDialog& rename) { EnterName(rename, QStringLiteral("Zymurgy")); });
+        dialog.cmd_ModifyClick();
+        QCOMPARE(tabs().indexOf(QStringLiteral("Zymurgy")), place);
+        QCOMPARE(window.cmd_Category->text(), QStringLiteral("Zymurgy"));
+
+        boxes.answers = {true};
+        dialog.cmd_RemoveClick();
+        QVERIFY(!tabs().contains(QStringLiteral("Zymurgy")));
+        QCOMPARE(window.cat_Select->currentIndex(), 0);
+        QCOMPARE(window.cmd_Category->text(), tabs().front());
     }
 
     void theCategoryLimitIsShownInAnErrorBox() {

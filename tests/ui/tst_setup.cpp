@@ -5,10 +5,14 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
+#include <QTabBar>
 #include <QTabWidget>
+#include <QToolBar>
+#include <QToolButton>
 #include <QtTest>
 
 #include "DialogTestHost.h"
+#include "support/WindowDriver.h"
 #include "ui/Dialogs.h"
 #include "ui/Setup.h"
 
@@ -260,6 +264,44 @@ class TestSetup : public QObject {
         QCOMPARE(Tabs(host), tabs);  // the order was not touched
         QCOMPARE(host.applied, 1);
         QCOMPARE(host.mainChanges, 1);
+    }
+
+    void theRealWindowTakesTheNewOrderAndFormat() {
+        test::TTempSettings settings;
+        Tfrm_Main window(settings.Files());
+        window.show();
+        test::Convert(window, "Length", QStringLiteral("meter"), QStringLiteral("foot"),
+                      QStringLiteral("1"));
+        window.Config().SortCategories = false;
+        QStringList expected;
+        for (int tab = 0; tab < window.cat_Select->count(); ++tab) {
+            expected << window.cat_Select->tabText(tab);
+        }
+        expected.move(2, 0);
+        WhenModal([](QDialog& dialog) {
+            auto& form = dynamic_cast<Tfrm_Setup&>(dialog);
+            if (form.chk_SortCats->isChecked()) {
+                form.chk_SortCats->click();
+            }
+            form.lst_Categories->setCurrentRow(2);
+            form.cmd_UpClick();
+            form.cmd_UpClick();
+            form.opt_Result[2]->click();
+            form.spin_Decimal->setValue(2);
+            form.chk_ShowTB->setChecked(false);
+            QTest::mouseClick(form.cmd_OK, Qt::LeftButton);
+        });
+        ShowPreferences(window, &window);
+        QStringList tabs;
+        for (int tab = 0; tab < window.cat_Select->count(); ++tab) {
+            tabs << window.cat_Select->tabText(tab);
+        }
+        QCOMPARE(tabs, expected);
+        QCOMPARE(window.cat_Select->currentIndex(), 0);
+        QCOMPARE(window.cmd_Category->text(), expected.front());
+        QVERIFY(window.tb_Toolbar->isHidden());
+        QCOMPARE(window.Config().ViewType, int(Fixed));
+        QCOMPARE(window.Config().Precision, 2);
     }
 
     void anEmptyCalculatorPathCannotBeConfirmed() {
