@@ -13,6 +13,7 @@
 #include "ui/Addcat.h"
 #include "ui/CustUnits.h"
 #include "ui/Custcats.h"
+#include "ui/Help.h"
 
 using namespace quantora;
 using namespace quantora::testing;
@@ -219,6 +220,18 @@ class TestCustCats : public QObject {
         QVERIFY(!tabs().contains(QStringLiteral("Zymurgy")));
         QCOMPARE(window.cat_Select->currentIndex(), 0);
         QCOMPARE(window.cmd_Category->text(), tabs().front());
+    }
+
+    void helpOpensTheCustomCategoriesPage() {
+        TTestHost host;
+        Tfrm_CustCats dialog(host, nullptr);
+        dialog.show();
+        QTest::mouseClick(dialog.cmd_Help, Qt::LeftButton);
+        QCOMPARE(ShownHelpPage(), HelpPage(HelpCustomCategories));
+        Tfrm_AddCustCat add(Tfrm_AddCustCat::AddMode, {}, {}, &dialog);
+        add.show();
+        QTest::mouseClick(add.cmd_Help, Qt::LeftButton);
+        QCOMPARE(ShownHelpPage(), HelpPage(HelpCustomCategories));
     }
 
     void theCategoryLimitIsShownInAnErrorBox() {

@@ -13,6 +13,7 @@
 #include "ui/Addunit.h"
 #include "ui/CustUnits.h"
 #include "ui/Custcats.h"
+#include "ui/Help.h"
 
 using namespace quantora;
 using namespace quantora::testing;
@@ -65,6 +66,19 @@ class TestCustUnits : public QObject {
         QVERIFY(boxes.Last().contains(QStringLiteral("maximum number of units allowed")));
         QCOMPARE(dialog.lst_CustUnits->count(), entries);
         QCOMPARE(full.Count(), MaxUnitsPerCategory);
+    }
+
+    void helpOpensTheCustomUnitsPage() {
+        TTestHost host;
+        Tfrm_CustUnits dialog(host, nullptr, nullptr);
+        dialog.show();
+        QTest::mouseClick(dialog.cmd_Help, Qt::LeftButton);
+        QCOMPARE(ShownHelpPage(), HelpPage(HelpCustomUnits));
+        Tfrm_AddCustUnit add(Tfrm_AddCustUnit::AddMode, host.Current(), host.Parser(), ".", {},
+                             &dialog);
+        add.show();
+        QTest::mouseClick(add.cmd_Help, Qt::LeftButton);
+        QCOMPARE(ShownHelpPage(), HelpPage(HelpCustomUnits));
     }
 
     void lockedCategoryTakesNoUnits() {

@@ -9,6 +9,7 @@
 
 #include "DialogTestHost.h"
 #include "support/WindowDriver.h"
+#include "ui/Help.h"
 #include "ui/Locate.h"
 
 using namespace quantora;
@@ -164,6 +165,17 @@ class TestLocate : public QObject {
         QCOMPARE(test::SelectedUnit(window.list_Out), QStringLiteral("foot"));
         QCOMPARE(window.txt_Out->text(), QStringLiteral("10560"));
         QCOMPARE(window.Config().FindStyle, int(FindStartOfName));
+    }
+
+    void helpOpensThePageOfTheMode() {
+        TTestHost host;
+        for (const auto& [mode, topic] : {std::pair{TLocateMode::Unit, HelpLocateUnit},
+                                          std::pair{TLocateMode::Category, HelpLocateCategory}}) {
+            Tfrm_Locate dialog(host, mode, nullptr);
+            dialog.show();
+            QTest::mouseClick(dialog.cmd_Help, Qt::LeftButton);
+            QCOMPARE(ShownHelpPage(), HelpPage(topic));
+        }
     }
 
     void cancelKeepsTheSearchStyle() {

@@ -14,6 +14,7 @@
 #include "DialogTestHost.h"
 #include "support/WindowDriver.h"
 #include "ui/Dialogs.h"
+#include "ui/Help.h"
 #include "ui/Setup.h"
 
 using namespace quantora;
@@ -302,6 +303,19 @@ class TestSetup : public QObject {
         QVERIFY(window.tb_Toolbar->isHidden());
         QCOMPARE(window.Config().ViewType, int(Fixed));
         QCOMPARE(window.Config().Precision, 2);
+    }
+
+    void helpFollowsThePageInFront() {
+        TTestHost host;
+        Tfrm_Setup dialog(host, nullptr);
+        dialog.show();
+        const int topics[] = {HelpPreferencesGeneral, HelpPreferencesFormat, HelpPreferencesFonts,
+                              HelpPreferencesOrder};
+        for (int page = 0; page < 4; ++page) {
+            dialog.tab_Tabs->setCurrentIndex(page);
+            QTest::mouseClick(dialog.cmd_Help, Qt::LeftButton);
+            QCOMPARE(ShownHelpPage(), HelpPage(topics[page]));
+        }
     }
 
     void anEmptyCalculatorPathCannotBeConfirmed() {
