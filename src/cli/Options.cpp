@@ -33,6 +33,9 @@ const char* const UsageText =
     "  --pressure-out absolute|gauge  pressure type of the target unit (default absolute)\n"
     "  --sort-units               units in alphabetical order (the default)\n"
     "  --no-sort-units            units in catalogue order\n"
+    "  --settings FILE            preferences, custom categories and units and the category\n"
+    "                             order from a settings file (never written); the options\n"
+    "                             above override its preferences\n"
     "  --help                     this text\n"
     "  --version                  the program's version\n"
     "  --                         ends the options\n"
@@ -43,7 +46,15 @@ const char* const UsageText =
 namespace {
 
 // Options that take a value, as "--name value" or "--name=value".
-enum class TValueOption { Format, Precision, DecimalChar, ThousandsChar, PressureIn, PressureOut };
+enum class TValueOption {
+    Format,
+    Precision,
+    DecimalChar,
+    ThousandsChar,
+    PressureIn,
+    PressureOut,
+    Settings,
+};
 
 struct TNamedValueOption {
     std::string_view Name;
@@ -57,6 +68,7 @@ constexpr TNamedValueOption ValueOptions[] = {
     {"--thousands-char", TValueOption::ThousandsChar},
     {"--pressure-in", TValueOption::PressureIn},
     {"--pressure-out", TValueOption::PressureOut},
+    {"--settings", TValueOption::Settings},
 };
 
 int ParseFormat(const std::string& value) {
@@ -128,6 +140,12 @@ void SetValueOption(TCliOptions& options, TValueOption option, const std::string
             break;
         case TValueOption::PressureOut:
             options.PressureOutType = ParsePressureType(name, value);
+            break;
+        case TValueOption::Settings:
+            if (value.empty()) {
+                throw UsageError(name + " needs a file");
+            }
+            options.SettingsFile = value;
             break;
     }
 }

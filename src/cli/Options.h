@@ -23,7 +23,8 @@ struct TCliOptions {
     std::optional<int> PressureInType;
     std::optional<int> PressureOutType;
     std::optional<bool> SortUnits;
-    bool Values = false;  // dump --values
+    std::optional<std::string> SettingsFile;  // read, never written
+    bool Values = false;                      // dump --values
     bool Help = false;
     bool Version = false;
     std::vector<std::string> Positional;  // the command and its arguments

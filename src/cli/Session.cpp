@@ -1,8 +1,11 @@
 #include "cli/Session.h"
 
+#include <filesystem>
+
 #include "catalogue/Catalogue.h"
 #include "engine/Regional.h"
 #include "registry/Names.h"
+#include "settings/SettingsFile.h"
 
 namespace quantora::cli {
 namespace {
@@ -16,6 +19,23 @@ TNumberFormat RegionalFormat() {
     return format;
 }
 
+// Reads a settings file as the window's start-up does; its window part is not needed here,
+// except the pressure types. Throws UsageError when the file cannot be read.
+TWindowState ReadSettingsFile(const std::string& path, TQXConfig& config, TCategories& categories,
+                              const std::string& decimalChar) {
+    std::error_code error;
+    TIniFile ini;
+    if (!std::filesystem::is_regular_file(path, error) || !ini.Load(path)) {
+        throw UsageError("cannot read the settings file " + Quoted(path));
+    }
+    return LoadConfig(ini, config, categories, CreateDefaultFonts(), TScreenSize{}, decimalChar);
+}
+
+// A stored pressure type; one outside the two the selectors offer reads as absolute.
+int StoredPressureType(int type) {
+    return type == GaugePressure ? GaugePressure : AbsolutePressure;
+}
+
 }  // namespace
 
 TSession::TSession(const TCliOptions& options) {
@@ -23,8 +43,13 @@ TSession::TSession(const TCliOptions& options) {
     BuildCatalogue(Categories);
     InitConfig(Config);
     TNumberFormat format = RegionalFormat();
-    // A settings file, when one is named, is read here: its preferences, custom data and
-    // category order come before the command line's own options.
+    // A settings file's preferences, custom data and category order come before the command
+    // line's own options.
+    TWindowState stored;
+    if (options.SettingsFile) {
+        stored = ReadSettingsFile(*options.SettingsFile, Config, Categories,
+                                  options.DecimalChar.value_or(format.DecimalChar));
+    }
 
     // The command line has the last word.
     Config.ViewType = options.ViewType.value_or(Config.ViewType);
@@ -32,8 +57,14 @@ TSession::TSession(const TCliOptions& options) {
     Config.SortUnits = options.SortUnits.value_or(Config.SortUnits);
     format.DecimalChar = options.DecimalChar.value_or(format.DecimalChar);
     format.ThousandsChar = options.ThousandsChar.value_or(format.ThousandsChar);
-    Context.PressureInType = options.PressureInType.value_or(AbsolutePressure);
-    Context.PressureOutType = options.PressureOutType.value_or(AbsolutePressure);
+    if (!options.ThousandsChar && format.ThousandsChar == format.DecimalChar) {
+        // A decimal character given alone must not also group the thousands.
+        format.ThousandsChar = format.DecimalChar == "." ? "," : ".";
+    }
+    Context.PressureInType =
+        options.PressureInType.value_or(StoredPressureType(stored.PressureInType));
+    Context.PressureOutType =
+        options.PressureOutType.value_or(StoredPressureType(stored.PressureOutType));
 
     if (Categories.UnitsSorted != Config.SortUnits) {
         Categories.SortAllUnits(Config.SortUnits);

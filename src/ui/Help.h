@@ -7,12 +7,19 @@ class QWidget;
 
 namespace quantora {
 
-// Help topics of the main window. The dialogs open their own pages by number: 28 Locate Unit,
-// 29 Locate Category, 30 to 33 the Preferences pages (General, Result Format, Fonts, Category
-// Order), 34 adding a custom unit, 35 Custom Units, 36 adding a custom category, 37 Custom
-// Categories.
+// Help topics: the contents, the dialogs (28 to 37) and the metric prefixes.
 enum THelpContext : int {
     HelpContents = 0,
+    HelpLocateUnit = 28,
+    HelpLocateCategory = 29,
+    HelpPreferencesGeneral = 30,
+    HelpPreferencesFormat = 31,
+    HelpPreferencesFonts = 32,
+    HelpPreferencesOrder = 33,
+    HelpAddUnit = 34,
+    HelpCustomUnits = 35,
+    HelpAddCategory = 36,
+    HelpCustomCategories = 37,
     HelpMetricPrefixes = 40,
 };
 

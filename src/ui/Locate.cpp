@@ -23,8 +23,6 @@ namespace {
 
 // The search walks every unit of every category, so it waits for a pause in the typing.
 constexpr int SearchDelayMs = 500;
-constexpr int HelpLocateUnit = 28;
-constexpr int HelpLocateCategory = 29;
 
 }  // namespace
 
@@ -131,9 +129,12 @@ void Tfrm_Locate::RunSearch() {
     {
         const QSignalBlocker blocker(lst_Matches);
         lst_Matches->clear();
+        QStringList names;
+        names.reserve(static_cast<qsizetype>(result.Names.size()));
         for (const std::string& name : result.Names) {
-            lst_Matches->addItem(ToQString(name));
+            names << ToQString(name);
         }
+        lst_Matches->addItems(names);
         lst_Matches->setCurrentRow(-1);
     }
     const int count = static_cast<int>(result.Names.size());

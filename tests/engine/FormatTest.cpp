@@ -99,6 +99,51 @@ TEST(FormatResult, GivesTheTextOfEveryFormat) {
     }
 }
 
+struct AllFormatsCase {
+    long double value;
+    const char* autoFormat;
+    const char* scientific;  // Precision 2 from here on
+    const char* fixed;
+    const char* thousands;
+};
+
+TEST(FormatResult, WritesEachExampleInEveryFormat) {
+    const AllFormatsCase cases[] = {
+        {1234567890.0L, "1234567890", "1.2E+009", "1234567890.00", "1,234,567,890.00"},
+        {12345678901.0L, "1.23456789E10", "1.2E+010", "12345678901.00", "12,345,678,901.00"},
+        {9999999999.5L, "1E10", "1.0E+010", "9999999999.50", "9,999,999,999.50"},
+        {1234567.8987L, "1234567.899", "1.2E+006", "1234567.90", "1,234,567.90"},
+        {1234.5L, "1234.5", "1.2E+003", "1234.50", "1,234.50"},
+        {0.0001L, "0.0001", "1.0E-004", "0.00", "0.00"},
+        {0.00001L, "1E-5", "1.0E-005", "0.00", "0.00"},
+        {0.000123L, "0.000123", "1.2E-004", "0.00", "0.00"},
+        {1.0L / 3, "0.3333333333", "3.3E-001", "0.33", "0.33"},
+        {0.0L, "0", "0.0E+000", "0.00", "0.00"},
+        {-0.004L, "-0.004", "-4.0E-003", "0.00", "0.00"},
+        {-0.005L, "-0.005", "-5.0E-003", "-0.01", "-0.01"},
+        {2.5L, "2.5", "2.5E+000", "2.50", "2.50"},
+        {-2.5L, "-2.5", "-2.5E+000", "-2.50", "-2.50"},
+        {123456789012345678901.0L, "1.23456789E20", "1.2E+020", "1.23456789012345679E20",
+         "1.23456789012345679E20"},
+    };
+    for (const AllFormatsCase& c : cases) {
+        SCOPED_TRACE(c.autoFormat);
+        for (const auto& [decimal, thousands] : {std::pair{".", ","}, std::pair{",", "."}}) {
+            const bool swapped = decimal == std::string(",");
+            const auto expected = [swapped](const char* text) {
+                return swapped ? Swapped(text) : std::string(text);
+            };
+            EXPECT_EQ(Formatted(c.value, AutoFormat, 2, decimal, thousands),
+                      expected(c.autoFormat));
+            EXPECT_EQ(Formatted(c.value, Scientific, 2, decimal, thousands),
+                      expected(c.scientific));
+            EXPECT_EQ(Formatted(c.value, Fixed, 2, decimal, thousands), expected(c.fixed));
+            EXPECT_EQ(Formatted(c.value, FixedThousands, 2, decimal, thousands),
+                      expected(c.thousands));
+        }
+    }
+}
+
 TEST(FormatResult, WritesTheRegionalSeparatorsAsTheyAre) {
     // A separator may be several bytes, or none at all.
     EXPECT_EQ(Formatted(1234567.8987L, FixedThousands, 2, ".", "\u00a0"), "1\u00a0234\u00a0567.90");

@@ -6,6 +6,7 @@
 #include <fstream>
 #include <random>
 
+#include "TempFolder.h"
 #include "settings/IniFile.h"
 
 namespace quantora {
@@ -154,30 +155,9 @@ TEST(IniFile, TellsValidUtf8FromOtherBytes) {
     }
 }
 
-class IniFileOnDisk : public ::testing::Test {
-  protected:
-    void SetUp() override {
-        folder_ =
-            std::filesystem::temp_directory_path() /
-            ("quantora-ini-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
-             "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::remove_all(folder_);
-        std::filesystem::create_directories(folder_);
-    }
-    void TearDown() override {
-        std::filesystem::permissions(folder_, std::filesystem::perms::owner_all,
-                                     std::filesystem::perm_options::add);
-        std::filesystem::remove_all(folder_);
-    }
-    static std::string Contents(const std::filesystem::path& path) {
-        std::ifstream in(path, std::ios::binary);
-        return std::string(std::istreambuf_iterator<char>(in), {});
-    }
-    static void Put(const std::filesystem::path& path, std::string_view bytes) {
-        std::ofstream(path, std::ios::binary) << bytes;
-    }
-    std::filesystem::path folder_;
-};
+using IniFileOnDisk = testing::TTempFolderTest;
+using testing::Contents;
+using testing::Put;
 
 TEST_F(IniFileOnDisk, SavesAndLoadsAgain) {
     const auto path = folder_ / "quantora.ini";

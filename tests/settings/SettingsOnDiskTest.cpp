@@ -5,36 +5,18 @@
 #include <fstream>
 
 #include "SettingsSession.h"
+#include "TempFolder.h"
 
 namespace quantora {
 namespace {
 
 namespace fs = std::filesystem;
+using testing::Contents;
+using testing::Put;
 using testing::TSession;
 
-std::string Contents(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-}
-
-void Put(const fs::path& path, std::string_view bytes) {
-    fs::create_directories(path.parent_path());
-    std::ofstream(path, std::ios::binary) << bytes;
-}
-
-class SettingsOnDisk : public ::testing::Test {
+class SettingsOnDisk : public testing::TTempFolderTest {
   protected:
-    void SetUp() override {
-        folder_ = fs::temp_directory_path() /
-                  (std::string("quantora-settings-") +
-                   ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(folder_);
-        fs::create_directories(folder_);
-    }
-    void TearDown() override {
-        fs::permissions(folder_, fs::perms::owner_all, fs::perm_options::add);
-        fs::remove_all(folder_);
-    }
     // Reads the settings at `path` as a start-up would.
     static void Start(TSession& session, const std::string& path,
                       const std::string& decimalChar = ".") {
@@ -42,7 +24,6 @@ class SettingsOnDisk : public ::testing::Test {
         ASSERT_TRUE(ini.Load(path));
         session.Load(ini, decimalChar);
     }
-    fs::path folder_;
 };
 
 // ---- Location ----

@@ -353,7 +353,7 @@ class TestCommands : public QObject {
               "nano",   "pico",  "femto", "atto",  "zepto", "yocto", "ronto", "quecto"}) {
             QVERIFY2(text.contains(prefix), prefix);
         }
-        for (int context = 28; context <= 37; ++context) {
+        for (int context = HelpLocateUnit; context <= HelpCustomCategories; ++context) {
             QVERIFY2(HelpPage(context) != HelpPage(HelpContents),
                      qPrintable(QString::number(context)));
         }

@@ -1,0 +1,113 @@
+// `quantora-cli --settings FILE`: a settings file's preferences, custom data and category order.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "CliRunner.h"
+#include "settings/TempFolder.h"
+
+namespace quantora {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::Contents;
+using testing_support::RunQuantoraCli;
+using testing_support::TCliRun;
+
+// Written on Windows: Windows-1252, CR LF, DecimalChar ",", Fixed with 2 decimals, the custom
+// category "Währung" first in the category order, custom units in it and in Length.
+const std::string WindowsSample =
+    std::string(QUANTORA_TEST_DATA) + "/settings/windows-1252-crlf.ini";
+
+struct Case {
+    std::vector<std::string> arguments;
+    std::string out;
+};
+
+void ExpectRuns(const Case& c, const std::string& locale = "C") {
+    std::vector<std::string> arguments{"--settings", WindowsSample};
+    arguments.insert(arguments.end(), c.arguments.begin(), c.arguments.end());
+    const TCliRun run = RunQuantoraCli(arguments, "", locale);
+    EXPECT_EQ(run.Out, c.out) << c.arguments.front() << " " << c.arguments.back();
+    EXPECT_EQ(run.Status, 0) << run.Err;
+}
+
+TEST(SettingsOption, EveryCustomUnitOfAWindowsFileConverts) {
+    const Case cases[] = {
+        {{"units", "W\xC3\xA4hrung"},
+         "Cent (\xE2\x82\xAC)\nD-Mark\nEuro\nPfennig\nSchilling (\xC3\xB6S)\n"},
+        // The file's Fixed format with 2 decimals.
+        {{"table", "w\xC3\xA4hrung", "Euro", "1"},
+         "Cent (\xE2\x82\xAC)\t100.00\nD-Mark\t1.96\nEuro\t1.00\nPfennig\t195.58\n"
+         "Schilling (\xC3\xB6S)\t13.76\n"},
+        {{"convert", "W\xC3\xA4hrung", "D-Mark", "Pfennig", "1"}, "100.00\n"},
+        {{"convert", "W\xC3\xA4hrung", "Schilling (\xC3\xB6S)", "Cent (\xE2\x82\xAC)", "13.7603"},
+         "100.00\n"},
+        // Options override the file's preferences.
+        {{"convert", "Length", "Elle", "meter", "1", "--precision", "6"}, "0.610000\n"},
+        {{"convert", "Length", "Klafter", "meter", "1", "--format", "auto"}, "1.896\n"},
+        {{"convert", "Length", "meter", "Klafter", "1.896", "--format=auto"}, "1\n"},
+    };
+    for (const Case& c : cases) {
+        ExpectRuns(c);
+    }
+}
+
+TEST(SettingsOption, ReadsTheCategoryOrderAndTheSeparatorsStayTheLocales) {
+    const TCliRun run = RunQuantoraCli({"categories", "--settings", WindowsSample});
+    EXPECT_EQ(run.Status, 0);
+    EXPECT_EQ(run.Out.substr(0, run.Out.find("\n", run.Out.find("\n") + 1) + 1),
+              "W\xC3\xA4hrung\nLength\n");
+    // Under a decimal comma the same file's factors are read the same.
+    ExpectRuns({{"convert", "W\xC3\xA4hrung", "Euro", "D-Mark", "10", "--decimal-char", ",",
+                 "--thousands-char", "."},
+                "19,56\n"});
+}
+
+using SettingsOptionFiles = testing::TTempFolderTest;
+
+TEST_F(SettingsOptionFiles, TheFileIsNeverWritten) {
+    const fs::path copy = folder_ / "quantora.ini";
+    fs::copy_file(WindowsSample, copy);
+    const auto before = fs::last_write_time(copy);
+    const TCliRun run =
+        RunQuantoraCli({"--settings", copy.string(), "convert", "Length", "meter", "foot", "1"});
+    EXPECT_EQ(run.Status, 0) << run.Err;
+    EXPECT_EQ(Contents(copy), Contents(WindowsSample));
+    EXPECT_EQ(fs::last_write_time(copy), before);
+    EXPECT_EQ(std::distance(fs::directory_iterator(folder_), fs::directory_iterator{}), 1);
+}
+
+TEST_F(SettingsOptionFiles, AFileThatCannotBeReadIsAUsageError) {
+    for (const std::string& file : {(folder_ / "missing.ini").string(), folder_.string()}) {
+        const TCliRun run = RunQuantoraCli({"--settings", file, "categories"});
+        EXPECT_EQ(run.Status, 2) << file;
+        EXPECT_EQ(run.Out, "");
+        EXPECT_NE(run.Err.find("cannot read the settings file"), std::string::npos) << run.Err;
+    }
+    const TCliRun run = RunQuantoraCli({"categories", "--settings="});
+    EXPECT_EQ(run.Status, 2);
+    EXPECT_NE(run.Err.find("--settings needs a file"), std::string::npos) << run.Err;
+}
+
+TEST_F(SettingsOptionFiles, ADamagedFileIsReadAsFarAsItMakesSense) {
+    const fs::path file = folder_ / "damaged.ini";
+    std::ofstream(file, std::ios::binary)
+        << "[Quantora]\nIniVersion=2\nPressureInType=1\nPressureOutType=7\n"
+           "[CustomCategories]\nCount=999999\nCustom001=Quantora\nCustom002=Good\n"
+           "[Good]\nCustomCount=3\nCustom001Name=base\nCustom001Data=1\n"
+           "Custom002Name=half\nCustom002Data=abc\nCustom003Name=double\nCustom003Data=0.5\n"
+        << std::string(5000, '\xFF') << "\n[Length\n";
+    TCliRun run = RunQuantoraCli({"--settings", file.string(), "units", "Good"});
+    EXPECT_EQ(run.Status, 0) << run.Err;
+    EXPECT_EQ(run.Out, "base\ndouble\n");
+    // The stored gauge pressure on the source side; 7 is no pressure type and reads as absolute.
+    run = RunQuantoraCli({"--settings", file.string(), "convert", "Pressure", "bar", "bar", "0"});
+    const TCliRun gauge =
+        RunQuantoraCli({"--pressure-in", "gauge", "convert", "Pressure", "bar", "bar", "0"});
+    EXPECT_EQ(run.Out, gauge.Out);
+}
+
+}  // namespace
+}  // namespace quantora
