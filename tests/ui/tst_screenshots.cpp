@@ -24,7 +24,8 @@ class TestScreenshots : public QObject {
         Tfrm_Main window(settings.Files());
         window.resize(640, 480);
         const QString folder = qEnvironmentVariable("QUANTORA_SHOTS_DIR");
-        for (const char* name : {"Length", "Pressure", "Fractions", "Numbers", "Temperature"}) {
+        for (const char* name : {"Length", "Pressure", "Fractions", "Numbers", "Temperature",
+                                 "Radiation - Absorbed Dose"}) {
             window.SelectCategory(name);
             window.txt_In->setText("12.5");
             QApplication::processEvents();
