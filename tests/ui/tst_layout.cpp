@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QLabel>
+#include <QPushButton>
 #include <QTabBar>
 #include <QTest>
 #include <QToolBar>
@@ -200,6 +201,20 @@ class TestLayout : public QObject {
             }
         }
         QCOMPARE(checked, 1);
+        // The keyboard starts on the shown category and moves by rows and columns.
+        QMenu* popup = window->CategoryMenu();
+        popup->popup(window->mapToGlobal(QPoint(0, 0)));
+        QVERIFY(QTest::qWaitForWindowExposed(popup));
+        auto* focused = qobject_cast<QPushButton*>(QApplication::focusWidget());
+        QVERIFY(focused != nullptr);
+        QCOMPARE(focused->accessibleName(), QString("Mass"));
+        QTest::keyClick(focused, Qt::Key_Right);
+        focused = qobject_cast<QPushButton*>(QApplication::focusWidget());
+        QCOMPARE(focused->accessibleName(), QString::fromStdString(window->Categories().Tabs.Text(
+                                                window->Categories().Tabs.IndexOf("Mass") + 13)));
+        QTest::keyClick(focused, Qt::Key_Return);
+        QVERIFY(!popup->isVisible());
+        QCOMPARE(window->cmd_Category->text(), focused->accessibleName());
         // Choosing an item shows its category.
         columns[1][0]->trigger();
         QCOMPARE(window->Categories().Tabs.TabIndex(), 13);
