@@ -1,10 +1,12 @@
 #!/usr/bin/env bash
 # Measures quantora-cli against GNU units and Qalculate on this machine, side by side in one run,
 # and prints peer time / Quantora time (above 1 means Quantora is faster).
-#   bench/peers/run.sh [RUNS]
+#   bench/peers/run.sh [RUNS] [BATCH_RUNS]
+# Qalculate's batch mode needs minutes for 10 000 lines, so batches are run fewer times.
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 runs=${1:-20}
+batch_runs=${2:-3}
 
 scripts/setup.sh
 missing=()
@@ -36,22 +38,22 @@ mean() { # mean seconds of one hyperfine CSV row
   awk -F, -v name="$2" 'NR > 1 && $1 == name { print $2 }' "$1"
 }
 
-measure() { # label, command...
-  local label=$1
-  shift
-  hyperfine --style none --runs "$runs" --warmup 2 -N --export-csv "$work/$label.csv" \
+measure() { # label, runs, warm-up runs, command
+  local label=$1 count=$2 warmup=$3
+  shift 3
+  hyperfine --style none --runs "$count" --warmup "$warmup" -N --export-csv "$work/$label.csv" \
     --command-name "$label" "$@" >/dev/null 2>&1 ||
-    hyperfine --style none --runs "$runs" --warmup 2 --export-csv "$work/$label.csv" \
+    hyperfine --style none --runs "$count" --warmup "$warmup" --export-csv "$work/$label.csv" \
       --command-name "$label" "$@" >/dev/null
   mean "$work/$label.csv" "$label"
 }
 
-one_q=$(measure quantora-one "$cli convert Length mile yard 1")
-one_u=$(measure units-one "units -t '1 mile' yard")
-one_c=$(measure qalc-one "qalc -t '1 mile to yard'")
-batch_q=$(measure quantora-batch "bash -c '$cli batch < $work/quantora.txt > /dev/null'")
-batch_u=$(measure units-batch "bash -c 'units -t < $work/units.txt > /dev/null'")
-batch_c=$(measure qalc-batch "bash -c 'qalc -t -f $work/qalc.txt > /dev/null'")
+one_q=$(measure quantora-one "$runs" 2 "$cli convert Length mile yard 1")
+one_u=$(measure units-one "$runs" 2 "units -t '1 mile' yard")
+one_c=$(measure qalc-one "$runs" 2 "qalc -t '1 mile to yard'")
+batch_q=$(measure quantora-batch "$batch_runs" 1 "bash -c '$cli batch < $work/quantora.txt > /dev/null'")
+batch_u=$(measure units-batch "$batch_runs" 1 "bash -c 'units -t < $work/units.txt > /dev/null'")
+batch_c=$(measure qalc-batch "$batch_runs" 0 "bash -c 'qalc -t -f $work/qalc.txt > /dev/null'")
 
 report() { # label, quantora seconds, units seconds, qalc seconds
   awk -v l="$1" -v q="$2" -v u="$3" -v c="$4" 'BEGIN {
@@ -59,13 +61,14 @@ report() { # label, quantora seconds, units seconds, qalc seconds
       l, q * 1000, u * 1000, u / q, c * 1000, c / q }'
 }
 
-echo "Peer comparison on $(nproc) cores, $(free -g | awk '/Mem:/ { print $2 }') GiB, $(date -u +%Y-%m-%d), $runs runs each"
+echo "Peer comparison on $(nproc) cores, $(free -g | awk '/Mem:/ { print $2 }') GiB, $(date -u +%Y-%m-%d)," \
+  "$runs runs of one conversion, $batch_runs of each batch"
 echo "(x N = peer time / Quantora time)"
 report "one conversion (mile->yard)" "$one_q" "$one_u" "$one_c"
 report "batch of 10 000 conversions" "$batch_q" "$batch_u" "$batch_c"
 
 if [ -x "$window" ]; then
-  start=$(measure window-start "env QT_QPA_PLATFORM=offscreen QUANTORA_SETTINGS_FILE=$work/start.ini QUANTORA_QUIT_AFTER_SHOW=1 QUANTORA_INSTANCE_KEY=quantora-peers-$$ $window")
+  start=$(measure window-start "$runs" 2 "env QT_QPA_PLATFORM=offscreen QUANTORA_SETTINGS_FILE=$work/start.ini QUANTORA_QUIT_AFTER_SHOW=1 QUANTORA_INSTANCE_KEY=quantora-peers-$$ $window")
   rss=$(env QT_QPA_PLATFORM=offscreen QUANTORA_SETTINGS_FILE="$work/start.ini" QUANTORA_QUIT_AFTER_SHOW=1 QUANTORA_INSTANCE_KEY=quantora-peers-$$ \
     /usr/bin/time -f '%M' "$window" 2>&1 >/dev/null | tail -n 1)
   awk -v s="$start" -v r="$rss" 'BEGIN {
