@@ -18,9 +18,11 @@
 #include <QToolBar>
 #include <QToolButton>
 #include <QTreeWidget>
+#include <algorithm>
 #include <cstdint>
 #include <deque>
 #include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -230,7 +232,7 @@ struct TShownState {
     int Precision = 0;
     int PressureIn = 0;
     int PressureOut = 0;
-    std::vector<TRecent> Memory;  // every category's conversion memory, in registry order
+    std::map<std::string, TRecent> Memory;  // every category's conversion memory, by name
 };
 
 TShownState ReadState(Tfrm_Main& window) {
@@ -247,7 +249,7 @@ TShownState ReadState(Tfrm_Main& window) {
     state.PressureIn = window.cmb_PressureIn->currentIndex();
     state.PressureOut = window.cmb_PressureOut->currentIndex();
     for (int c = 1; c <= window.Categories().Count(); ++c) {
-        state.Memory.push_back(window.Categories().Item(c).Recent);
+        state.Memory[window.Categories().Item(c).Name] = window.Categories().Item(c).Recent;
     }
     return state;
 }
@@ -713,6 +715,26 @@ void SelectSomeUnit(QTreeWidget* list) {
     }
 }
 
+// Custom data as the customization dialogs leave it: a category without units, one of custom
+// units with names beyond ASCII, and a custom unit among the units of a built-in category.
+void AddCustomData(Tfrm_Main& window) {
+    TCategories& categories = window.Categories();
+    categories.Item(categories.AddCategory("Soak Empty")).Custom = true;
+    TUnits& things = categories.Item(categories.AddCategory(ToStdString("Soak Grö߀")));
+    things.Custom = true;
+    const std::vector<std::pair<QString, long double>> units{
+        {"blob", 1}, {QString::fromUtf8("½ blob"), 2}, {"megablob", 1E-6L}, {"µblob", 1E6L}};
+    for (const auto& [name, factor] : units) {
+        things.Unit(things.AddUnit(ToStdString(name), "", factor)).Custom = true;
+    }
+    TUnits& length = categories.Item(categories.FindCategory("Length"));
+    if (!length.Locked) {
+        length.Unit(length.AddUnit("soak stride", "", 1.25L)).Custom = true;
+    }
+    window.FitCategoryButton();
+    window.ReloadCategory();
+}
+
 // A text as the settings file keeps it: one line (control characters become blanks) without the
 // blanks around it, as every INI file keeps its values.
 QString AsStored(const QString& text) {
@@ -760,19 +782,30 @@ QStringList Differences(const TShownState& saved, const TShownState& restored,
     compare("decimals", number(saved.Precision), number(restored.Precision));
     compare("pressure from", number(saved.PressureIn), number(restored.PressureIn));
     compare("pressure to", number(saved.PressureOut), number(restored.PressureOut));
-    if (saved.Memory.size() != restored.Memory.size()) {
-        differences.append("another number of categories");
-        return differences;
-    }
-    for (std::size_t k = 0; k < saved.Memory.size(); ++k) {
-        const QString name = ToQString(categories.Item(static_cast<int>(k) + 1).Name);
-        const TRecent& before = saved.Memory[k];
-        const TRecent& after = restored.Memory[k];
-        compare(name + " input", AsStored(ToQString(before.Value)), ToQString(after.Value));
-        if (static_cast<int>(k) + 1 != categories.FractionsIndex) {
-            compare(name + " from unit", ToQString(before.Left), ToQString(after.Left));
+    for (const auto& [name, before] : saved.Memory) {
+        const auto found = restored.Memory.find(name);
+        const int position = categories.FindCategory(name);
+        if (found == restored.Memory.end() || position < 1) {
+            differences.append("category " + Shown(ToQString(name)) + " is gone");
+            continue;
         }
-        compare(name + " to unit", ToQString(before.Right), ToQString(after.Right));
+        const TRecent& after = found->second;
+        const TUnits& category = categories.Item(position);
+        // A remembered unit the category does not have (none, after a deselection) shows its
+        // first unit; loading the category may write that one into the memory.
+        const auto shown = [&category](const std::string& unit) {
+            const std::vector<std::string>& units = category.UnitNames;
+            if (units.empty() || std::find(units.begin(), units.end(), unit) != units.end()) {
+                return ToQString(unit);
+            }
+            return ToQString(units.front());
+        };
+        compare(ToQString(name) + " input", AsStored(ToQString(before.Value)),
+                ToQString(after.Value));
+        if (category.Index != categories.FractionsIndex) {
+            compare(ToQString(name) + " from unit", shown(before.Left), shown(after.Left));
+        }
+        compare(ToQString(name) + " to unit", shown(before.Right), shown(after.Right));
     }
     return differences;
 }
@@ -798,6 +831,7 @@ void TestSoak::randomStepsKeepTheWindowTrue() {
           static_cast<unsigned long long>(seed), steps);
     test::TModalWatchdog watchdog;
     test::TWindowFixture window;
+    AddCustomData(*window);
     TSoak soak(*window, seed);
     std::deque<QString> recent;
     for (int step = 1; step <= steps; ++step) {
