@@ -640,6 +640,11 @@ QString TSoak::CheckCategory() {
     if (window_->list_Out->isColumnHidden(1) == window_->Config().ShowAllResults) {
         return "the Value column does not follow Show All Results";
     }
+    const bool pair = !window_->list_In->selectedItems().isEmpty() &&
+                      !window_->list_Out->selectedItems().isEmpty();
+    if (window_->mnu_EditCopyConv->isEnabled() != (pair && !window_->txt_In->text().isEmpty())) {
+        return "Copy Conversion is enabled without an input and a pair of units, or the reverse";
+    }
     if (window_->act_SortABC->isChecked() != window_->Config().SortUnits ||
         window_->act_AllResults->isChecked() != window_->Config().ShowAllResults) {
         return "a toggle button does not show its setting";
