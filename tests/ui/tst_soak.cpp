@@ -7,11 +7,13 @@
 // The run is repeatable: it prints its seed, and QUANTORA_SOAK_SEED repeats a run (with
 // QUANTORA_SOAK_STEPS for its length). A failure names the step and the steps before it.
 #include <QAction>
+#include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMimeData>
 #include <QSet>
 #include <QTabBar>
 #include <QTest>
@@ -292,6 +294,7 @@ class TSoak {
     QString Toggle();
     QString ChangePressure();
     QString ChangeFormat();
+    QString MoveFocus();
     QString Invert();
     QString Clear();
     QString CheckCategory();
@@ -318,11 +321,11 @@ QString TSoak::Step() {
         int weight;
         QString (TSoak::*step)();
     };
-    static const std::vector<TKind> Kinds{{30, &TSoak::TypeCharacter}, {12, &TSoak::TypeKey},
-                                          {6, &TSoak::Paste},          {9, &TSoak::SwitchCategory},
-                                          {14, &TSoak::SelectUnit},    {4, &TSoak::Toggle},
-                                          {4, &TSoak::ChangePressure}, {4, &TSoak::Invert},
-                                          {7, &TSoak::Clear},          {1, &TSoak::ChangeFormat}};
+    static const std::vector<TKind> Kinds{
+        {30, &TSoak::TypeCharacter}, {12, &TSoak::TypeKey},    {6, &TSoak::Paste},
+        {9, &TSoak::SwitchCategory}, {14, &TSoak::SelectUnit}, {4, &TSoak::Toggle},
+        {4, &TSoak::ChangePressure}, {4, &TSoak::Invert},      {7, &TSoak::Clear},
+        {1, &TSoak::ChangeFormat},   {2, &TSoak::MoveFocus}};
     int total = 0;
     for (const TKind& kind : Kinds) {
         total += kind.weight;
@@ -522,6 +525,17 @@ QString TSoak::Toggle() {
     return "toggle " + action->objectName();
 }
 
+QString TSoak::MoveFocus() {
+    QWidget* control = random_.Pick(std::vector<QWidget*>{window_->txt_In, window_->txt_Out,
+                                                          window_->list_In, window_->list_Out});
+    if (qobject_cast<QLineEdit*>(control) != nullptr && random_.Chance(50)) {
+        QTest::mouseClick(control, Qt::LeftButton);
+        return "click " + control->objectName();
+    }
+    control->setFocus(Qt::TabFocusReason);
+    return "focus " + control->objectName();
+}
+
 // What the Preferences dialog does with the result format: new settings, then ApplySettings.
 QString TSoak::ChangeFormat() {
     TQXConfig& config = window_->Config();
@@ -644,6 +658,24 @@ QString TSoak::CheckCategory() {
                       !window_->list_Out->selectedItems().isEmpty();
     if (window_->mnu_EditCopyConv->isEnabled() != (pair && !window_->txt_In->text().isEmpty())) {
         return "Copy Conversion is enabled without an input and a pair of units, or the reverse";
+    }
+    // Cut, Copy and Paste act on the edit of the control with the focus.
+    const QWidget* focus = QApplication::focusWidget();
+    QLineEdit* edit = nullptr;
+    if (focus == window_->txt_In || focus == window_->list_In) {
+        edit = window_->txt_In;
+    } else if (focus == window_->txt_Out || focus == window_->list_Out) {
+        edit = window_->txt_Out;
+    }
+    if (edit != nullptr) {
+        const QMimeData* offered = QGuiApplication::clipboard()->mimeData();
+        const bool text = offered != nullptr && offered->hasText();
+        const bool writable = !edit->isReadOnly();
+        if (window_->mnu_EditCut->isEnabled() != (writable && edit->hasSelectedText()) ||
+            !window_->mnu_EditCopy->isEnabled() ||
+            window_->mnu_EditPaste->isEnabled() != (writable && text)) {
+            return "Cut, Copy or Paste does not follow " + edit->objectName();
+        }
     }
     if (window_->act_SortABC->isChecked() != window_->Config().SortUnits ||
         window_->act_AllResults->isChecked() != window_->Config().ShowAllResults) {
