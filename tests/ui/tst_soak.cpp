@@ -26,12 +26,14 @@
 #include <functional>
 #include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/ConvertValue.h"
 #include "engine/Parser.h"
 #include "support/WindowDriver.h"
 #include "ui/CategoryMenu.h"
+#include "ui/InputFilter.h"
 #include "ui/QtBridge.h"
 
 using namespace quantora;
@@ -298,6 +300,8 @@ class TSoak {
     QString Invert();
     QString Clear();
     QString CheckCategory();
+    // A step that checks its own outcome leaves its complaint here.
+    QString stepError_;
     QString CheckResults();
     bool HasRandomInput() const;
 
@@ -553,15 +557,53 @@ QString TSoak::ChangePressure() {
 }
 
 QString TSoak::Invert() {
-    if (window_->Categories().Current == window_->Categories().FractionsIndex) {
+    const TCategories& categories = window_->Categories();
+    const int current = categories.Current;
+    const QString input = window_->txt_In->text();
+    const QString result = window_->txt_Out->text();
+    const int from = window_->list_In->indexOfTopLevelItem(window_->list_In->currentItem());
+    const int to = window_->list_Out->indexOfTopLevelItem(window_->list_Out->currentItem());
+    const bool pair = !window_->list_In->selectedItems().isEmpty() &&
+                      !window_->list_Out->selectedItems().isEmpty();
+    const std::pair<int, int> pressure{window_->cmb_PressureIn->currentIndex(),
+                                       window_->cmb_PressureOut->currentIndex()};
+    if (current == categories.FractionsIndex) {
         expectedBox_ = NoInvertText;
     }
+    QString description = "Invert Conversion";
     if (random_.Chance(50)) {
         QTest::keyClick(window_->txt_In, Qt::Key_I, Qt::ControlModifier);
-        return "key Ctrl+I";
+        description = "key Ctrl+I";
+    } else {
+        window_->mnu_InvertConversion->trigger();
     }
-    window_->mnu_InvertConversion->trigger();
-    return "Invert Conversion";
+    // The result becomes the input (a number written again, in Numbers the text itself), the
+    // units change sides, and so do the pressure types.
+    QString input2 = input;
+    std::pair<int, int> pressure2 = pressure;
+    if (current != categories.FractionsIndex) {
+        const TNumberFormat format = window_->ResultFormat();
+        input2 = current == categories.NumbersIndex
+                     ? result
+                     : ToQString(InvertedInput(ToStdString(result), format.DecimalChar,
+                                               format.ThousandsChar));
+        if (current == categories.PressureIndex) {
+            pressure2 = {pressure.second, pressure.first};
+        }
+    }
+    const int from2 = window_->list_In->indexOfTopLevelItem(window_->list_In->currentItem());
+    const int to2 = window_->list_Out->indexOfTopLevelItem(window_->list_Out->currentItem());
+    const bool swapped = current == categories.FractionsIndex || !pair ? from2 == from && to2 == to
+                                                                       : from2 == to && to2 == from;
+    const std::pair<int, int> pressureNow{window_->cmb_PressureIn->currentIndex(),
+                                          window_->cmb_PressureOut->currentIndex()};
+    if (window_->txt_In->text() != input2.left(InputLimit) || !swapped ||
+        pressureNow != pressure2) {
+        stepError_ = "Invert Conversion of " + Shown(result) + " gave " +
+                     Shown(window_->txt_In->text()) +
+                     QString(", rows %1, %2 from %3, %4").arg(from2).arg(to2).arg(from).arg(to);
+    }
+    return description;
 }
 
 QString TSoak::Clear() {
@@ -600,6 +642,9 @@ bool TSoak::HasRandomInput() const {
 }
 
 QString TSoak::Check() {
+    if (!stepError_.isEmpty()) {
+        return std::exchange(stepError_, QString());
+    }
     const QString input = window_->txt_In->text();
     if (window_->txt_In->maxLength() != InputLimit) {
         return QString("txt_In's limit is %1").arg(window_->txt_In->maxLength());
