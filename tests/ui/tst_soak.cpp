@@ -1,8 +1,9 @@
 // A soak run of the real window: thousands of random steps (typing, pastes of hostile text,
-// category and unit choices, toggles, pressure types, Invert Conversion, Clear Input Field), each
-// followed by a check that what the window shows is what the core computes for the window's
-// state. At the end the window saves its settings, and a second window made from that file must
-// show the same state.
+// category and unit choices, toggles, result formats, pressure types, focus moves, Invert
+// Conversion, Clear Input Field) over the built-in and some custom data, each followed by a check
+// that what the window shows is what the core computes for the window's state. Every 2000 steps
+// and at the end the window saves its settings as it does when it ends, and a second window made
+// from that file must show the same state; the run goes on in that window.
 //
 // The run is repeatable: it prints its seed, and QUANTORA_SOAK_SEED repeats a run (with
 // QUANTORA_SOAK_STEPS for its length). A failure names the step and the steps before it.
