@@ -2,6 +2,8 @@
 # Configures and builds one build folder: scripts/build.sh DIR [cmake options...]
 set -euo pipefail
 dir=$1
+# Paths relative to the checkout, so the compiler cache serves every clone of the project.
+export CCACHE_BASEDIR="${CCACHE_BASEDIR:-$PWD}"
 shift
 generator=()
 command -v ninja >/dev/null && generator=(-G Ninja)

@@ -65,8 +65,8 @@ report "one conversion (mile->yard)" "$one_q" "$one_u" "$one_c"
 report "batch of 10 000 conversions" "$batch_q" "$batch_u" "$batch_c"
 
 if [ -x "$window" ]; then
-  start=$(measure window-start "env QT_QPA_PLATFORM=offscreen QUANTORA_SETTINGS_FILE=$work/start.ini QUANTORA_EXIT_AFTER_SHOW=1 $window")
-  rss=$(env QT_QPA_PLATFORM=offscreen QUANTORA_SETTINGS_FILE="$work/start.ini" QUANTORA_EXIT_AFTER_SHOW=1 \
+  start=$(measure window-start "env QT_QPA_PLATFORM=offscreen QUANTORA_SETTINGS_FILE=$work/start.ini QUANTORA_QUIT_AFTER_SHOW=1 QUANTORA_INSTANCE_KEY=quantora-peers-$$ $window")
+  rss=$(env QT_QPA_PLATFORM=offscreen QUANTORA_SETTINGS_FILE="$work/start.ini" QUANTORA_QUIT_AFTER_SHOW=1 QUANTORA_INSTANCE_KEY=quantora-peers-$$ \
     /usr/bin/time -f '%M' "$window" 2>&1 >/dev/null | tail -n 1)
   awk -v s="$start" -v r="$rss" 'BEGIN {
     printf "%-28s %.1f ms to the first shown window (offscreen), %.1f MiB resident\n",

@@ -32,7 +32,8 @@ std::string ReleaseDateText(const TReleaseDate& date,
                             const std::array<std::string, 12>& shortMonthNames) {
     char digits[32];
     std::snprintf(digits, sizeof digits, " %02d %04d", date.Day, date.Year);
-    return shortMonthNames.at(static_cast<std::size_t>(date.Month - 1)) + digits;
+    const int month = date.Month >= 1 && date.Month <= 12 ? date.Month : 1;
+    return shortMonthNames[static_cast<std::size_t>(month - 1)] + digits;
 }
 
 std::string CopyrightText(const TReleaseDate& date, const std::string& publisher) {

@@ -4,14 +4,13 @@
 #include <QFontMetrics>
 #include <QGuiApplication>
 #include <QLabel>
-#include <QLocale>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScreen>
 #include <QUrl>
-#include <array>
 #include <functional>
 
+#include "engine/Regional.h"
 #include "engine/Version.h"
 #include "ui/QtBridge.h"
 
@@ -117,14 +116,9 @@ QString LogoResource(int colorDepth) {
 }
 
 QString AboutVersionLine(const TFileVersion& version, const std::string& releaseDate) {
-    std::array<std::string, 12> months;
-    const QLocale locale = QLocale::system();
-    for (int m = 1; m <= 12; ++m) {
-        months[static_cast<std::size_t>(m - 1)] =
-            ToStdString(locale.monthName(m, QLocale::ShortFormat));
-    }
+    const TRegionalSettings regional = ReadRegionalSettings();
     return QStringLiteral("Version ") + ToQString(VersionText(version)) + QStringLiteral(" - ") +
-           ToQString(ReleaseDateText(ParseReleaseDate(releaseDate), months));
+           ToQString(ReleaseDateText(ParseReleaseDate(releaseDate), regional.ShortMonthNames));
 }
 
 QString AboutVersionLine() {

@@ -9,17 +9,13 @@
 
 #include "registry/CustomUnits.h"
 #include "registry/Names.h"
+#include "settings/SettingsFile.h"
 #include "ui/DialogSupport.h"
 #include "ui/Help.h"
 #include "ui/MessageBoxes.h"
 #include "ui/QtBridge.h"
 
 namespace quantora {
-namespace {
-
-
-}  // namespace
-
 Tfrm_AddCustCat::Tfrm_AddCustCat(TMode mode, std::vector<std::string> names,
                                  const std::string& ownName, QWidget* parent)
     : QDialog(parent), mode_(mode), names_(std::move(names)), ownName_(ownName) {
@@ -72,7 +68,7 @@ void Tfrm_AddCustCat::cmd_OKClick() {
             "The category name you have chosen already belongs to another category.  You must "
             "choose a unique name for this category.";
     } else {
-        problem = StorableNameProblem(name, true);
+        problem = CheckStorableName(name, true);
     }
     if (problem) {
         ShowInformation(this, ToQString(*problem));

@@ -11,17 +11,13 @@
 #include "registry/CustomUnits.h"
 #include "registry/Names.h"
 #include "registry/Registry.h"
+#include "settings/SettingsFile.h"
 #include "ui/DialogSupport.h"
 #include "ui/Help.h"
 #include "ui/MessageBoxes.h"
 #include "ui/QtBridge.h"
 
 namespace quantora {
-namespace {
-
-
-}  // namespace
-
 Tfrm_AddCustUnit::Tfrm_AddCustUnit(TMode mode, const TUnits& category, TParser& parser,
                                    const std::string& decimalChar, const std::string& ownName,
                                    QWidget* parent)
@@ -126,7 +122,7 @@ void Tfrm_AddCustUnit::cmd_OKClick() {
         focus->setFocus();
     };
     if (mode_ == BaseUnitMode) {
-        if (const auto problem = StorableNameProblem(name, false)) {
+        if (const auto problem = CheckStorableName(name, false)) {
             refuse(*problem, txt_Name);
             return;
         }
@@ -161,7 +157,7 @@ void Tfrm_AddCustUnit::cmd_OKClick() {
         case TUnitCheck::Ok:
             break;
     }
-    if (const auto problem = StorableNameProblem(name, false)) {
+    if (const auto problem = CheckStorableName(name, false)) {
         refuse(*problem, txt_Name);
         return;
     }

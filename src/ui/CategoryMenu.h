@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QMenu>
+#include <QPushButton>
 #include <functional>
 #include <string>
 #include <vector>
@@ -26,9 +27,17 @@ class TCategoryMenu : public QMenu {
     // The items column by column (for the keyboard-free check of the arrangement).
     const std::vector<std::vector<QAction*>>& Columns() const { return columns_; }
 
+  protected:
+    void showEvent(QShowEvent* event) override;
+    // Arrow keys move between the rows and columns, Enter chooses.
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
   private:
     TChoose choose_;
     std::vector<std::vector<QAction*>> columns_;
+    std::vector<QPushButton*> buttons_;
+    int rows_ = 1;
+    int checked_ = -1;
 };
 
 }  // namespace quantora

@@ -22,11 +22,6 @@
 #include "ui/QtBridge.h"
 
 namespace quantora {
-namespace {
-
-
-}  // namespace
-
 Tfrm_CustUnits::Tfrm_CustUnits(TMainWindowHost& host, Tfrm_CustCats* custCats, QWidget* parent)
     : QDialog(parent), host_(host), custCats_(custCats) {
     setObjectName(QStringLiteral("frm_CustUnits"));

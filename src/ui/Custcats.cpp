@@ -17,11 +17,6 @@
 #include "ui/QtBridge.h"
 
 namespace quantora {
-namespace {
-
-
-}  // namespace
-
 Tfrm_CustCats::Tfrm_CustCats(TMainWindowHost& host, QWidget* parent)
     : QDialog(parent), host_(host) {
     setObjectName(QStringLiteral("frm_CustCats"));
@@ -67,6 +62,9 @@ Tfrm_CustCats::Tfrm_CustCats(TMainWindowHost& host, QWidget* parent)
 
     connect(lst_CustCats, &QListWidget::itemSelectionChanged, this,
             &Tfrm_CustCats::lst_CustCatsClick);
+    // A click on the entry already selected brings its category back into the main window
+    // after the Custom Units dialog showed another one.
+    connect(lst_CustCats, &QListWidget::itemClicked, this, &Tfrm_CustCats::lst_CustCatsClick);
     connect(lst_CustCats, &QListWidget::itemDoubleClicked, this,
             &Tfrm_CustCats::lst_CustCatsDblClick);
     connect(cmd_Add, &QPushButton::clicked, this, &Tfrm_CustCats::cmd_AddClick);

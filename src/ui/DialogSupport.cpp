@@ -50,10 +50,6 @@ QLabel* MakeLabel(QWidget* parent, const char* objectName, const QString& text) 
     return label;
 }
 
-std::optional<std::string> StorableNameProblem(const std::string& /*name*/, bool /*isCategory*/) {
-    return std::nullopt;
-}
-
 QLineEdit* MakeNameEdit(QWidget* parent, const char* objectName, QLabel* buddy) {
     auto* edit = new QLineEdit(parent);
     edit->setObjectName(QString::fromLatin1(objectName));

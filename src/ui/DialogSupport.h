@@ -3,8 +3,6 @@
 
 #include <QFont>
 #include <QString>
-#include <optional>
-#include <string>
 
 #include "settings/Config.h"
 
@@ -29,10 +27,6 @@ QPushButton* MakeButton(QWidget* parent, const char* objectName, const QString& 
 // An edit for a name of at most 50 characters, reached through `buddy`'s accelerator.
 QLineEdit* MakeNameEdit(QWidget* parent, const char* objectName, QLabel* buddy);
 QLabel* MakeLabel(QWidget* parent, const char* objectName, const QString& text);
-
-// Why the settings file cannot carry `name` as a category's or a unit's name, or nothing.
-// Settings file: the one call of CheckStorableName(name, isCategory) once it is available.
-std::optional<std::string> StorableNameProblem(const std::string& name, bool isCategory);
 
 // Fonts between the settings (points, colour code) and the toolkit.
 QFont ToQFont(const TFontData& font);

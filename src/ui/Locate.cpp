@@ -129,9 +129,12 @@ void Tfrm_Locate::RunSearch() {
     {
         const QSignalBlocker blocker(lst_Matches);
         lst_Matches->clear();
+        QStringList names;
+        names.reserve(static_cast<qsizetype>(result.Names.size()));
         for (const std::string& name : result.Names) {
-            lst_Matches->addItem(ToQString(name));
+            names << ToQString(name);
         }
+        lst_Matches->addItems(names);
         lst_Matches->setCurrentRow(-1);
     }
     const int count = static_cast<int>(result.Names.size());

@@ -183,8 +183,10 @@ void Tfrm_Main::DumpCatalogue(bool withValues) {
 }
 
 void Tfrm_Main::changeEvent(QEvent* event) {
-    if (event->type() == QEvent::PaletteChange || event->type() == QEvent::StyleChange) {
+    if ((event->type() == QEvent::PaletteChange || event->type() == QEvent::StyleChange) &&
+        txt_Out != nullptr) {
         RefreshGlyphs();
+        ApplyFonts();
     }
     QMainWindow::changeEvent(event);
 }

@@ -15,6 +15,7 @@
 #include "ui/SettingsPath.h"
 
 class QComboBox;
+class QKeyEvent;
 class QLabel;
 class QLineEdit;
 class QMenu;
@@ -50,13 +51,9 @@ class Tfrm_Main : public QMainWindow, public TMainWindowHost, private TCategoryT
     TFontData TabsFont() const override { return tabsFont_; }
     void SetTabsFont(const TFontData& font) override;
     const TDefaultFonts& DefaultFonts() const override { return defaultFonts_; }
+    // The evaluator and the result format the window converts with (the dialogs use them too).
     TParser& Parser() override { return parser_; }
-    TNumberFormat ResultFormat() const override {
-        TNumberFormat format = format_;
-        format.ViewType = config_.ViewType;
-        format.Precision = config_.Precision;
-        return format;
-    }
+    TNumberFormat ResultFormat() const override;
 
     // Category selection.
     void ShowCategoryTab(int tabIndex);
@@ -117,6 +114,7 @@ class Tfrm_Main : public QMainWindow, public TMainWindowHost, private TCategoryT
     void ShowConversion();
     void list_SelectItem(QTreeWidget* list);
     bool Key_Press(const QString& text) const;
+    bool IsWindowShortcut(const QKeyEvent& key) const;
     bool FormKeyUp(int key, Qt::KeyboardModifiers modifiers);
     void FocusEntered(QObject* control);
     void SetEditFocus(QLineEdit* edit);

@@ -163,12 +163,10 @@ void Tfrm_Main::CreateToolbar() {
             widget->setFocusPolicy(Qt::NoFocus);
         }
     }
-    // Closing the floating toolbar hides it until Preferences shows it again.
-    connect(tb_Toolbar, &QToolBar::visibilityChanged, this, [this](bool visible) {
-        if (!visible && tb_Toolbar->isFloating() && isVisible() && !isMinimized()) {
-            config_.ShowToolbar = false;
-        }
-    });
+    // Hiding the toolbar (its context menu, or closing it while it floats) keeps it hidden, also
+    // in later runs, until Preferences shows it again.
+    connect(tb_Toolbar->toggleViewAction(), &QAction::triggered, this,
+            [this](bool shown) { config_.ShowToolbar = shown; });
 }
 
 void Tfrm_Main::RefreshGlyphs() {

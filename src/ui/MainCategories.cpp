@@ -17,7 +17,7 @@ void Tfrm_Main::TabsChanged() {
         cat_Select->removeTab(cat_Select->count() - 1);
     }
     for (int t = 0; t < static_cast<int>(texts.size()); ++t) {
-        const QString text = ToQString(texts[static_cast<std::size_t>(t)]);
+        const QString text = ToCaption(texts[static_cast<std::size_t>(t)]);
         if (t < cat_Select->count()) {
             cat_Select->setTabText(t, text);
         } else {

@@ -15,7 +15,7 @@ void Tfrm_Main::LoadCategory(int categoryIndex) {
     loading_ = true;
     categories_.Current = categoryIndex;
     const TUnits& category = categories_.Item(categoryIndex);
-    cmd_Category->setText(ToQString(category.Name));
+    cmd_Category->setText(ToCaption(category.Name));
     txt_In->setText(ToQString(category.Recent.Value));
 
     list_In->setUpdatesEnabled(false);
@@ -105,10 +105,16 @@ void Tfrm_Main::ShowConversion() {
     }
 }
 
+TNumberFormat Tfrm_Main::ResultFormat() const {
+    TNumberFormat format = format_;
+    format.ViewType = config_.ViewType;
+    format.Precision = config_.Precision;
+    return format;
+}
+
 TConvertContext Tfrm_Main::ConvertContext() {
-    format_.ViewType = config_.ViewType;
-    format_.Precision = config_.Precision;
-    return TConvertContext{categories_, parser_, format_, PressureInType(), PressureOutType()};
+    return TConvertContext{categories_, parser_, ResultFormat(), PressureInType(),
+                           PressureOutType()};
 }
 
 void Tfrm_Main::list_SelectItem(QTreeWidget* list) {

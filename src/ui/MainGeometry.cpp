@@ -54,7 +54,9 @@ void Tfrm_Main::FitCategoryButton() {
     for (const std::string& name : categories_.Names) {
         widest = std::max(widest, metrics.horizontalAdvance(ToQString(name)));
     }
-    cmd_Category->setFixedWidth(widest + Scaled(20));
+    // The drop-down arrow is drawn beside the caption here, so its width comes on top.
+    const int arrow = style()->pixelMetric(QStyle::PM_MenuButtonIndicator, nullptr, cmd_Category);
+    cmd_Category->setFixedWidth(widest + Scaled(20) + arrow);
 }
 
 }  // namespace quantora

@@ -22,6 +22,16 @@ bool LeavesEditFocus(Qt::FocusReason reason) {
 
 }  // namespace
 
+bool Tfrm_Main::IsWindowShortcut(const QKeyEvent& key) const {
+    const QKeySequence pressed(key.keyCombination());
+    for (const QAction* command : {mnu_InvertConversion, mnu_ClearText, mnu_LocateUnit}) {
+        if (command->shortcut() == pressed) {
+            return true;
+        }
+    }
+    return false;
+}
+
 bool Tfrm_Main::Key_Press(const QString& text) const {
     const QList<uint> characters = text.toUcs4();
     const bool numbers = categories_.Current == categories_.NumbersIndex;
@@ -97,6 +107,17 @@ bool Tfrm_Main::eventFilter(QObject* watched, QEvent* event) {
                 }
             }
             break;
+        case QEvent::ShortcutOverride: {
+            // The edits claim some Ctrl keys for themselves (Ctrl+U erases the line on some
+            // desktops); the window's own commands come first.
+            auto* key = static_cast<QKeyEvent*>(event);
+            auto* widget = qobject_cast<QWidget*>(watched);
+            if (widget != nullptr && widget->window() == this && IsWindowShortcut(*key)) {
+                event->ignore();
+                return true;
+            }
+            break;
+        }
         case QEvent::KeyRelease: {
             auto* key = static_cast<QKeyEvent*>(event);
             auto* widget = qobject_cast<QWidget*>(watched);

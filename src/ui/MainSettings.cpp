@@ -145,18 +145,21 @@ void Tfrm_Main::ApplyFonts() {
           static_cast<QWidget*>(cmb_PressureIn), static_cast<QWidget*>(cmb_PressureOut),
           static_cast<QWidget*>(lab_Fractions)}) {
         control->setFont(main);
-        QPalette colours = control->palette();
+        // Only the colours that differ from the desktop's are set, so the rest follows a change
+        // between light and dark.
+        QPalette colours;
+        const QPalette desktop = palette();
         if (mainFont_.Color != SystemWindowTextColor && mainFont_.Color >= 0) {
             const QColor ink(mainFont_.Color & 0xFF, (mainFont_.Color >> 8) & 0xFF,
                              (mainFont_.Color >> 16) & 0xFF);
             colours.setColor(QPalette::Text, ink);
             colours.setColor(QPalette::WindowText, ink);
-        } else {
-            colours = QApplication::palette(control);
         }
         if (control == txt_Out) {
             // The result is read-only: it wears the button face, as a field the user cannot edit.
-            colours.setColor(QPalette::Base, colours.color(QPalette::Button));
+            for (const auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+                colours.setColor(group, QPalette::Base, desktop.color(group, QPalette::Button));
+            }
         }
         control->setPalette(colours);
     }

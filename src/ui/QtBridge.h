@@ -9,6 +9,10 @@ namespace quantora {
 inline QString ToQString(const std::string& text) {
     return QString::fromStdString(text);
 }
+// A name shown as a button, tab or menu caption: "&" stays a character, not an accelerator mark.
+inline QString ToCaption(const std::string& text) {
+    return QString::fromStdString(text).replace('&', "&&");
+}
 inline std::string ToStdString(const QString& text) {
     return text.toStdString();
 }

@@ -393,16 +393,26 @@ void Tfrm_Setup::opt_CalcOtherClick() {
 }
 
 void Tfrm_Setup::cmd_BrowseClick() {
+#ifdef Q_OS_WIN
+    const QString filter = QStringLiteral("All Program Files (*.exe);;All Files (*.*)");
+#else
+    // Programs carry no extension here.
+    const QString filter = QStringLiteral("All Files (*)");
+#endif
     const QString path = QFileDialog::getOpenFileName(
-        this, QStringLiteral("Select Calculator Program"), txt_CalcOther->text(),
-        QStringLiteral("All Program Files (*.exe);;All Files (*)"));
+        this, QStringLiteral("Select Calculator Program"), txt_CalcOther->text(), filter);
     if (!path.isEmpty()) {
         SetCalcProgram(path);
     }
 }
 
 void Tfrm_Setup::SetCalcProgram(const QString& path) {
+    // Lower case only where file names ignore case; elsewhere it would name another file.
+#ifdef Q_OS_WIN
     txt_CalcOther->setText(path.toLower());
+#else
+    txt_CalcOther->setText(path);
+#endif
 }
 
 void Tfrm_Setup::cmd_OKClick() {

@@ -1,4 +1,6 @@
 #include <QApplication>
+#include <QDateTime>
+#include <cstdio>
 
 #include "ui/Main.h"
 #include "ui/SettingsPath.h"
@@ -23,8 +25,17 @@ int main(int argc, char** argv) {
     instance.Listen([&window] { window.BringToFront(); });
     quantora::HonourStartupShowState(window);
     if (qEnvironmentVariableIsSet("QUANTORA_QUIT_AFTER_SHOW")) {
-        // For the start-up measurement: end as soon as the first window is on the screen.
-        QMetaObject::invokeMethod(&application, &QCoreApplication::quit, Qt::QueuedConnection);
+        // For the start-up measurement: tell when the first window is on the screen (wall clock,
+        // milliseconds since the epoch) and end.
+        QMetaObject::invokeMethod(
+            &application,
+            [] {
+                std::printf("shown %lld\n",
+                            static_cast<long long>(QDateTime::currentMSecsSinceEpoch()));
+                std::fflush(stdout);
+                QCoreApplication::quit();
+            },
+            Qt::QueuedConnection);
     }
     return QApplication::exec();
 }

@@ -81,11 +81,15 @@ TEST_F(CustomUnitsTest, ChecksRunInOrder) {
     EXPECT_EQ(CheckCustomUnit(names, "FOOT", "", "meter", parser, "0"), TUnitCheck::NameTaken);
     EXPECT_EQ(CheckCustomUnit(names, "Foot", "foot", "FOOT", parser, "x"),
               TUnitCheck::BasedOnItself);
-    EXPECT_EQ(CheckCustomUnit(names, "new", "", "meter", parser, "x"), TUnitCheck::InvalidValue);
+    EXPECT_EQ(CheckCustomUnit(names, "new", "", "meter", parser, "3 foot"),
+              TUnitCheck::InvalidValue);
+    EXPECT_EQ(CheckCustomUnit(names, "new", "", "meter", parser, "2*(3-3)"), TUnitCheck::ZeroValue);
+    EXPECT_EQ(CheckCustomUnit(names, "new", "", "meter", parser, "1/0"), TUnitCheck::InvalidValue);
     EXPECT_EQ(CheckCustomUnit(names, "new", "", "meter", parser, "0"), TUnitCheck::ZeroValue);
     EXPECT_EQ(CheckCustomUnit(names, "new", "", "meter", parser, "1e400"),
               TUnitCheck::InvalidValue);
     EXPECT_EQ(CheckCustomUnit(names, "new", "", "meter", parser, "2.5"), TUnitCheck::Ok);
+    EXPECT_EQ(ReadUnitValue(parser, "2*(3+1)").Value, 8);
     // A unit may change the case of its own name.
     EXPECT_EQ(CheckCustomUnit(names, "FOOT", "foot", "meter", parser, "3"), TUnitCheck::Ok);
     EXPECT_EQ(UnitCheckMessage(TUnitCheck::ZeroValue), "The value for a unit cannot be zero.");

@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QTextBrowser>
 #include <QTimer>
 #include <QtTest>
 #include <deque>
@@ -143,6 +144,18 @@ inline void PollModal(std::shared_ptr<std::function<void(QDialog&)>> work, bool*
 inline void WhenModal(std::function<void(QDialog&)> work, bool* handled = nullptr) {
     auto shared = std::make_shared<std::function<void(QDialog&)>>(std::move(work));
     QTimer::singleShot(0, [shared, handled] { PollModal(shared, handled, 0); });
+}
+
+// The page the help window shows, or an empty text when it is not open.
+inline QString ShownHelpPage() {
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+        if (widget->objectName() == QStringLiteral("frm_Help") && widget->isVisible()) {
+            return widget->findChild<QTextBrowser*>(QStringLiteral("txt_Page"))
+                ->source()
+                .toString();
+        }
+    }
+    return {};
 }
 
 // Saves a picture of `widget` when QUANTORA_SHOT_DIR names a folder, for looking at the dialogs.

@@ -1,10 +1,10 @@
 #include <QDesktopServices>
 #include <QLabel>
-#include <QLocale>
 #include <QUrl>
 #include <QtTest>
 
 #include "DialogTestHost.h"
+#include "engine/Regional.h"
 #include "engine/Version.h"
 #include "ui/About.h"
 
@@ -53,7 +53,7 @@ class TestAbout : public QObject {
         QFETCH(int, release);
         QFETCH(bool, preRelease);
         QFETCH(QString, version);
-        const QString march = QLocale::system().monthName(3, QLocale::ShortFormat);
+        const QString march = QString::fromStdString(ReadRegionalSettings().ShortMonthNames[2]);
         QCOMPARE(AboutVersionLine(TFileVersion{3, 1, release, 7, preRelease}, "2004-03-07"),
                  QStringLiteral("Version ") + version + QStringLiteral(" - ") + march +
                      QStringLiteral(" 07 2004"));

@@ -7,11 +7,13 @@
 #include <QListWidget>
 #include <QTest>
 #include <QTextBrowser>
+#include <QToolBar>
 #include <QToolButton>
 
 #include "support/WindowDriver.h"
 #include "ui/Calculator.h"
 #include "ui/Help.h"
+#include "ui/InputFilter.h"
 
 using namespace quantora;
 using test::SelectedUnit;
@@ -156,6 +158,54 @@ class TestCommands : public QObject {
         QCOMPARE(window->txt_Out->text(), QString("1,234.50"));
     }
 
+    void invertedInputReadsRegionalNumbers_data() {
+        QTest::addColumn<QString>("result");
+        QTest::addColumn<QString>("decimal");
+        QTest::addColumn<QString>("thousands");
+        QTest::addColumn<QString>("input");
+        QTest::newRow("plain") << "39.37007874"
+                               << "."
+                               << ","
+                               << "39.37007874";
+        QTest::newRow("thousands") << "1,234,500.25"
+                                   << "."
+                                   << ","
+                                   << "1234500.25";
+        QTest::newRow("decimal comma") << "1.234,5"
+                                       << ","
+                                       << "."
+                                       << "1234,5";
+        QTest::newRow("scientific") << "1.5E+20"
+                                    << "."
+                                    << ","
+                                    << "1.5E20";
+        QTest::newRow("eleven digits become ten") << "12345678901"
+                                                  << "."
+                                                  << ""
+                                                  << "1.23456789E10";
+        QTest::newRow("message") << "invalid or incomplete expression"
+                                 << "."
+                                 << ","
+                                 << "";
+        QTest::newRow("empty") << ""
+                               << "."
+                               << ","
+                               << "";
+        QTest::newRow("hexadecimal is no number") << "FF"
+                                                  << "."
+                                                  << ","
+                                                  << "";
+    }
+    void invertedInputReadsRegionalNumbers() {
+        QFETCH(QString, result);
+        QFETCH(QString, decimal);
+        QFETCH(QString, thousands);
+        QFETCH(QString, input);
+        QCOMPARE(QString::fromStdString(InvertedInput(result.toStdString(), decimal.toStdString(),
+                                                      thousands.toStdString())),
+                 input);
+    }
+
     void invertOfAMessageEmptiesTheInput() {
         test::TWindowFixture window;
         test::Convert(*window, "Length", "meter", "foot", "5*(");
@@ -250,6 +300,30 @@ class TestCommands : public QObject {
         window->findChild<QToolButton*>("cmd_AllResults")->click();
         QVERIFY(!window->list_Out->isColumnHidden(1));
         QCOMPARE(window->list_Out->currentItem()->text(1), window->txt_Out->text());
+    }
+
+    void commandShortcutsWorkInTheInput() {
+        test::TWindowFixture window;
+        test::TModalWatchdog watchdog;
+        test::Convert(*window, "Length", "meter", "kilometer", "1000");
+        window->txt_In->setFocus();
+        QTest::keyClick(window->txt_In, Qt::Key_I, Qt::ControlModifier);
+        QCOMPARE(test::SelectedUnit(window->list_In), QString("kilometer"));
+        QTest::keyClick(window->txt_In, Qt::Key_F, Qt::ControlModifier);
+        QVERIFY(window->txt_In->text().isEmpty());
+        watchdog.Expect("frm_Locate", [](QWidget* dialog) { dialog->close(); });
+        QTest::keyClick(window->txt_In, Qt::Key_U, Qt::ControlModifier);
+        QCOMPARE(watchdog.Handled(), 1);
+    }
+
+    void hidingTheToolbarIsRemembered() {
+        test::TWindowFixture window;
+        QVERIFY(!window->tb_Toolbar->isHidden());
+        window->tb_Toolbar->toggleViewAction()->trigger();
+        QVERIFY(window->tb_Toolbar->isHidden());
+        QVERIFY(!window->Config().ShowToolbar);
+        window->ApplySettings();
+        QVERIFY(window->tb_Toolbar->isHidden());
     }
 
     void calculatorThatCannotStartIsReported() {

@@ -196,6 +196,17 @@ class TestConversion : public QObject {
         QVERIFY(window->cmb_PressureIn->isHidden());
     }
 
+    void lostTargetKeepsTheResultUntilTheNextChange() {
+        test::TWindowFixture window;
+        test::Convert(*window, "Length", "meter", "centimeter", "2");
+        window->list_Out->clearSelection();
+        QCOMPARE(window->txt_Out->text(), QString("200"));
+        window->txt_In->setText("3");
+        QVERIFY(window->txt_Out->text().isEmpty());
+        const int length = window->Categories().FindCategory("Length");
+        QCOMPARE(window->Categories().Item(length).Recent, (TRecent{"3", "meter", ""}));
+    }
+
     void categoryWithoutUnitsShowsNothing() {
         test::TWindowFixture window;
         window->Categories().AddCategory("Empty Things");

@@ -3,13 +3,17 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QTabBar>
+#include <QToolButton>
 #include <QtTest>
 
 #include "DialogTestHost.h"
 #include "registry/CustomUnits.h"
+#include "support/WindowDriver.h"
 #include "ui/Addcat.h"
 #include "ui/CustUnits.h"
 #include "ui/Custcats.h"
+#include "ui/Help.h"
 
 using namespace quantora;
 using namespace quantora::testing;
@@ -95,10 +99,15 @@ class TestCustCats : public QObject {
         QCOMPARE(boxes.Last(), DuplicateMessage);
         QVERIFY(add.isVisible());
         QCOMPARE(add.result(), int(QDialog::Rejected));
+        // A name the settings file cannot carry as a section is refused as well.
+        add.txt_Name->setText(QStringLiteral("Odd ] name"));
+        add.cmd_OKClick();
+        QVERIFY(boxes.Last().contains(QStringLiteral("settings file")));
+        QCOMPARE(add.result(), int(QDialog::Rejected));
         add.txt_Name->setText(QStringLiteral("Lengths"));
         add.cmd_OKClick();
         QCOMPARE(add.result(), int(QDialog::Accepted));
-        QCOMPARE(boxes.boxes.size(), std::size_t(1));
+        QCOMPARE(boxes.boxes.size(), std::size_t(2));
     }
 
     void renameKeepsTheTabInPlaceAndAcceptsACaseChange() {
@@ -181,6 +190,50 @@ class TestCustCats : public QObject {
                  host.Categories().Tabs.Text(0));
     }
 
+    void theRealWindowFollowsAddRenameAndRemove() {
+        test::TTempSettings settings;
+        TMessageAnswerer boxes;
+        Tfrm_Main window(settings.Files());
+        window.show();
+        const auto tabs = [&window] {
+            QStringList texts;
+            for (int tab = 0; tab < window.cat_Select->count(); ++tab) {
+                texts << window.cat_Select->tabText(tab);
+            }
+            return texts;
+        };
+        Tfrm_CustCats dialog(window, &window);
+        dialog.show();
+        WhenModal([](QDialog& add) { EnterName(add, QStringLiteral("Aardvark")); });
+        dialog.cmd_AddClick();
+        QCOMPARE(window.cmd_Category->text(), QStringLiteral("Aardvark"));
+        const int place = tabs().indexOf(QStringLiteral("Aardvark"));
+        QVERIFY(place >= 0);
+
+        WhenModal([](QDialog& rename) { EnterName(rename, QStringLiteral("Zymurgy")); });
+        dialog.cmd_ModifyClick();
+        QCOMPARE(tabs().indexOf(QStringLiteral("Zymurgy")), place);
+        QCOMPARE(window.cmd_Category->text(), QStringLiteral("Zymurgy"));
+
+        boxes.answers = {true};
+        dialog.cmd_RemoveClick();
+        QVERIFY(!tabs().contains(QStringLiteral("Zymurgy")));
+        QCOMPARE(window.cat_Select->currentIndex(), 0);
+        QCOMPARE(window.cmd_Category->text(), tabs().front());
+    }
+
+    void helpOpensTheCustomCategoriesPage() {
+        TTestHost host;
+        Tfrm_CustCats dialog(host, nullptr);
+        dialog.show();
+        QTest::mouseClick(dialog.cmd_Help, Qt::LeftButton);
+        QCOMPARE(ShownHelpPage(), HelpPage(HelpCustomCategories));
+        Tfrm_AddCustCat add(Tfrm_AddCustCat::AddMode, {}, {}, &dialog);
+        add.show();
+        QTest::mouseClick(add.cmd_Help, Qt::LeftButton);
+        QCOMPARE(ShownHelpPage(), HelpPage(HelpCustomCategories));
+    }
+
     void theCategoryLimitIsShownInAnErrorBox() {
         TTestHost host;
         for (int c = host.Categories().Count(); c < MaxCategories; ++c) {
@@ -210,6 +263,9 @@ class TestCustCats : public QObject {
         WhenModal(
             [&](QDialog& units) {
                 auto& form = dynamic_cast<Tfrm_CustUnits&>(units);
+                // Placed lower and further right than the dialog it was opened from.
+                QVERIFY(form.pos().x() > dialog.pos().x());
+                QVERIFY(form.pos().y() > dialog.pos().y());
                 QCOMPARE(form.cmb_Categories->currentText(), QStringLiteral("Mine"));
                 form.cmb_Categories->setCurrentText(QStringLiteral("Other"));
                 form.cmb_CategoriesChange();

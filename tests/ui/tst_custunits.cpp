@@ -3,12 +3,17 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QToolButton>
 #include <QtTest>
 
 #include "DialogTestHost.h"
 #include "registry/CustomUnits.h"
+#include "support/WindowDriver.h"
+#include "ui/Addcat.h"
 #include "ui/Addunit.h"
 #include "ui/CustUnits.h"
+#include "ui/Custcats.h"
+#include "ui/Help.h"
 
 using namespace quantora;
 using namespace quantora::testing;
@@ -40,6 +45,42 @@ class TestCustUnits : public QObject {
     Q_OBJECT
 
   private slots:
+    void theUnitLimitIsShownInAnErrorBox() {
+        TTestHost host;
+        host.AddCustomCategory("Full");
+        host.SelectCategory("Full");
+        TUnits& full = host.Current();
+        host.Config().SortUnits = false;  // filling a sorted category re-sorts on every unit
+        for (int u = 1; u <= MaxUnitsPerCategory; ++u) {
+            full.Unit(full.AddUnit("u" + std::to_string(u), "", u)).Custom = true;
+        }
+        TMessageAnswerer boxes;
+        Tfrm_CustUnits dialog(host, nullptr, nullptr);
+        dialog.show();
+        const int entries = dialog.lst_CustUnits->count();
+        WhenModal([](QDialog& add) {
+            EnterUnit(add, QStringLiteral("one more"), QStringLiteral("u1"), QStringLiteral("2"));
+        });
+        dialog.cmd_AddClick();
+        QCOMPARE(boxes.boxes.back().Kind, TMessageKind::Error);
+        QVERIFY(boxes.Last().contains(QStringLiteral("maximum number of units allowed")));
+        QCOMPARE(dialog.lst_CustUnits->count(), entries);
+        QCOMPARE(full.Count(), MaxUnitsPerCategory);
+    }
+
+    void helpOpensTheCustomUnitsPage() {
+        TTestHost host;
+        Tfrm_CustUnits dialog(host, nullptr, nullptr);
+        dialog.show();
+        QTest::mouseClick(dialog.cmd_Help, Qt::LeftButton);
+        QCOMPARE(ShownHelpPage(), HelpPage(HelpCustomUnits));
+        Tfrm_AddCustUnit add(Tfrm_AddCustUnit::AddMode, host.Current(), host.Parser(), ".", {},
+                             &dialog);
+        add.show();
+        QTest::mouseClick(add.cmd_Help, Qt::LeftButton);
+        QCOMPARE(ShownHelpPage(), HelpPage(HelpCustomUnits));
+    }
+
     void lockedCategoryTakesNoUnits() {
         TTestHost host;
         host.Current().Locked = true;
@@ -231,6 +272,51 @@ class TestCustUnits : public QObject {
         dialog.cmd_ModifyClick();
         QCOMPARE(host.Current().Unit(1).Name, std::string("even"));
         QCOMPARE(host.Current().Unit(1).Factor, 1.0L);
+    }
+
+    void customDataMadeInTheDialogsSurvivesARestart() {
+        test::TTempSettings settings;
+        TMessageAnswerer boxes;
+        {
+            Tfrm_Main window(settings.Files());
+            window.show();
+            Tfrm_CustCats cats(window, &window);
+            cats.show();
+            WhenModal([](QDialog& add) {
+                dynamic_cast<Tfrm_AddCustCat&>(add).txt_Name->setText(QStringLiteral("Garden"));
+                QTest::mouseClick(dynamic_cast<Tfrm_AddCustCat&>(add).cmd_OK, Qt::LeftButton);
+            });
+            cats.cmd_AddClick();
+            QCOMPARE(window.cmd_Category->text(), QStringLiteral("Garden"));
+            WhenModal([](QDialog& dialog) {
+                auto& units = dynamic_cast<Tfrm_CustUnits&>(dialog);
+                WhenModal([](QDialog& add) { EnterUnit(add, QStringLiteral("plot")); });
+                units.cmd_AddClick();
+                WhenModal([](QDialog& add) {
+                    EnterUnit(add, QStringLiteral("bed"), QStringLiteral("plot"),
+                              QStringLiteral("1/4"));
+                });
+                units.cmd_AddClick();
+                QCOMPARE(units.lab_Stats->text(), QStringLiteral("1 bed = 0.25 plot"));
+                units.accept();
+            });
+            cats.cmd_UnitsClick();
+            QCOMPARE(cats.lab_Stats->text(),
+                     QStringLiteral("The selected category contains 2 units."));
+            QCOMPARE(test::Captions(window.list_In).size(), 2);
+        }
+        Tfrm_Main window(settings.Files());
+        TCategories& categories = window.Categories();
+        const int garden = categories.FindCategory("Garden");
+        QVERIFY(garden > 0);
+        QVERIFY(categories.Item(garden).Custom);
+        const TUnits& units = categories.Item(garden);
+        QCOMPARE(units.Count(), 2);
+        const TUnitEntry& bed = units.Unit(units.FindUnit("bed"));
+        QCOMPARE(double(bed.Factor), 4.0);
+        QCOMPARE(bed.BasedOn, std::string("plot"));
+        QVERIFY(bed.Custom);
+        QCOMPARE(units.Unit(units.FindUnit("plot")).Factor, 1.0L);
     }
 
     void baseUnitAmongOthersIsShownAgainstAnotherUnit() {

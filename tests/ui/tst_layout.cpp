@@ -4,8 +4,10 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QLabel>
+#include <QPushButton>
 #include <QTabBar>
 #include <QTest>
+#include <QToolBar>
 #include <QToolButton>
 
 #include "support/WindowDriver.h"
@@ -22,6 +24,14 @@ class TestLayout : public QObject {
         const QSize extra = window.size() - window.pan->size();
         window.resize(QSize(width, height) + extra);
         QApplication::processEvents();
+    }
+
+    // Types the name into the dialog's own name field, as a user would, and accepts.
+    static void ChooseFile(QFileDialog* dialog, const QString& path) {
+        auto* name = dialog->findChild<QLineEdit*>("fileNameEdit");
+        QVERIFY(name != nullptr);
+        name->setText(path);
+        static_cast<QDialog*>(dialog)->done(QDialog::Accepted);
     }
 
   private slots:
@@ -89,6 +99,29 @@ class TestLayout : public QObject {
         QCOMPARE(window->txt_In->width(), window->txt_Out->width());
         QCOMPARE(window->txt_In->width(), (400 - 64) / 2);
         QCOMPARE(window->list_In->width(), 168);
+    }
+
+    void controlsCarryTheirNamesAndAccessibleNames() {
+        test::TWindowFixture window;
+        for (const char* name :
+             {"txt_In",          "ico_Arrow",        "txt_Out",         "list_In",
+              "list_Out",        "cmb_PressureIn",   "cmb_PressureOut", "cat_Select",
+              "cmd_Category",    "cmd_Invert",       "cmd_LocateUnit",  "ToolbarButton971",
+              "cmd_Preferences", "cmd_SortABC",      "cmd_AllResults",  "cmd_EditCut",
+              "cmd_EditCopy",    "cmd_EditCopyConv", "cmd_EditPaste",   "cmd_CustUnits",
+              "cmd_CustCats",    "cmd_Calc",         "cmd_MetricPre",   "cmd_Help"}) {
+            const auto* control = window->findChild<QWidget*>(name);
+            QVERIFY2(control != nullptr, name);
+            QVERIFY2(!control->accessibleName().isEmpty(), name);
+        }
+        QVERIFY(window->findChild<QLabel*>("lab_Fractions") != nullptr);
+        QCOMPARE(window->findChild<QToolBar*>("tb_Toolbar")->windowTitle(), QString("Toolbar"));
+        QCOMPARE(window->findChild<QToolButton*>("cmd_Invert")->toolTip(),
+                 QString("Invert Conversion"));
+        QCOMPARE(window->mnu_LocateUnit->text(), QString("Locate &Unit..."));
+        QCOMPARE(window->mnu_LocateUnit->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_U));
+        QCOMPARE(window->mnu_Contents->shortcut(), QKeySequence(Qt::Key_F1));
+        QCOMPARE(window->minimumSize(), QSize(window->Scaled(350), window->Scaled(250)));
     }
 
     void keyboardMovesBetweenCategoriesWithWrapping() {
@@ -168,10 +201,57 @@ class TestLayout : public QObject {
             }
         }
         QCOMPARE(checked, 1);
+        // The keyboard starts on the shown category and moves by rows and columns.
+        QMenu* popup = window->CategoryMenu();
+        popup->popup(window->mapToGlobal(QPoint(0, 0)));
+        QVERIFY(QTest::qWaitForWindowExposed(popup));
+        auto* focused = qobject_cast<QPushButton*>(QApplication::focusWidget());
+        QVERIFY(focused != nullptr);
+        QCOMPARE(focused->accessibleName(), QString("Mass"));
+        QTest::keyClick(focused, Qt::Key_Right);
+        focused = qobject_cast<QPushButton*>(QApplication::focusWidget());
+        QCOMPARE(focused->accessibleName(), QString::fromStdString(window->Categories().Tabs.Text(
+                                                window->Categories().Tabs.IndexOf("Mass") + 13)));
+        QTest::keyClick(focused, Qt::Key_Return);
+        QVERIFY(!popup->isVisible());
+        QCOMPARE(window->cmd_Category->text(), focused->accessibleName());
         // Choosing an item shows its category.
         columns[1][0]->trigger();
         QCOMPARE(window->Categories().Tabs.TabIndex(), 13);
         QCOMPARE(window->cmd_Category->text(), columns[1][0]->text());
+    }
+
+    void sortedCategoriesShowTheFirstAlphabetically() {
+        test::TWindowFixture window;
+        window->SelectCategory("Pressure");
+        window->Config().SortCategories = true;
+        window->SortCategoryTabs();
+        const TCategoryTabs& tabs = window->Categories().Tabs;
+        QCOMPARE(tabs.TabIndex(), 0);
+        QCOMPARE(window->cmd_Category->text(), QString::fromStdString(tabs.Text(0)));
+        QCOMPARE(window->cat_Select->tabText(0), QString::fromStdString(tabs.Text(0)));
+        QVERIFY(TabTextLess(tabs.Text(0), tabs.Text(1)));
+        // A new category takes its alphabetical place and is shown.
+        TCategories& categories = window->Categories();
+        categories.Item(categories.AddCategory("Aardvark")).Custom = true;
+        QCOMPARE(tabs.Text(0), std::string("Aardvark"));
+        QCOMPARE(window->cmd_Category->text(), QString("Aardvark"));
+        QCOMPARE(window->cat_Select->currentIndex(), 0);
+    }
+
+    void ampersandInANameIsShownAsItself() {
+        test::TWindowFixture window;
+        TCategories& categories = window->Categories();
+        categories.Item(categories.AddCategory("R&D")).Custom = true;
+        window->SelectCategory("R&D");
+        QCOMPARE(window->cmd_Category->text(), QString("R&&D"));
+        const int tab = categories.Tabs.IndexOf("R&D");
+        QCOMPARE(window->cat_Select->tabText(tab), QString("R&&D"));
+        window->BuildCategoryMenu();
+        const auto* menu = static_cast<TCategoryMenu*>(window->CategoryMenu());
+        const QAction* item = menu->Columns().back().back();
+        QCOMPARE(item->text(), QString("R&&D"));
+        QVERIFY(item->isChecked());
     }
 
     void categoryButtonFitsTheWidestName() {
@@ -193,8 +273,7 @@ class TestLayout : public QObject {
             auto* save = qobject_cast<QFileDialog*>(dialog);
             QCOMPARE(save->windowTitle(), QString("Save Dump File As"));
             QCOMPARE(save->nameFilters(), QStringList{"Text Files (*.txt)"});
-            save->selectFile(path);
-            static_cast<QDialog*>(save)->accept();
+            ChooseFile(save, path);
         });
         QTest::keyClick(window->txt_In, Qt::Key_F12,
                         Qt::ControlModifier | Qt::AltModifier | Qt::ShiftModifier);
@@ -209,8 +288,7 @@ class TestLayout : public QObject {
 
         watchdog.Expect("save_Dialog", [path](QWidget* dialog) {
             auto* save = qobject_cast<QFileDialog*>(dialog);
-            save->selectFile(path + "-values.txt");
-            static_cast<QDialog*>(save)->accept();
+            ChooseFile(save, path + "-values.txt");
         });
         QTest::keyClick(window->txt_In, Qt::Key_F11,
                         Qt::ControlModifier | Qt::AltModifier | Qt::ShiftModifier);

@@ -4,9 +4,12 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTimer>
+#include <QToolButton>
 #include <QtTest>
 
 #include "DialogTestHost.h"
+#include "support/WindowDriver.h"
+#include "ui/Help.h"
 #include "ui/Locate.h"
 
 using namespace quantora;
@@ -30,10 +33,18 @@ int UnitCount(TTestHost& host) {
     return count;
 }
 
+int CategoriesWithUnits(TTestHost& host) {
+    int count = 0;
+    for (int c = 1; c <= host.Categories().Count(); ++c) {
+        count += host.Categories().Item(c).Count() > 0 ? 1 : 0;
+    }
+    return count;
+}
+
 // Two custom categories; "foot" is also in Length, which comes first in catalogue order.
 void AddCategories(TTestHost& host) {
-    host.AddCustomCategory("Shoes", {{"foot", 1}, {"Metre stick", 2}});
-    host.AddCustomCategory("Greek", {{"\xce\xbc-thing", 1}});
+    host.AddCustomCategory("Shoes", {{"foot", 1}, {"Zqx stick", 2}, {"abzqx", 3}});
+    host.AddCustomCategory("Qwerty Greek", {{"\xce\xbc-thing", 1}});
 }
 
 }  // namespace
@@ -52,7 +63,9 @@ class TestLocate : public QObject {
         QCOMPARE(dialog.lab_Search->text(), QStringLiteral("&Type All or Part of a Unit Name   "));
         QCOMPARE(dialog.lst_Matches->count(), UnitCount(host));
         QCOMPARE(dialog.lab_Stats->text(),
-                 QStringLiteral("%1 units from 3 categories are displayed.").arg(UnitCount(host)));
+                 QStringLiteral("%1 units from %2 categories are displayed.")
+                     .arg(UnitCount(host))
+                     .arg(CategoriesWithUnits(host)));
         QVERIFY(dialog.opt_MatchAll->isChecked());
         QVERIFY(!dialog.cmd_Go->isEnabled());
         QVERIFY(!dialog.cmd_Go->isDefault());
@@ -78,13 +91,15 @@ class TestLocate : public QObject {
         AddCategories(host);
         Tfrm_Locate dialog(host, TLocateMode::Unit, nullptr);
         dialog.show();
-        dialog.txt_Search->setText(QStringLiteral("  MET "));
+        dialog.txt_Search->setText(QStringLiteral("  ZQX "));
         dialog.opt_MatchStart->click();  // runs at once
-        QCOMPARE(Entries(dialog.lst_Matches), QStringList({"meter", "Metre stick"}));
-        QCOMPARE(dialog.lab_Stats->text(),
-                 QStringLiteral("2 units from 2 categories are displayed."));
+        QCOMPARE(Entries(dialog.lst_Matches), QStringList({"Zqx stick"}));
         dialog.opt_MatchAll->click();
-        QVERIFY(Entries(dialog.lst_Matches).contains(QStringLiteral("kilometer")));
+        QCOMPARE(Entries(dialog.lst_Matches), QStringList({"abzqx", "Zqx stick"}));
+        QCOMPARE(dialog.lab_Stats->text(), QStringLiteral("2 units from 1 category is displayed."));
+        dialog.txt_Search->setText(QStringLiteral("FOOT"));
+        dialog.timer_TimerTimer();
+        QVERIFY(dialog.lab_Stats->text().contains(QStringLiteral("categories are displayed.")));
 
         dialog.txt_Search->setText(QStringLiteral("stick"));
         dialog.timer_TimerTimer();
@@ -108,15 +123,16 @@ class TestLocate : public QObject {
     void goShowsTheFirstCategoryHoldingTheUnit() {
         TTestHost host;
         AddCategories(host);
-        host.SelectCategory("Greek");
+        host.SelectCategory("Qwerty Greek");
         host.Config().FindStyle = FindAnywhere;
         Tfrm_Locate dialog(host, TLocateMode::Unit, nullptr);
         dialog.show();
         dialog.txt_Search->setText(QStringLiteral("foot"));
-        dialog.timer_TimerTimer();
-        QCOMPARE(Entries(dialog.lst_Matches), QStringList({"foot", "foot"}));
         dialog.opt_MatchStart->click();
-        dialog.lst_Matches->setCurrentRow(1);
+        const QStringList matches = Entries(dialog.lst_Matches);
+        QCOMPARE(matches.count(QStringLiteral("foot")), 2);
+        QVERIFY(!dialog.cmd_Go->isEnabled());
+        dialog.lst_Matches->setCurrentRow(matches.lastIndexOf(QStringLiteral("foot")));
         QVERIFY(dialog.cmd_Go->isEnabled());
         QTest::mouseClick(dialog.cmd_Go, Qt::LeftButton);
         QCOMPARE(dialog.result(), int(QDialog::Accepted));
@@ -125,6 +141,41 @@ class TestLocate : public QObject {
         QCOMPARE(host.sourceUnit, std::string("foot"));
         QCOMPARE(host.mainChanges, 1);
         QCOMPARE(host.Config().FindStyle, int(FindStartOfName));
+    }
+
+    void theChosenUnitBecomesTheWindowsSourceUnit() {
+        test::TTempSettings settings;
+        Tfrm_Main window(settings.Files());
+        window.show();
+        test::Convert(window, "Length", QStringLiteral("meter"), QStringLiteral("foot"),
+                      QStringLiteral("2"));
+        window.SelectCategory("Mass");
+        WhenModal([](QDialog& dialog) {
+            auto& form = dynamic_cast<Tfrm_Locate&>(dialog);
+            form.txt_Search->setText(QStringLiteral("mile"));
+            form.opt_MatchStart->click();
+            const int row = Entries(form.lst_Matches).indexOf(QStringLiteral("mile"));
+            QVERIFY(row >= 0);
+            form.lst_Matches->setCurrentRow(row);
+            QTest::mouseClick(form.cmd_Go, Qt::LeftButton);
+        });
+        ShowLocate(window, &window, TLocateMode::Unit);
+        QCOMPARE(window.cmd_Category->text(), QStringLiteral("Length"));
+        QCOMPARE(test::SelectedUnit(window.list_In), QStringLiteral("mile"));
+        QCOMPARE(test::SelectedUnit(window.list_Out), QStringLiteral("foot"));
+        QCOMPARE(window.txt_Out->text(), QStringLiteral("10560"));
+        QCOMPARE(window.Config().FindStyle, int(FindStartOfName));
+    }
+
+    void helpOpensThePageOfTheMode() {
+        TTestHost host;
+        for (const auto& [mode, topic] : {std::pair{TLocateMode::Unit, HelpLocateUnit},
+                                          std::pair{TLocateMode::Category, HelpLocateCategory}}) {
+            Tfrm_Locate dialog(host, mode, nullptr);
+            dialog.show();
+            QTest::mouseClick(dialog.cmd_Help, Qt::LeftButton);
+            QCOMPARE(ShownHelpPage(), HelpPage(topic));
+        }
     }
 
     void cancelKeepsTheSearchStyle() {
@@ -151,8 +202,8 @@ class TestLocate : public QObject {
             QCOMPARE(form.windowTitle(), QStringLiteral("Locate Category"));
             QCOMPARE(form.lab_Search->text(),
                      QStringLiteral("&Type All or Part of a Category Name   "));
-            QCOMPARE(form.lab_Stats->text(), QStringLiteral("3 categories are displayed."));
-            form.txt_Search->setText(QStringLiteral("gre"));
+            QVERIFY(form.lab_Stats->text().endsWith(QStringLiteral(" categories are displayed.")));
+            form.txt_Search->setText(QStringLiteral("qwer"));
             form.timer_TimerTimer();
             QCOMPARE(form.lab_Stats->text(), QStringLiteral("1 category is displayed."));
             SaveShot(form, QStringLiteral("locate-category"));
@@ -162,7 +213,7 @@ class TestLocate : public QObject {
             form.lst_MatchesDblClick();
         });
         ShowLocate(host, nullptr, TLocateMode::Category);
-        QCOMPARE(host.Current().Name, std::string("Greek"));
+        QCOMPARE(host.Current().Name, std::string("Qwerty Greek"));
         QCOMPARE(host.mainChanges, 1);
     }
 
@@ -171,12 +222,12 @@ class TestLocate : public QObject {
         AddCategories(host);
         TMessageAnswerer boxes;
         Tfrm_Locate dialog(host, TLocateMode::Unit, nullptr);
-        dialog.txt_Search->setText(QStringLiteral("stick"));
+        dialog.txt_Search->setText(QStringLiteral("zqx stick"));
         dialog.timer_TimerTimer();
         dialog.lst_Matches->setCurrentRow(0);
         dialog.opt_MatchStart->setChecked(true);
         TUnits& shoes = host.Categories().Item(host.Categories().FindCategory("Shoes"));
-        shoes.RemoveUnit(shoes.FindUnit("Metre stick"));
+        shoes.RemoveUnit(shoes.FindUnit("Zqx stick"));
         const int current = host.Categories().Current;
         dialog.Apply();
         QCOMPARE(boxes.Last(), QStringLiteral("Could not locate the selected unit."));

@@ -4,11 +4,13 @@
 #include <QApplication>
 #include <QDir>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPixmap>
 #include <QStyleFactory>
 #include <QTest>
 
 #include "support/TestSupport.h"
+#include "ui/Glyphs.h"
 #include "ui/Main.h"
 
 using namespace quantora;
@@ -22,7 +24,8 @@ class TestScreenshots : public QObject {
         Tfrm_Main window(settings.Files());
         window.resize(640, 480);
         const QString folder = qEnvironmentVariable("QUANTORA_SHOTS_DIR");
-        for (const char* name : {"Length", "Pressure", "Fractions", "Numbers", "Temperature"}) {
+        for (const char* name : {"Length", "Pressure", "Fractions", "Numbers", "Temperature",
+                                 "Radiation - Absorbed Dose"}) {
             window.SelectCategory(name);
             window.txt_In->setText("12.5");
             QApplication::processEvents();
@@ -32,6 +35,46 @@ class TestScreenshots : public QObject {
                 QDir().mkpath(folder);
                 shot.save(folder + "/" + name + ".png");
             }
+        }
+    }
+
+    void categoryMenuAndHelp() {
+        test::TTempSettings settings;
+        Tfrm_Main window(settings.Files());
+        window.SelectCategory("Mass");
+        window.BuildCategoryMenu();
+        QMenu* menu = window.CategoryMenu();
+        menu->popup(window.mapToGlobal(QPoint(10, 40)));
+        QApplication::processEvents();
+        const QPixmap shot = menu->grab();
+        QVERIFY(!shot.isNull());
+        menu->close();
+        window.mnu_MetricPrefixesClick();
+        QApplication::processEvents();
+        QWidget* help = nullptr;
+        for (QWidget* top : QApplication::topLevelWidgets()) {
+            if (top->objectName() == "frm_Help") {
+                help = top;
+            }
+        }
+        QVERIFY(help != nullptr);
+        const QPixmap page = help->grab();
+        const QString folder = qEnvironmentVariable("QUANTORA_SHOTS_DIR");
+        if (!folder.isEmpty()) {
+            shot.save(folder + "/category-menu.png");
+            page.save(folder + "/help.png");
+        }
+        help->close();
+    }
+
+    void applicationIcon() {
+        LoadResources();
+        const QPixmap icon = AppIcon().pixmap(128, 128);
+        QVERIFY(!icon.isNull());
+        const QString folder = qEnvironmentVariable("QUANTORA_SHOTS_DIR");
+        if (!folder.isEmpty()) {
+            icon.save(folder + "/icon.png");
+            AppIcon().pixmap(32, 32).save(folder + "/icon32.png");
         }
     }
 
@@ -48,10 +91,14 @@ class TestScreenshots : public QObject {
         dark.setColor(QPalette::ButtonText, QColor(230, 230, 230));
         dark.setColor(QPalette::Highlight, QColor(42, 127, 212));
         dark.setColor(QPalette::HighlightedText, Qt::white);
-        QApplication::setPalette(dark);
         {
             Tfrm_Main window(settings.Files());
             window.resize(640, 480);
+            // Switching while the window is open: its fields follow.
+            QApplication::setPalette(dark);
+            QApplication::processEvents();
+            QCOMPARE(window.txt_Out->palette().color(QPalette::Base), QColor(60, 60, 64));
+            QCOMPARE(window.txt_In->palette().color(QPalette::Base), QColor(30, 30, 30));
             window.txt_In->setText("42");
             QApplication::processEvents();
             const QPixmap shot = window.grab();

@@ -5,12 +5,16 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
+#include <QTabBar>
 #include <QTabWidget>
+#include <QToolBar>
+#include <QToolButton>
 #include <QtTest>
 
 #include "DialogTestHost.h"
-#include "engine/Format.h"
+#include "support/WindowDriver.h"
 #include "ui/Dialogs.h"
+#include "ui/Help.h"
 #include "ui/Setup.h"
 
 using namespace quantora;
@@ -89,9 +93,6 @@ class TestSetup : public QObject {
         QCOMPARE(dialog.lab_Sample->text(), QStringLiteral("1234567.899"));
         dialog.spin_Decimal->setValue(2);
         QCOMPARE(dialog.lab_Sample->text(), QStringLiteral("1234567.899"));
-        if (FormatResult(1.5L, TNumberFormat{Fixed, 0, ".", ","}) == "1.5") {
-            QSKIP("the result formats are not built yet");
-        }
         ClickBox(dialog.opt_Result[2]);
         QVERIFY(dialog.spin_Decimal->isEnabled());
         QCOMPARE(dialog.lab_Sample->text(), QStringLiteral("1234567.90"));
@@ -266,6 +267,57 @@ class TestSetup : public QObject {
         QCOMPARE(host.mainChanges, 1);
     }
 
+    void theRealWindowTakesTheNewOrderAndFormat() {
+        test::TTempSettings settings;
+        Tfrm_Main window(settings.Files());
+        window.show();
+        test::Convert(window, "Length", QStringLiteral("meter"), QStringLiteral("foot"),
+                      QStringLiteral("1"));
+        window.Config().SortCategories = false;
+        QStringList expected;
+        for (int tab = 0; tab < window.cat_Select->count(); ++tab) {
+            expected << window.cat_Select->tabText(tab);
+        }
+        expected.move(2, 0);
+        WhenModal([](QDialog& dialog) {
+            auto& form = dynamic_cast<Tfrm_Setup&>(dialog);
+            if (form.chk_SortCats->isChecked()) {
+                form.chk_SortCats->click();
+            }
+            form.lst_Categories->setCurrentRow(2);
+            form.cmd_UpClick();
+            form.cmd_UpClick();
+            form.opt_Result[2]->click();
+            form.spin_Decimal->setValue(2);
+            form.chk_ShowTB->setChecked(false);
+            QTest::mouseClick(form.cmd_OK, Qt::LeftButton);
+        });
+        ShowPreferences(window, &window);
+        QStringList tabs;
+        for (int tab = 0; tab < window.cat_Select->count(); ++tab) {
+            tabs << window.cat_Select->tabText(tab);
+        }
+        QCOMPARE(tabs, expected);
+        QCOMPARE(window.cat_Select->currentIndex(), 0);
+        QCOMPARE(window.cmd_Category->text(), expected.front());
+        QVERIFY(window.tb_Toolbar->isHidden());
+        QCOMPARE(window.Config().ViewType, int(Fixed));
+        QCOMPARE(window.Config().Precision, 2);
+    }
+
+    void helpFollowsThePageInFront() {
+        TTestHost host;
+        Tfrm_Setup dialog(host, nullptr);
+        dialog.show();
+        const int topics[] = {HelpPreferencesGeneral, HelpPreferencesFormat, HelpPreferencesFonts,
+                              HelpPreferencesOrder};
+        for (int page = 0; page < 4; ++page) {
+            dialog.tab_Tabs->setCurrentIndex(page);
+            QTest::mouseClick(dialog.cmd_Help, Qt::LeftButton);
+            QCOMPARE(ShownHelpPage(), HelpPage(topics[page]));
+        }
+    }
+
     void anEmptyCalculatorPathCannotBeConfirmed() {
         TTestHost host;
         TMessageAnswerer boxes;
@@ -284,11 +336,16 @@ class TestSetup : public QObject {
         QCOMPARE(dialog.tab_Tabs->currentIndex(), 0);
         QVERIFY(dialog.isVisible());
         dialog.SetCalcProgram(QStringLiteral("/Opt/Tools/MyCalc"));
-        QCOMPARE(dialog.txt_CalcOther->text(), QStringLiteral("/opt/tools/mycalc"));
+#ifdef Q_OS_WIN
+        const QString stored = QStringLiteral("/opt/tools/mycalc");
+#else
+        const QString stored = QStringLiteral("/Opt/Tools/MyCalc");  // case matters here
+#endif
+        QCOMPARE(dialog.txt_CalcOther->text(), stored);
         dialog.cmd_OKClick();
         QCOMPARE(dialog.result(), int(QDialog::Accepted));
         dialog.Apply();
-        QCOMPARE(host.Config().CalcProgram, std::string("/opt/tools/mycalc"));
+        QCOMPARE(QString::fromStdString(host.Config().CalcProgram), stored);
         dialog.opt_CalcDefault->click();
         QVERIFY(!dialog.txt_CalcOther->isEnabled());
         dialog.Apply();

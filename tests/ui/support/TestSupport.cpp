@@ -52,7 +52,8 @@ void TModalWatchdog::Expect(const QString& objectName, THandler handler) {
 
 void TModalWatchdog::Check() {
     QWidget* modal = QApplication::activeModalWidget();
-    if (modal == nullptr) {
+    // A handler that runs an event loop of its own must not see its dialog again as a stranger.
+    if (modal == nullptr || busy_) {
         return;
     }
     const auto found = expected_.find(modal->objectName());
@@ -60,7 +61,9 @@ void TModalWatchdog::Check() {
         THandler handler = std::move(found->second);
         expected_.erase(found);
         ++handled_;
+        busy_ = true;
         handler(modal);
+        busy_ = false;
         return;
     }
     const QString name = modal->objectName().isEmpty()

@@ -62,6 +62,7 @@ class TModalWatchdog : public QObject {
     QTimer timer_;
     std::map<QString, THandler> expected_;
     int handled_ = 0;
+    bool busy_ = false;
     QStringList unexpected_;
 };
 

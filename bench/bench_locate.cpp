@@ -1,0 +1,45 @@
+// One Locate search: every unit of the built-in catalogue, and of a registry filled to its limits
+// (128 categories of 256 units), matched and sorted as the list shows them.
+#include <benchmark/benchmark.h>
+
+#include <string>
+
+#include "catalogue/Catalogue.h"
+#include "registry/Locate.h"
+#include "registry/Registry.h"
+#include "settings/Config.h"
+
+namespace {
+
+void BM_LocateCatalogue(benchmark::State& state) {
+    quantora::TQXConfig config;
+    quantora::TCategories categories(config);
+    quantora::BuildCatalogue(categories);
+    const char* key = state.range(0) == 0 ? "" : "met";
+    for (auto _ : state) {
+        const auto result = quantora::SearchUnits(categories, key, quantora::FindAnywhere);
+        benchmark::DoNotOptimize(result.Names.data());
+    }
+}
+BENCHMARK(BM_LocateCatalogue)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+
+void BM_LocateFullRegistry(benchmark::State& state) {
+    quantora::TQXConfig config;
+    quantora::TCategories categories(config);
+    for (int c = 0; c < quantora::MaxCategories; ++c) {
+        quantora::TUnits& category =
+            categories.Item(categories.AddCategory("Category " + std::to_string(c)));
+        for (int u = 0; u < quantora::MaxUnitsPerCategory; ++u) {
+            category.AddUnit("unit " + std::to_string(c) + "-" + std::to_string(u), "", u + 1);
+        }
+    }
+    for (auto _ : state) {
+        const auto result = quantora::SearchUnits(categories, "", quantora::FindAnywhere);
+        benchmark::DoNotOptimize(result.Names.data());
+    }
+}
+BENCHMARK(BM_LocateFullRegistry)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();
