@@ -426,7 +426,7 @@ bool TIniFile::WriteString(std::string_view section, std::string_view key, std::
     }
     std::string oneLine(value);
     for (char& c : oneLine) {
-        if (c == '\r' || c == '\n') {
+        if (IsControl(c)) {
             c = ' ';
         }
     }

@@ -18,6 +18,24 @@ bool IsDigit(char32_t c) {
 
 }  // namespace
 
+QValidator::State TWholeCharacters::validate(QString& input, int& position) const {
+    for (qsizetype k = 0; k < input.size();) {
+        const bool pair =
+            k + 1 < input.size() && input[k].isHighSurrogate() && input[k + 1].isLowSurrogate();
+        if (pair) {
+            k += 2;
+        } else if (input[k].isSurrogate()) {
+            input.remove(k, 1);
+            if (position > k) {
+                --position;
+            }
+        } else {
+            ++k;
+        }
+    }
+    return Acceptable;
+}
+
 bool AcceptInputCharacter(char32_t character, bool numbersCategory, const QString& decimalChar) {
     if (character < 32) {
         return true;

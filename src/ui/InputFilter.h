@@ -3,9 +3,19 @@
 #pragma once
 
 #include <QString>
+#include <QValidator>
 #include <string>
 
 namespace quantora {
+
+// Keeps the input field free of half characters. Its length limit counts UTF-16 units, so the cut
+// of a paste at the limit can split a character written with two of them (an emoji, say); the
+// orphaned half is dropped, as it would only reach the conversion memory as garbage.
+class TWholeCharacters : public QValidator {
+  public:
+    using QValidator::QValidator;
+    State validate(QString& input, int& position) const override;
+};
 
 bool AcceptInputCharacter(char32_t character, bool numbersCategory, const QString& decimalChar);
 

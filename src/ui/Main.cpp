@@ -17,6 +17,7 @@
 #include "registry/Dump.h"
 #include "ui/DumpFile.h"
 #include "ui/Glyphs.h"
+#include "ui/InputFilter.h"
 #include "ui/QtBridge.h"
 
 namespace quantora {
@@ -120,6 +121,7 @@ void Tfrm_Main::CreateControls() {
     txt_In->setObjectName("txt_In");
     txt_In->setAccessibleName("Value to convert");
     txt_In->setMaxLength(1024);
+    txt_In->setValidator(new TWholeCharacters(txt_In));
     txt_In->setToolTip("Type a number or an expression");
     ico_Arrow = new QLabel(pan);
     ico_Arrow->setObjectName("ico_Arrow");

@@ -120,6 +120,9 @@ TConvertContext Tfrm_Main::ConvertContext() {
 void Tfrm_Main::list_SelectItem(QTreeWidget* list) {
     if (!list->selectedItems().isEmpty()) {
         MainChange();
+    } else {
+        // A deselection converts nothing, but Copy Conversion needs a pair of units.
+        UpdateEditCommands();
     }
 }
 

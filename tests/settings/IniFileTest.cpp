@@ -123,6 +123,10 @@ TEST(IniFile, RefusesNamesTheFormatCannotCarryAndKeepsValuesOnOneLine) {
     const TIniFile again = Parsed(ini.Text());
     EXPECT_EQ(again.Sections(), std::vector<std::string>{"S"});
     EXPECT_EQ(again.ReadString("S", "K", "?"), "line  [Quantora] ViewType=3");
+    // Every other control character is a blank too: no raw NUL or escape in a text file.
+    EXPECT_TRUE(ini.WriteString("S", "T", std::string("tab\there nul\0end\x1b\x7f", 18)));
+    EXPECT_EQ(ini.Text().find('\0'), std::string::npos);
+    EXPECT_EQ(Parsed(ini.Text()).ReadString("S", "T", "?"), "tab here nul end");
 }
 
 TEST(IniFile, ReadsUtf8AndFallsBackToWindows1252) {

@@ -88,6 +88,25 @@ class TestCommands : public QObject {
         QVERIFY(!window->mnu_EditCopyConv->isEnabled());
     }
 
+    void copyConversionFollowsADeselectionAtOnce() {
+        test::TWindowFixture window;
+        test::Convert(*window, "Length", "meter", "foot", "5");
+        QVERIFY(window->mnu_EditCopyConv->isEnabled());
+        // A Ctrl+click takes the selection away: no conversion runs, yet the pair is gone.
+        QTreeWidgetItem* foot = window->list_Out->currentItem();
+        window->list_Out->scrollToItem(foot);
+        QTest::mouseClick(window->list_Out->viewport(), Qt::LeftButton, Qt::ControlModifier,
+                          window->list_Out->visualItemRect(foot).center());
+        QVERIFY(window->list_Out->selectedItems().isEmpty());
+        QVERIFY(!window->mnu_EditCopyConv->isEnabled());
+        QVERIFY(!window->findChild<QToolButton*>("cmd_EditCopyConv")->isEnabled());
+        window->list_In->clearSelection();
+        window->list_Out->setCurrentItem(foot);
+        QVERIFY(!window->mnu_EditCopyConv->isEnabled());
+        window->list_In->setCurrentItem(window->list_In->topLevelItem(0));
+        QVERIFY(window->mnu_EditCopyConv->isEnabled());
+    }
+
     void copyTakesTheSelectionOrTheWholeText() {
         test::TWindowFixture window;
         test::Convert(*window, "Length", "meter", "centimeter", "12.5");

@@ -59,6 +59,42 @@ class TestConversion : public QObject {
         QCOMPARE(window->txt_Out->text(), QString("invalid or incomplete expression"));
     }
 
+    void pasteCutAtTheLimitKeepsWholeCharacters_data() {
+        QTest::addColumn<QString>("before");
+        QTest::addColumn<int>("cursor");
+        QTest::addColumn<QString>("pasted");
+        QTest::addColumn<QString>("shown");
+        const QString emoji = QString::fromUtf8("😀");
+        QTest::newRow("the last character would be cut in half")
+            << "" << 0 << QString(1023, '1') + emoji << QString(1023, '1');
+        QTest::newRow("only whole characters of a long paste")
+            << "" << 0 << emoji.repeated(600) << emoji.repeated(512);
+        QTest::newRow("a half before the text already there")
+            << "5" << 0 << QString(1022, '1') + emoji << QString(1022, '1') + "5";
+        QTest::newRow("a paste that fits is kept whole")
+            << "5" << 1 << QString(1021, '1') + emoji << "5" + QString(1021, '1') + emoji;
+    }
+    void pasteCutAtTheLimitKeepsWholeCharacters() {
+        QFETCH(QString, before);
+        QFETCH(int, cursor);
+        QFETCH(QString, pasted);
+        QFETCH(QString, shown);
+        test::TWindowFixture window;
+        window->SelectCategory("Length");
+        window->txt_In->setText(before);
+        window->txt_In->setFocus();
+        window->txt_In->setCursorPosition(cursor);
+        QGuiApplication::clipboard()->setText(pasted);
+        window->mnu_EditPasteClick();
+        QCOMPARE(window->txt_In->text(), shown);
+        // The same holds for text set from code, and the memory holds what is shown.
+        window->txt_In->setText(QString(1023, '1') + QString::fromUtf8("😀"));
+        QCOMPARE(window->txt_In->text(), QString(1023, '1'));
+        const int length = window->Categories().FindCategory("Length");
+        QCOMPARE(QString::fromStdString(window->Categories().Item(length).Recent.Value),
+                 window->txt_In->text());
+    }
+
     void danglingInputIsCompleted_data() {
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("result");
