@@ -201,6 +201,7 @@ TToolbarState LoadToolbar(const TIniFile& ini) {
     toolbar.FloatLeft = ini.ReadInteger(ToolbarSection, "FloatLeft", 0);
     toolbar.FloatTop = ini.ReadInteger(ToolbarSection, "FloatTop", 0);
     toolbar.Visible = ini.ReadBool(ToolbarSection, "Visible", true);
+    toolbar.State = ini.ReadString(ToolbarSection, "State", "");
     return toolbar;
 }
 
@@ -373,6 +374,13 @@ void SaveConfig(TIniFile& ini, const TQXConfig& config, const TCategories& categ
     ini.WriteInteger(ToolbarSection, "FloatLeft", state.Toolbar.FloatLeft);
     ini.WriteInteger(ToolbarSection, "FloatTop", state.Toolbar.FloatTop);
     ini.WriteBool(ToolbarSection, "Visible", state.Toolbar.Visible);
+    // Without a record of its own the keys above are the toolbar's whole place; an older
+    // record left in the file would contradict them.
+    if (state.Toolbar.State.empty()) {
+        ini.DeleteKey(ToolbarSection, "State");
+    } else {
+        ini.WriteString(ToolbarSection, "State", state.Toolbar.State);
+    }
 }
 
 bool SaveConfig(const std::string& path, const TQXConfig& config, const TCategories& categories,

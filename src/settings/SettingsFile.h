@@ -103,6 +103,10 @@ struct TToolbarState {
     int FloatLeft = 0;
     int FloatTop = 0;
     bool Visible = true;
+    // The window's own record of the toolbar's place (key "State"), kept as opaque text: it
+    // also brings a floating toolbar back where it floated, which the keys above cannot. Empty
+    // when the file has none; the window checks it and falls back to the keys above.
+    std::string State;
 
     bool operator==(const TToolbarState&) const = default;
 };

@@ -108,6 +108,9 @@ class Tfrm_Main : public QMainWindow, public TMainWindowHost, private TCategoryT
     void LoadSettings();
     void SaveSettings();
     void RestoreToolbar(const TToolbarState& toolbar);
+    bool RestoreToolbarRecord(const TToolbarState& toolbar);
+    void DockToolbar(TDockedTo dock);
+    bool ToolbarOnAScreen() const;
     TToolbarState ToolbarPlace() const;
     void ApplyFonts();
     void On_Resize();

@@ -10,8 +10,6 @@
 #include <QToolButton>
 #include <QTreeWidget>
 
-#include <map>
-
 #include "settings/IniFile.h"
 #include "settings/SettingsFile.h"
 #include "ui/Main.h"
@@ -58,44 +56,6 @@ void Tfrm_Main::LoadSettings() {
     SelectCategory(state.ActiveCategory);
     RestoreToolbar(state.Toolbar);
     settingsLoaded_ = true;
-}
-
-void Tfrm_Main::RestoreToolbar(const TToolbarState& toolbar) {
-    if (!toolbar.Stored) {
-        return;
-    }
-    // A toolbar that floated comes back docked at the top: Qt gives no way to float it from code.
-    static const std::map<TDockedTo, Qt::ToolBarArea> Areas{
-        {TDockedTo::Top, Qt::TopToolBarArea},
-        {TDockedTo::Bottom, Qt::BottomToolBarArea},
-        {TDockedTo::Left, Qt::LeftToolBarArea},
-        {TDockedTo::Right, Qt::RightToolBarArea},
-        {TDockedTo::Floating, Qt::TopToolBarArea}};
-    const Qt::ToolBarArea area = Areas.at(toolbar.DockedTo);
-    if (toolBarArea(tb_Toolbar) != area) {
-        addToolBar(area, tb_Toolbar);
-        tb_Toolbar->setVisible(config_.ShowToolbar);
-    }
-}
-
-TToolbarState Tfrm_Main::ToolbarPlace() const {
-    TToolbarState toolbar;
-    toolbar.Stored = true;
-    toolbar.Visible = config_.ShowToolbar;
-    if (tb_Toolbar->isFloating()) {
-        toolbar.DockedTo = TDockedTo::Floating;
-        toolbar.FloatLeft = tb_Toolbar->x();
-        toolbar.FloatTop = tb_Toolbar->y();
-        return toolbar;
-    }
-    static const std::map<Qt::ToolBarArea, TDockedTo> Docks{
-        {Qt::TopToolBarArea, TDockedTo::Top},
-        {Qt::BottomToolBarArea, TDockedTo::Bottom},
-        {Qt::LeftToolBarArea, TDockedTo::Left},
-        {Qt::RightToolBarArea, TDockedTo::Right}};
-    const auto dock = Docks.find(toolBarArea(tb_Toolbar));
-    toolbar.DockedTo = dock != Docks.end() ? dock->second : TDockedTo::Top;
-    return toolbar;
 }
 
 void Tfrm_Main::SaveSettings() {

@@ -67,7 +67,8 @@ TEST(MainSection, EveryKeySurvivesASaveAndALoad) {
     state.Font2 = TFontData{"Noto Sans", 11, false, true, -2147483640 + 5};
     state.PressureInType = 1;
     state.PressureOutType = 1;
-    state.Toolbar = TToolbarState{true, TDockedTo::Floating, 2, 35, 300, 400, false};
+    state.Toolbar =
+        TToolbarState{true, TDockedTo::Floating, 2, 35, 300, 400, false, "AAD/+w==AAAAC3Rc"};
 
     const TIniFile ini = first.Save();
     EXPECT_EQ(
@@ -174,9 +175,44 @@ TEST(Toolbar, ReadsItsSectionAndTheOriginalDockNames) {
         TSession session;
         session.Load(std::string("[tb_Toolbar]\nDockedTo=") + c.dockedTo +
                      "\nDockRow=1\nDockPos=20\nFloatLeft=-5\nFloatTop=7\nVisible=0\n");
-        EXPECT_EQ(session.State.Toolbar, (TToolbarState{true, c.expected, 1, 20, -5, 7, false}))
+        EXPECT_EQ(session.State.Toolbar, (TToolbarState{true, c.expected, 1, 20, -5, 7, false, ""}))
             << c.dockedTo;
     }
+}
+
+TEST(Toolbar, TheWindowsRecordIsKeptAsItsTextBesideTheKeys) {
+    // Whatever the window wrote comes back to it unchanged through the file's text, also what
+    // a damaged file holds: the window, not the file reader, judges the record.
+    for (const std::string& record : std::vector<std::string>{
+             "AAAA/wAAAAD9AAAAAAAAAlgAAAGkAAAABAAAAAQAAAAIAAAACPwAAAABAAAAAgAAAAEAAAAU",
+             "%%% not a record ]] =", std::string(5000, 'Q')}) {
+        TSession first;
+        first.State.Toolbar = TToolbarState{true, TDockedTo::Bottom, 0, 12, 0, 0, true, record};
+        TIniFile written;
+        written.Parse(first.Save().Text());
+        EXPECT_EQ(written.Keys(ToolbarSection),
+                  (std::vector<std::string>{"DockedTo", "DockRow", "DockPos", "FloatLeft",
+                                            "FloatTop", "Visible", "State"}));
+        TSession second;
+        second.Load(written);
+        EXPECT_EQ(second.State.Toolbar, first.State.Toolbar) << record.substr(0, 20);
+    }
+}
+
+TEST(Toolbar, WithoutARecordTheKeysAloneRemain) {
+    TSession session;
+    session.Load("[tb_Toolbar]\nDockedTo=Left\nState=left over by an earlier run\n");
+    EXPECT_EQ(session.State.Toolbar.State, "left over by an earlier run");
+    session.State.Toolbar.State.clear();
+    const TIniFile ini = session.Save();
+    EXPECT_FALSE(ini.ValueExists(ToolbarSection, "State"));
+    EXPECT_EQ(ini.ReadString(ToolbarSection, "DockedTo", ""), "Left");
+
+    TSession older;  // a file from before the record existed
+    older.Load("[tb_Toolbar]\nDockedTo=Right\nVisible=1\n");
+    EXPECT_TRUE(older.State.Toolbar.Stored);
+    EXPECT_EQ(older.State.Toolbar.DockedTo, TDockedTo::Right);
+    EXPECT_EQ(older.State.Toolbar.State, "");
 }
 
 }  // namespace

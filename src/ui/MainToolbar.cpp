@@ -1,0 +1,104 @@
+// The toolbar's place across a restart: docked at an edge and row, or floating where it floated.
+#include <QByteArray>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QToolBar>
+
+#include <algorithm>
+#include <map>
+
+#include "ui/Main.h"
+
+namespace quantora {
+namespace {
+
+// The window's own record of the toolbar's place carries this version; a record of another one
+// is left aside for the plain keys.
+constexpr int ToolbarRecordVersion = 1;
+
+}  // namespace
+
+void Tfrm_Main::RestoreToolbar(const TToolbarState& toolbar) {
+    if (!toolbar.Stored) {
+        return;
+    }
+    if (!RestoreToolbarRecord(toolbar)) {
+        DockToolbar(toolbar.DockedTo);
+    }
+    tb_Toolbar->setVisible(config_.ShowToolbar);
+}
+
+bool Tfrm_Main::RestoreToolbarRecord(const TToolbarState& toolbar) {
+    if (toolbar.State.empty()) {
+        return false;
+    }
+    const QByteArray::FromBase64Result record = QByteArray::fromBase64Encoding(
+        QByteArray::fromStdString(toolbar.State), QByteArray::AbortOnBase64DecodingErrors);
+    if (!record) {
+        return false;
+    }
+    const QByteArray built = saveState(ToolbarRecordVersion);
+    if (!restoreState(record.decoded, ToolbarRecordVersion)) {
+        return false;  // a damaged record changes nothing
+    }
+    // A record that disagrees with the keys was left behind by a program that wrote only the
+    // keys; and a toolbar floating off every screen (a monitor was removed) would be out of
+    // reach: both give way to the keys, where a floating toolbar docks at the top.
+    if (ToolbarPlace().DockedTo == toolbar.DockedTo &&
+        (!tb_Toolbar->isFloating() || ToolbarOnAScreen())) {
+        return true;
+    }
+    restoreState(built, ToolbarRecordVersion);
+    return false;
+}
+
+void Tfrm_Main::DockToolbar(TDockedTo dock) {
+    // Without the window's record, a toolbar that floated comes back docked at the top: Qt gives
+    // no way to float it from code.
+    static const std::map<TDockedTo, Qt::ToolBarArea> Areas{
+        {TDockedTo::Top, Qt::TopToolBarArea},
+        {TDockedTo::Bottom, Qt::BottomToolBarArea},
+        {TDockedTo::Left, Qt::LeftToolBarArea},
+        {TDockedTo::Right, Qt::RightToolBarArea},
+        {TDockedTo::Floating, Qt::TopToolBarArea}};
+    const Qt::ToolBarArea area = Areas.at(dock);
+    if (toolBarArea(tb_Toolbar) != area) {
+        addToolBar(area, tb_Toolbar);
+    }
+}
+
+bool Tfrm_Main::ToolbarOnAScreen() const {
+    const QRect place = tb_Toolbar->frameGeometry();
+    // Enough of it shows to see it and to take it by its handle.
+    const QSize enough(std::min(place.width(), Scaled(32)), std::min(place.height(), Scaled(16)));
+    const QList<QScreen*> screens = QGuiApplication::screens();
+    return std::any_of(screens.begin(), screens.end(), [&](const QScreen* screen) {
+        const QRect seen = place.intersected(screen->availableGeometry());
+        return seen.width() >= enough.width() && seen.height() >= enough.height();
+    });
+}
+
+TToolbarState Tfrm_Main::ToolbarPlace() const {
+    TToolbarState toolbar;
+    toolbar.Stored = true;
+    toolbar.Visible = config_.ShowToolbar;
+    toolbar.State = saveState(ToolbarRecordVersion).toBase64().toStdString();
+    if (tb_Toolbar->isFloating()) {
+        toolbar.DockedTo = TDockedTo::Floating;
+        toolbar.FloatLeft = tb_Toolbar->x();
+        toolbar.FloatTop = tb_Toolbar->y();
+        return toolbar;
+    }
+    static const std::map<Qt::ToolBarArea, TDockedTo> Docks{
+        {Qt::TopToolBarArea, TDockedTo::Top},
+        {Qt::BottomToolBarArea, TDockedTo::Bottom},
+        {Qt::LeftToolBarArea, TDockedTo::Left},
+        {Qt::RightToolBarArea, TDockedTo::Right}};
+    const auto dock = Docks.find(toolBarArea(tb_Toolbar));
+    toolbar.DockedTo = dock != Docks.end() ? dock->second : TDockedTo::Top;
+    toolbar.DockPos =
+        tb_Toolbar->orientation() == Qt::Horizontal ? tb_Toolbar->x() : tb_Toolbar->y();
+    return toolbar;
+}
+
+}  // namespace quantora
