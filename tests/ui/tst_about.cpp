@@ -22,10 +22,13 @@ class TUrlCatcher : public QObject {
     void open(const QUrl& url) { urls << url; }
 };
 
-class TestAbout : public QObject {
+class TestAbout : public TDialogTests {
     Q_OBJECT
 
   private slots:
+    void init() { StartWatch(); }
+    void cleanup() { EndWatch(); }
+
     void initTestCase() {
         for (const char* scheme : {"mailto", "http", "https"}) {
             QDesktopServices::setUrlHandler(QString::fromLatin1(scheme), &catcher_, "open");

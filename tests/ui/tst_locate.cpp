@@ -49,10 +49,13 @@ void AddCategories(TTestHost& host) {
 
 }  // namespace
 
-class TestLocate : public QObject {
+class TestLocate : public TDialogTests {
     Q_OBJECT
 
   private slots:
+    void init() { StartWatch(); }
+    void cleanup() { EndWatch(); }
+
     void opensWithEverythingListed() {
         TTestHost host;
         AddCategories(host);
@@ -150,7 +153,7 @@ class TestLocate : public QObject {
         test::Convert(window, "Length", QStringLiteral("meter"), QStringLiteral("foot"),
                       QStringLiteral("2"));
         window.SelectCategory("Mass");
-        WhenModal([](QDialog& dialog) {
+        WhenModal(QStringLiteral("frm_Locate"), [](QDialog& dialog) {
             auto& form = dynamic_cast<Tfrm_Locate&>(dialog);
             form.txt_Search->setText(QStringLiteral("mile"));
             form.opt_MatchStart->click();
@@ -181,7 +184,7 @@ class TestLocate : public QObject {
     void cancelKeepsTheSearchStyle() {
         TTestHost host;
         host.Config().FindStyle = FindStartOfName;
-        WhenModal([](QDialog& dialog) {
+        WhenModal(QStringLiteral("frm_Locate"), [](QDialog& dialog) {
             auto& form = dynamic_cast<Tfrm_Locate&>(dialog);
             QVERIFY(form.opt_MatchStart->isChecked());
             form.opt_MatchAll->click();
@@ -197,7 +200,7 @@ class TestLocate : public QObject {
     void doubleClickChoosesACategory() {
         TTestHost host;
         AddCategories(host);
-        WhenModal([](QDialog& dialog) {
+        WhenModal(QStringLiteral("frm_Locate"), [](QDialog& dialog) {
             auto& form = dynamic_cast<Tfrm_Locate&>(dialog);
             QCOMPARE(form.windowTitle(), QStringLiteral("Locate Category"));
             QCOMPARE(form.lab_Search->text(),
@@ -220,7 +223,7 @@ class TestLocate : public QObject {
     void aUnitGoneMeanwhileIsReported() {
         TTestHost host;
         AddCategories(host);
-        TMessageAnswerer boxes;
+        test::TMessageBoxAnswerer boxes;
         Tfrm_Locate dialog(host, TLocateMode::Unit, nullptr);
         dialog.txt_Search->setText(QStringLiteral("zqx stick"));
         dialog.timer_TimerTimer();
