@@ -13,6 +13,7 @@
 #include "registry/Names.h"
 #include "registry/Registry.h"
 #include "ui/DialogSupport.h"
+#include "ui/Dpi.h"
 #include "ui/Help.h"
 #include "ui/MainWindowHost.h"
 #include "ui/MessageBoxes.h"
@@ -93,7 +94,7 @@ Tfrm_Locate::Tfrm_Locate(TMainWindowHost& host, TLocateMode mode, QWidget* paren
     connect(cmd_Help, &QPushButton::clicked, this, &Tfrm_Locate::cmd_HelpClick);
     SetMode(mode);
     RunSearch();
-    setFixedSize(sizeHint().expandedTo(QSize(393, 349)));
+    setFixedSize(sizeHint().expandedTo(ScaledSize(this, QSize(393, 349))));
     txt_Search->setFocus();
 }
 

@@ -15,6 +15,7 @@
 
 #include "registry/Registry.h"
 #include "ui/DialogSupport.h"
+#include "ui/Dpi.h"
 #include "ui/Help.h"
 #include "ui/MainWindowHost.h"
 #include "ui/MessageBoxes.h"
@@ -82,7 +83,7 @@ Tfrm_Setup::Tfrm_Setup(TMainWindowHost& host, QWidget* parent) : QDialog(parent)
     opt_CalcOtherClick();
     opt_ResultClick();
     tab_Tabs->setCurrentIndex(0);
-    setFixedSize(sizeHint().expandedTo(QSize(409, 329)));
+    setFixedSize(sizeHint().expandedTo(ScaledSize(this, QSize(409, 329))));
 }
 
 void Tfrm_Setup::cmd_OKClick() {

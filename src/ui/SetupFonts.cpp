@@ -9,6 +9,7 @@
 #include <QPushButton>
 
 #include "ui/DialogSupport.h"
+#include "ui/Dpi.h"
 #include "ui/MainWindowHost.h"
 
 namespace quantora {
@@ -20,7 +21,7 @@ QWidget* Tfrm_Setup::BuildFontsPage() {
         QLabel* label = MakeLabel(page, name, QStringLiteral("Sample 123.456"));
         label->setFrameShape(QFrame::StyledPanel);
         label->setAlignment(Qt::AlignCenter);
-        label->setMinimumHeight(48);
+        label->setMinimumHeight(ScaledPixels(page, 48));
         return label;
     };
     lab_Font1 = sample("lab_Font1");

@@ -10,6 +10,7 @@
 
 #include "engine/Format.h"
 #include "ui/DialogSupport.h"
+#include "ui/Dpi.h"
 #include "ui/MainWindowHost.h"
 #include "ui/QtBridge.h"
 
@@ -42,7 +43,7 @@ QWidget* Tfrm_Setup::BuildResultPage() {
     spin_Decimal = new QSpinBox(page);
     spin_Decimal->setObjectName(QStringLiteral("spin_Decimal"));
     spin_Decimal->setRange(0, 9);
-    spin_Decimal->setMaximumWidth(64);
+    spin_Decimal->setMaximumWidth(ScaledPixels(page, 64));
     // Arrows only: the number cannot be typed.
     if (auto* edit = spin_Decimal->findChild<QLineEdit*>()) {
         edit->setReadOnly(true);
@@ -54,7 +55,7 @@ QWidget* Tfrm_Setup::BuildResultPage() {
     layout->addWidget(MakeHeading(page, "lab_Preview", QStringLiteral("Preview   ")), 7, 0, 1, 3);
     lab_Sample = MakeLabel(page, "lab_Sample", QString());
     QFont sample(QStringLiteral("Verdana"));
-    sample.setPixelSize(21);
+    sample.setPixelSize(ScaledPixels(page, 21));
     sample.setBold(true);
     lab_Sample->setFont(sample);
     lab_Sample->setAlignment(Qt::AlignCenter);

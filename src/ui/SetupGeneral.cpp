@@ -10,6 +10,7 @@
 #include <QRadioButton>
 
 #include "ui/DialogSupport.h"
+#include "ui/Dpi.h"
 
 namespace quantora {
 
@@ -30,7 +31,7 @@ QWidget* Tfrm_Setup::BuildGeneralPage() {
     txt_CalcOther = new QLineEdit(page);
     txt_CalcOther->setObjectName(QStringLiteral("txt_CalcOther"));
     cmd_Browse = MakeButton(page, "cmd_Browse", QStringLiteral("..."));
-    cmd_Browse->setMaximumWidth(32);
+    cmd_Browse->setMaximumWidth(ScaledPixels(page, 32));
 
     auto* layout = new QGridLayout(page);
     layout->addWidget(MakeHeading(page, "lab_Display", QStringLiteral("Display   ")), 0, 0, 1, 3);
