@@ -170,6 +170,22 @@ class TestLocate : public TDialogTests {
         QCOMPARE(window.Config().FindStyle, int(FindStartOfName));
     }
 
+    void enterDoesNotChoose() {
+        TTestHost host;
+        Tfrm_Locate dialog(host, TLocateMode::Unit, nullptr);
+        dialog.show();
+        dialog.lst_Matches->setCurrentRow(0);
+        QVERIFY(dialog.cmd_Go->isEnabled());
+        QVERIFY(!dialog.cmd_Go->isDefault());
+        for (QWidget* widget : {static_cast<QWidget*>(dialog.lst_Matches),
+                                static_cast<QWidget*>(dialog.txt_Search)}) {
+            widget->setFocus();
+            QTest::keyClick(widget, Qt::Key_Return);
+            QVERIFY(dialog.isVisible());
+        }
+        QCOMPARE(dialog.result(), int(QDialog::Rejected));
+    }
+
     void helpOpensThePageOfTheMode() {
         TTestHost host;
         for (const auto& [mode, topic] : {std::pair{TLocateMode::Unit, HelpLocateUnit},
