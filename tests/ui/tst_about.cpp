@@ -7,6 +7,7 @@
 #include "engine/Regional.h"
 #include "engine/Version.h"
 #include "ui/About.h"
+#include "ui/Dpi.h"
 
 using namespace quantora;
 using namespace quantora::testing;
@@ -89,6 +90,10 @@ class TestAbout : public TDialogTests {
         QVERIFY(box.lab_Settings->toolTip().endsWith(QStringLiteral("Quantora/Quantora.ini")));
         QCOMPARE(box.palette().color(QPalette::Window), QColor(Qt::black));
         QVERIFY(!box.img_Logo->pixmap().isNull());
+        // Laid out in 96-dpi pixels and grown with the screen's logical dpi.
+        QCOMPARE(box.size(), ScaledSize(&box, QSize(473, 213)));
+        QCOMPARE(box.img_Logo->pixmap().size(), ScaledSize(&box, QSize(225, 175)));
+        QCOMPARE(box.lab_Title->font().pixelSize(), ScaledPixels(&box, 29));
     }
 
     void linksOpenAndStayOpen() {
