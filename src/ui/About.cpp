@@ -41,7 +41,8 @@ class TShadowLabel : public QLabel {
         painter.setFont(font());
         const QRect area = contentsRect();
         painter.setPen(Qt::white);
-        painter.drawText(area.translated(2, 2), static_cast<int>(alignment()), text());
+        const int shadow = ScaledPixels(this, 2);
+        painter.drawText(area.translated(shadow, shadow), static_cast<int>(alignment()), text());
         painter.setPen(QColor(Qt::red));
         painter.drawText(area, static_cast<int>(alignment()), text());
     }
