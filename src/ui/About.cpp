@@ -12,6 +12,7 @@
 
 #include "engine/Regional.h"
 #include "engine/Version.h"
+#include "ui/Dpi.h"
 #include "ui/QtBridge.h"
 
 // The window is a static library, so its compiled-in resources are registered by hand.
@@ -40,7 +41,8 @@ class TShadowLabel : public QLabel {
         painter.setFont(font());
         const QRect area = contentsRect();
         painter.setPen(Qt::white);
-        painter.drawText(area.translated(2, 2), static_cast<int>(alignment()), text());
+        const int shadow = ScaledPixels(this, 2);
+        painter.drawText(area.translated(shadow, shadow), static_cast<int>(alignment()), text());
         painter.setPen(QColor(Qt::red));
         painter.drawText(area, static_cast<int>(alignment()), text());
     }
@@ -80,6 +82,29 @@ QFrame* Bevel(QWidget* parent, const char* name, int top) {
     line->setGeometry(ColumnLeft + 8, top, ColumnWidth - 24, 2);
     line->setAttribute(Qt::WA_TransparentForMouseEvents);
     return line;
+}
+
+// The box is laid out in 96-dpi pixels; on a denser screen every place, size, pixel font and the
+// logo grow alike.
+void ScaleToScreen(QDialog* box, QLabel* logo) {
+    const auto scaled = [box](int pixels) { return ScaledPixels(box, pixels); };
+    if (scaled(960) == 960) {
+        return;
+    }
+    for (QWidget* child : box->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        const QRect place = child->geometry();
+        child->setGeometry(scaled(place.x()), scaled(place.y()), scaled(place.width()),
+                           scaled(place.height()));
+        QFont font = child->font();
+        if (font.pixelSize() > 0) {
+            font.setPixelSize(scaled(font.pixelSize()));
+            child->setFont(font);
+        }
+    }
+    const QPixmap picture = logo->pixmap();
+    logo->setPixmap(picture.scaled(ScaledSize(box, picture.size()), Qt::KeepAspectRatio,
+                                   Qt::SmoothTransformation));
+    box->setFixedSize(ScaledSize(box, box->size()));
 }
 
 void OpenAddress(const QString& address) {
@@ -178,9 +203,10 @@ Tfrm_About::Tfrm_About(const QString& settingsFilePath, QWidget* parent) : QDial
     lab_Settings->setGeometry(8, ClientHeight, ClientWidth - 16, SettingsLineHeight - 2);
     lab_Settings->setAlignment(Qt::AlignCenter);
     lab_Settings->setStyleSheet(QStringLiteral("color: #b0b0b0;"));
+    lab_Settings->setAttribute(Qt::WA_TransparentForMouseEvents);
+    ScaleToScreen(this, img_Logo);
     lab_Settings->setText(QFontMetrics(lab_Settings->font())
                               .elidedText(settingsText, Qt::ElideMiddle, lab_Settings->width()));
-    lab_Settings->setAttribute(Qt::WA_TransparentForMouseEvents);
 
     auto* clicks = new TClickFilter(this, [this](QObject* watched) {
         if (watched == lab_Email) {

@@ -13,6 +13,7 @@
 #include "registry/Registry.h"
 #include "settings/SettingsFile.h"
 #include "ui/DialogSupport.h"
+#include "ui/Dpi.h"
 #include "ui/Help.h"
 #include "ui/MessageBoxes.h"
 #include "ui/QtBridge.h"
@@ -61,7 +62,7 @@ Tfrm_AddCustUnit::Tfrm_AddCustUnit(TMode mode, const TUnits& category, TParser& 
     layout->addWidget(cmd_Help, 5, 2);
     layout->setColumnStretch(0, 1);
     layout->setColumnStretch(1, 1);
-    setFixedSize(sizeHint().expandedTo(QSize(329, 173)));
+    setFixedSize(sizeHint().expandedTo(ScaledSize(this, QSize(329, 173))));
 
     txt_Name->setText(ToQString(ownName));
     connect(txt_Name, &QLineEdit::textChanged, this, &Tfrm_AddCustUnit::IsOk);

@@ -16,6 +16,7 @@
 #include "ui/Addunit.h"
 #include "ui/Custcats.h"
 #include "ui/DialogSupport.h"
+#include "ui/Dpi.h"
 #include "ui/Help.h"
 #include "ui/MainWindowHost.h"
 #include "ui/MessageBoxes.h"
@@ -61,7 +62,7 @@ Tfrm_CustUnits::Tfrm_CustUnits(TMainWindowHost& host, Tfrm_CustCats* custCats, Q
     layout->addWidget(lst_CustUnits, 2, 0);
     layout->addWidget(lab_Stats, 3, 0);
     layout->addLayout(buttons, 0, 1, 4, 1);
-    setFixedSize(sizeHint().expandedTo(QSize(433, 244)));
+    setFixedSize(sizeHint().expandedTo(ScaledSize(this, QSize(433, 244))));
 
     // The category box lists the index tabs sorted, with the shown tab chosen.
     const TCategories& categories = host_.Categories();

@@ -11,6 +11,7 @@
 #include "ui/Addcat.h"
 #include "ui/DialogSupport.h"
 #include "ui/Dialogs.h"
+#include "ui/Dpi.h"
 #include "ui/Help.h"
 #include "ui/MainWindowHost.h"
 #include "ui/MessageBoxes.h"
@@ -50,7 +51,7 @@ Tfrm_CustCats::Tfrm_CustCats(TMainWindowHost& host, QWidget* parent)
     layout->addWidget(lst_CustCats, 1, 0);
     layout->addWidget(lab_Stats, 2, 0);
     layout->addLayout(buttons, 0, 1, 3, 1);
-    setFixedSize(sizeHint().expandedTo(QSize(433, 253)));
+    setFixedSize(sizeHint().expandedTo(ScaledSize(this, QSize(433, 253))));
 
     const TCategories& categories = host_.Categories();
     for (int c = 1; c <= categories.Count(); ++c) {

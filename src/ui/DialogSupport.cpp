@@ -1,15 +1,28 @@
 #include "ui/DialogSupport.h"
 
+#include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPalette>
 #include <QPushButton>
+#include <QRadioButton>
 
 #include "registry/Names.h"
 #include "ui/QtBridge.h"
 
 namespace quantora {
+namespace {
+
+// A control of kind `TControl` with its text and its name.
+template <class TControl>
+TControl* MakeNamed(QWidget* parent, const char* objectName, const QString& text) {
+    auto* control = new TControl(text, parent);
+    control->setObjectName(QString::fromLatin1(objectName));
+    return control;
+}
+
+}  // namespace
 
 int InsertSorted(QListWidget* list, const QString& text) {
     const std::string name = ToStdString(text);
@@ -38,16 +51,13 @@ void SetGreyed(QWidget* widget, bool greyed) {
 }
 
 QPushButton* MakeButton(QWidget* parent, const char* objectName, const QString& text) {
-    auto* button = new QPushButton(text, parent);
-    button->setObjectName(QString::fromLatin1(objectName));
+    auto* button = MakeNamed<QPushButton>(parent, objectName, text);
     button->setAutoDefault(false);
     return button;
 }
 
 QLabel* MakeLabel(QWidget* parent, const char* objectName, const QString& text) {
-    auto* label = new QLabel(text, parent);
-    label->setObjectName(QString::fromLatin1(objectName));
-    return label;
+    return MakeNamed<QLabel>(parent, objectName, text);
 }
 
 QLineEdit* MakeNameEdit(QWidget* parent, const char* objectName, QLabel* buddy) {
@@ -89,6 +99,22 @@ void ApplyFontToLabel(QLabel* label, const TFontData& font) {
         palette.setColor(QPalette::WindowText, QPalette().color(QPalette::WindowText));
     }
     label->setPalette(palette);
+}
+
+QLabel* MakeHeading(QWidget* parent, const char* objectName, const QString& text) {
+    QLabel* label = MakeLabel(parent, objectName, text);
+    QFont font = label->font();
+    font.setBold(true);
+    label->setFont(font);
+    return label;
+}
+
+QCheckBox* MakeCheck(QWidget* parent, const char* objectName, const QString& text) {
+    return MakeNamed<QCheckBox>(parent, objectName, text);
+}
+
+QRadioButton* MakeOption(QWidget* parent, const char* objectName, const QString& text) {
+    return MakeNamed<QRadioButton>(parent, objectName, text);
 }
 
 }  // namespace quantora

@@ -6,10 +6,12 @@
 
 #include "settings/Config.h"
 
+class QCheckBox;
 class QLabel;
 class QLineEdit;
 class QListWidget;
 class QPushButton;
+class QRadioButton;
 class QWidget;
 
 namespace quantora {
@@ -27,6 +29,10 @@ QPushButton* MakeButton(QWidget* parent, const char* objectName, const QString& 
 // An edit for a name of at most 50 characters, reached through `buddy`'s accelerator.
 QLineEdit* MakeNameEdit(QWidget* parent, const char* objectName, QLabel* buddy);
 QLabel* MakeLabel(QWidget* parent, const char* objectName, const QString& text);
+// A bold label that heads a group of controls.
+QLabel* MakeHeading(QWidget* parent, const char* objectName, const QString& text);
+QCheckBox* MakeCheck(QWidget* parent, const char* objectName, const QString& text);
+QRadioButton* MakeOption(QWidget* parent, const char* objectName, const QString& text);
 
 // Fonts between the settings (points, colour code) and the toolkit.
 QFont ToQFont(const TFontData& font);

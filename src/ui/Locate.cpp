@@ -13,6 +13,7 @@
 #include "registry/Names.h"
 #include "registry/Registry.h"
 #include "ui/DialogSupport.h"
+#include "ui/Dpi.h"
 #include "ui/Help.h"
 #include "ui/MainWindowHost.h"
 #include "ui/MessageBoxes.h"
@@ -33,13 +34,12 @@ Tfrm_Locate::Tfrm_Locate(TMainWindowHost& host, TLocateMode mode, QWidget* paren
     lab_Search =
         MakeLabel(this, "lab_Search", QStringLiteral("&Type All or Part of a xxx Name   "));
     txt_Search = MakeNameEdit(this, "txt_Search", lab_Search);
-    QLabel* style = MakeLabel(this, "Label1", QStringLiteral("Search Style   "));
-    opt_MatchAll = new QRadioButton(QStringLiteral("Search &Entire Name"), this);
-    opt_MatchAll->setObjectName(QStringLiteral("opt_MatchAll"));
+    QLabel* style = MakeHeading(this, "Label1", QStringLiteral("Search Style   "));
+    opt_MatchAll = MakeOption(this, "opt_MatchAll", QStringLiteral("Search &Entire Name"));
     opt_MatchAll->setChecked(true);
-    opt_MatchStart = new QRadioButton(QStringLiteral("Search &Start of Name Only"), this);
-    opt_MatchStart->setObjectName(QStringLiteral("opt_MatchStart"));
-    lab_Matches = MakeLabel(this, "lab_Matches", QStringLiteral("Possible &Matches   "));
+    opt_MatchStart =
+        MakeOption(this, "opt_MatchStart", QStringLiteral("Search &Start of Name Only"));
+    lab_Matches = MakeHeading(this, "lab_Matches", QStringLiteral("Possible &Matches   "));
     lst_Matches = new QListWidget(this);
     lst_Matches->setObjectName(QStringLiteral("lst_Matches"));
     lab_Matches->setBuddy(lst_Matches);
@@ -56,11 +56,6 @@ Tfrm_Locate::Tfrm_Locate(TMainWindowHost& host, TLocateMode mode, QWidget* paren
     const QFont listFont = ToQFont(host_.MainFont());
     txt_Search->setFont(listFont);
     lst_Matches->setFont(listFont);
-    for (QLabel* heading : {style, lab_Matches}) {
-        QFont font = heading->font();
-        font.setBold(true);
-        heading->setFont(font);
-    }
 
     auto* buttons = new QVBoxLayout;
     for (QPushButton* button : {cmd_Go, cmd_Cancel, cmd_Help}) {
@@ -93,7 +88,7 @@ Tfrm_Locate::Tfrm_Locate(TMainWindowHost& host, TLocateMode mode, QWidget* paren
     connect(cmd_Help, &QPushButton::clicked, this, &Tfrm_Locate::cmd_HelpClick);
     SetMode(mode);
     RunSearch();
-    setFixedSize(sizeHint().expandedTo(QSize(393, 349)));
+    setFixedSize(sizeHint().expandedTo(ScaledSize(this, QSize(393, 349))));
     txt_Search->setFocus();
 }
 

@@ -7,7 +7,6 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
-#include <QScreen>
 #include <QTabBar>
 #include <QTreeWidget>
 #include <QVBoxLayout>
@@ -15,6 +14,7 @@
 #include "catalogue/Catalogue.h"
 #include "engine/Regional.h"
 #include "registry/Dump.h"
+#include "ui/Dpi.h"
 #include "ui/DumpFile.h"
 #include "ui/Glyphs.h"
 #include "ui/InputFilter.h"
@@ -161,9 +161,7 @@ void Tfrm_Main::CreateControls() {
 }
 
 int Tfrm_Main::Scaled(int pixels) const {
-    const QScreen* shown = screen() != nullptr ? screen() : QGuiApplication::primaryScreen();
-    const double dpi = shown != nullptr ? shown->logicalDotsPerInchX() : 96.0;
-    return qRound(pixels * dpi / 96.0);
+    return ScaledPixels(this, pixels);
 }
 
 void Tfrm_Main::BringToFront() {

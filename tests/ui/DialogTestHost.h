@@ -1,13 +1,11 @@
-// What the dialog tests share: a main window stand-in over a real registry, an answerer for
-// message boxes, and a way to work a modal dialog while its exec() runs.
+// What the dialog tests share: a main window stand-in over a real registry and a watchdog that
+// works the expected modal dialogs while their exec() runs and fails on any other.
 #pragma once
 
 #include <QApplication>
 #include <QDialog>
 #include <QTextBrowser>
-#include <QTimer>
 #include <QtTest>
-#include <deque>
 #include <functional>
 #include <memory>
 #include <string>
@@ -16,8 +14,8 @@
 #include "catalogue/Catalogue.h"
 #include "engine/Parser.h"
 #include "registry/Registry.h"
+#include "support/TestSupport.h"
 #include "ui/MainWindowHost.h"
-#include "ui/MessageBoxes.h"
 
 namespace quantora::testing {
 
@@ -93,58 +91,36 @@ class TTestHost : public TMainWindowHost {
     TParser parser_;
 };
 
-// Answers every message box: records it and says Yes or No as queued (No when nothing is queued).
-class TMessageAnswerer {
-  public:
-    struct TBox {
-        TMessageKind Kind;
-        QString Text;
-    };
-    TMessageAnswerer() {
-        SetMessageBoxHandler([this](TMessageKind kind, const QString& text) {
-            boxes.push_back({kind, text});
-            if (answers.empty()) {
-                return false;
-            }
-            const bool answer = answers.front();
-            answers.pop_front();
-            return answer;
+// The base of the dialog tests: a watchdog runs through every test, so a dialog the test does
+// not expect fails it at once and is closed instead of hanging it, and an expected dialog that
+// never came fails it as well. Test classes call StartWatch() in init() and EndWatch() in
+// cleanup().
+class TDialogTests : public QObject {
+  protected:
+    void StartWatch() {
+        watchdog_ = std::make_unique<test::TModalWatchdog>();
+        expected_ = 0;
+    }
+    void EndWatch() {
+        const int handled = watchdog_->Handled();
+        watchdog_.reset();
+        QCOMPARE(handled, expected_);
+    }
+    // The next dialog named `objectName` goes to `work` once its exec() runs; a dialog `work`
+    // leaves open fails the test and is closed.
+    void WhenModal(const QString& objectName, std::function<void(QDialog&)> work) {
+        ++expected_;
+        watchdog_->Expect(objectName, [work = std::move(work)](QWidget* dialog) {
+            work(*qobject_cast<QDialog*>(dialog));
         });
     }
-    ~TMessageAnswerer() { SetMessageBoxHandler({}); }
-    TMessageAnswerer(const TMessageAnswerer&) = delete;
-    TMessageAnswerer& operator=(const TMessageAnswerer&) = delete;
+    // How many expected dialogs have been handled so far.
+    int Handled() const { return watchdog_->Handled(); }
 
-    QString Last() const { return boxes.empty() ? QString() : boxes.back().Text; }
-
-    std::vector<TBox> boxes;
-    std::deque<bool> answers;
+  private:
+    std::unique_ptr<test::TModalWatchdog> watchdog_;
+    int expected_ = 0;
 };
-
-inline void PollModal(std::shared_ptr<std::function<void(QDialog&)>> work, bool* handled,
-                      int tries) {
-    auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
-    if (dialog == nullptr) {
-        if (tries < 300) {
-            QTimer::singleShot(10, [work, handled, tries] { PollModal(work, handled, tries + 1); });
-        }
-        return;
-    }
-    if (handled != nullptr) {
-        *handled = true;
-    }
-    (*work)(*dialog);
-    if (dialog->isVisible()) {
-        QTimer::singleShot(2000, dialog, [dialog] { dialog->reject(); });
-    }
-}
-
-// Runs `work` on the next modal dialog once its exec() has started. A dialog that `work` leaves
-// open is rejected after a while, so a test never hangs; `handled` tells whether it ran.
-inline void WhenModal(std::function<void(QDialog&)> work, bool* handled = nullptr) {
-    auto shared = std::make_shared<std::function<void(QDialog&)>>(std::move(work));
-    QTimer::singleShot(0, [shared, handled] { PollModal(shared, handled, 0); });
-}
 
 // The page the help window shows, or an empty text when it is not open.
 inline QString ShownHelpPage() {

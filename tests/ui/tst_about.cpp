@@ -7,6 +7,7 @@
 #include "engine/Regional.h"
 #include "engine/Version.h"
 #include "ui/About.h"
+#include "ui/Dpi.h"
 
 using namespace quantora;
 using namespace quantora::testing;
@@ -22,10 +23,13 @@ class TUrlCatcher : public QObject {
     void open(const QUrl& url) { urls << url; }
 };
 
-class TestAbout : public QObject {
+class TestAbout : public TDialogTests {
     Q_OBJECT
 
   private slots:
+    void init() { StartWatch(); }
+    void cleanup() { EndWatch(); }
+
     void initTestCase() {
         for (const char* scheme : {"mailto", "http", "https"}) {
             QDesktopServices::setUrlHandler(QString::fromLatin1(scheme), &catcher_, "open");
@@ -86,6 +90,10 @@ class TestAbout : public QObject {
         QVERIFY(box.lab_Settings->toolTip().endsWith(QStringLiteral("Quantora/Quantora.ini")));
         QCOMPARE(box.palette().color(QPalette::Window), QColor(Qt::black));
         QVERIFY(!box.img_Logo->pixmap().isNull());
+        // Laid out in 96-dpi pixels and grown with the screen's logical dpi.
+        QCOMPARE(box.size(), ScaledSize(&box, QSize(473, 213)));
+        QCOMPARE(box.img_Logo->pixmap().size(), ScaledSize(&box, QSize(225, 175)));
+        QCOMPARE(box.lab_Title->font().pixelSize(), ScaledPixels(&box, 29));
     }
 
     void linksOpenAndStayOpen() {

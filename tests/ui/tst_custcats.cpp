@@ -41,10 +41,13 @@ QStringList Entries(const QListWidget* list) {
 
 }  // namespace
 
-class TestCustCats : public QObject {
+class TestCustCats : public TDialogTests {
     Q_OBJECT
 
   private slots:
+    void init() { StartWatch(); }
+    void cleanup() { EndWatch(); }
+
     void emptyListLeavesOnlyAdd() {
         TTestHost host;
         Tfrm_CustCats dialog(host, nullptr);
@@ -64,20 +67,17 @@ class TestCustCats : public QObject {
         host.AddCustomCategory("Zeta");
         Tfrm_CustCats dialog(host, nullptr);
         dialog.show();
-        bool handled = false;
-        WhenModal(
-            [](QDialog& add) {
-                auto& form = dynamic_cast<Tfrm_AddCustCat&>(add);
-                QCOMPARE(form.windowTitle(), QStringLiteral("Add Custom Category"));
-                QVERIFY(!form.cmd_OK->isEnabled());
-                form.txt_Name->setText(QStringLiteral("   "));
-                QVERIFY(!form.cmd_OK->isEnabled());
-                SaveShot(form, QStringLiteral("addcat"));
-                EnterName(add, QStringLiteral("  My Stuff  "));
-            },
-            &handled);
+        WhenModal(QStringLiteral("frm_AddCustCat"), [](QDialog& add) {
+            auto& form = dynamic_cast<Tfrm_AddCustCat&>(add);
+            QCOMPARE(form.windowTitle(), QStringLiteral("Add Custom Category"));
+            QVERIFY(!form.cmd_OK->isEnabled());
+            form.txt_Name->setText(QStringLiteral("   "));
+            QVERIFY(!form.cmd_OK->isEnabled());
+            SaveShot(form, QStringLiteral("addcat"));
+            EnterName(add, QStringLiteral("  My Stuff  "));
+        });
         dialog.cmd_AddClick();
-        QVERIFY(handled);
+        QCOMPARE(Handled(), 1);
         QCOMPARE(Entries(dialog.lst_CustCats), QStringList({"My Stuff", "Zeta"}));
         QCOMPARE(dialog.lst_CustCats->currentItem()->text(), QStringLiteral("My Stuff"));
         QCOMPARE(dialog.lab_Stats->text(),
@@ -91,7 +91,7 @@ class TestCustCats : public QObject {
 
     void duplicateNamesInAnyCaseAreRefused() {
         TTestHost host;
-        TMessageAnswerer boxes;
+        test::TMessageBoxAnswerer boxes;
         Tfrm_AddCustCat add(Tfrm_AddCustCat::AddMode, host.Categories().Names, {}, nullptr);
         add.show();
         add.txt_Name->setText(QStringLiteral("lENGTH"));
@@ -107,7 +107,7 @@ class TestCustCats : public QObject {
         add.txt_Name->setText(QStringLiteral("Lengths"));
         add.cmd_OKClick();
         QCOMPARE(add.result(), int(QDialog::Accepted));
-        QCOMPARE(boxes.boxes.size(), std::size_t(2));
+        QCOMPARE(boxes.Shown().size(), qsizetype(2));
     }
 
     void renameKeepsTheTabInPlaceAndAcceptsACaseChange() {
@@ -116,7 +116,7 @@ class TestCustCats : public QObject {
         host.AddCustomCategory("Pears");
         host.Config().SortCategories = true;
         const std::vector<std::string> before = host.Categories().Tabs.Texts();
-        TMessageAnswerer boxes;
+        test::TMessageBoxAnswerer boxes;
         Tfrm_CustCats dialog(host, nullptr);
         dialog.show();
         dialog.lst_CustCats->setCurrentRow(0);
@@ -125,7 +125,7 @@ class TestCustCats : public QObject {
         SaveShot(dialog, QStringLiteral("custcats"));
 
         // Another category's name is refused, the own name in another case is not.
-        WhenModal([](QDialog& rename) {
+        WhenModal(QStringLiteral("frm_AddCustCat"), [](QDialog& rename) {
             auto& form = dynamic_cast<Tfrm_AddCustCat&>(rename);
             QCOMPARE(form.windowTitle(), QStringLiteral("Rename Custom Category"));
             QCOMPARE(form.txt_Name->text(), QStringLiteral("Apples"));
@@ -143,9 +143,10 @@ class TestCustCats : public QObject {
         QCOMPARE(dialog.lst_CustCats->currentItem()->text(), QStringLiteral("Zucchini"));
         QCOMPARE(host.loaded.back(), host.Categories().FindCategory("Zucchini"));
 
-        WhenModal([](QDialog& rename) { EnterName(rename, QStringLiteral("ZUCCHINI")); });
+        WhenModal(QStringLiteral("frm_AddCustCat"),
+                  [](QDialog& rename) { EnterName(rename, QStringLiteral("ZUCCHINI")); });
         dialog.cmd_ModifyClick();
-        QCOMPARE(boxes.boxes.size(), std::size_t(1));
+        QCOMPARE(boxes.Shown().size(), qsizetype(1));
         QVERIFY(host.Categories().FindCategory("ZUCCHINI") > 0);
         QCOMPARE(host.Categories().Item(host.Categories().FindCategory("zucchini")).Name,
                  std::string("ZUCCHINI"));
@@ -156,19 +157,19 @@ class TestCustCats : public QObject {
         for (const char* name : {"Aa", "Bb", "Cc"}) {
             host.AddCustomCategory(name);
         }
-        TMessageAnswerer boxes;
+        test::TMessageBoxAnswerer boxes;
         Tfrm_CustCats dialog(host, nullptr);
         dialog.show();
         dialog.lst_CustCats->setCurrentRow(2);
 
-        boxes.answers = {false};
+        boxes.SetAnswer(false);
         dialog.cmd_RemoveClick();
-        QCOMPARE(boxes.boxes.back().Kind, TMessageKind::Question);
+        QCOMPARE(boxes.Shown().back().first, TMessageKind::Question);
         QCOMPARE(boxes.Last(), QStringLiteral("Are you sure you want to remove the selected "
                                               "category and all of its units?"));
         QCOMPARE(dialog.lst_CustCats->count(), 3);
 
-        boxes.answers = {true};
+        boxes.SetAnswer(true);
         dialog.cmd_RemoveClick();  // the last entry: the new last one is selected
         QCOMPARE(Entries(dialog.lst_CustCats), QStringList({"Aa", "Bb"}));
         QCOMPARE(dialog.lst_CustCats->currentItem()->text(), QStringLiteral("Bb"));
@@ -176,11 +177,11 @@ class TestCustCats : public QObject {
         QCOMPARE(host.Categories().Item(host.Categories().Current).Name, std::string("Bb"));
 
         dialog.lst_CustCats->setCurrentRow(0);
-        boxes.answers = {true};
+        boxes.SetAnswer(true);
         dialog.cmd_RemoveClick();  // the first: the one now in its place is selected
         QCOMPARE(dialog.lst_CustCats->currentItem()->text(), QStringLiteral("Bb"));
 
-        boxes.answers = {true};
+        boxes.SetAnswer(true);
         dialog.cmd_RemoveClick();  // the only one: empty list, first tab shown
         QCOMPARE(dialog.lst_CustCats->count(), 0);
         QVERIFY(!dialog.cmd_Remove->isEnabled());
@@ -192,7 +193,7 @@ class TestCustCats : public QObject {
 
     void theRealWindowFollowsAddRenameAndRemove() {
         test::TTempSettings settings;
-        TMessageAnswerer boxes;
+        test::TMessageBoxAnswerer boxes;
         Tfrm_Main window(settings.Files());
         window.show();
         const auto tabs = [&window] {
@@ -204,18 +205,20 @@ class TestCustCats : public QObject {
         };
         Tfrm_CustCats dialog(window, &window);
         dialog.show();
-        WhenModal([](QDialog& add) { EnterName(add, QStringLiteral("Aardvark")); });
+        WhenModal(QStringLiteral("frm_AddCustCat"),
+                  [](QDialog& add) { EnterName(add, QStringLiteral("Aardvark")); });
         dialog.cmd_AddClick();
         QCOMPARE(window.cmd_Category->text(), QStringLiteral("Aardvark"));
         const int place = tabs().indexOf(QStringLiteral("Aardvark"));
         QVERIFY(place >= 0);
 
-        WhenModal([](QDialog& rename) { EnterName(rename, QStringLiteral("Zymurgy")); });
+        WhenModal(QStringLiteral("frm_AddCustCat"),
+                  [](QDialog& rename) { EnterName(rename, QStringLiteral("Zymurgy")); });
         dialog.cmd_ModifyClick();
         QCOMPARE(tabs().indexOf(QStringLiteral("Zymurgy")), place);
         QCOMPARE(window.cmd_Category->text(), QStringLiteral("Zymurgy"));
 
-        boxes.answers = {true};
+        boxes.SetAnswer(true);
         dialog.cmd_RemoveClick();
         QVERIFY(!tabs().contains(QStringLiteral("Zymurgy")));
         QCOMPARE(window.cat_Select->currentIndex(), 0);
@@ -239,13 +242,14 @@ class TestCustCats : public QObject {
         for (int c = host.Categories().Count(); c < MaxCategories; ++c) {
             host.AddCustomCategory("Filler " + std::to_string(c));
         }
-        TMessageAnswerer boxes;
+        test::TMessageBoxAnswerer boxes;
         Tfrm_CustCats dialog(host, nullptr);
         dialog.show();
         const int entries = dialog.lst_CustCats->count();
-        WhenModal([](QDialog& add) { EnterName(add, QStringLiteral("One Too Many")); });
+        WhenModal(QStringLiteral("frm_AddCustCat"),
+                  [](QDialog& add) { EnterName(add, QStringLiteral("One Too Many")); });
         dialog.cmd_AddClick();
-        QCOMPARE(boxes.boxes.back().Kind, TMessageKind::Error);
+        QCOMPARE(boxes.Shown().back().first, TMessageKind::Error);
         QVERIFY(boxes.Last().contains(QStringLiteral("maximum number of categories allowed")));
         QCOMPARE(dialog.lst_CustCats->count(), entries);
         QCOMPARE(host.Categories().Count(), MaxCategories);
@@ -255,35 +259,32 @@ class TestCustCats : public QObject {
         TTestHost host;
         host.AddCustomCategory("Mine", {{"thing", 1}});
         host.AddCustomCategory("Other");
-        TMessageAnswerer boxes;
+        test::TMessageBoxAnswerer boxes;
         Tfrm_CustCats dialog(host, nullptr);
         dialog.show();
         dialog.lst_CustCats->setCurrentRow(0);
-        bool handled = false;
-        WhenModal(
-            [&](QDialog& units) {
-                auto& form = dynamic_cast<Tfrm_CustUnits&>(units);
-                // Placed lower and further right than the dialog it was opened from.
-                QVERIFY(form.pos().x() > dialog.pos().x());
-                QVERIFY(form.pos().y() > dialog.pos().y());
-                QCOMPARE(form.cmb_Categories->currentText(), QStringLiteral("Mine"));
-                form.cmb_Categories->setCurrentText(QStringLiteral("Other"));
-                form.cmb_CategoriesChange();
-                WhenModal([](QDialog& add) {
-                    auto& unit = dynamic_cast<QWidget&>(add);
-                    unit.findChild<QLineEdit*>(QStringLiteral("txt_Name"))
-                        ->setText(QStringLiteral("first"));
-                    QTest::mouseClick(unit.findChild<QPushButton*>(QStringLiteral("cmd_OK")),
-                                      Qt::LeftButton);
-                });
-                form.cmd_AddClick();
-                QCOMPARE(host.Current().Name, std::string("Other"));
-                QCOMPARE(host.Current().Count(), 1);
-                units.accept();
-            },
-            &handled);
+        WhenModal(QStringLiteral("frm_CustUnits"), [&](QDialog& units) {
+            auto& form = dynamic_cast<Tfrm_CustUnits&>(units);
+            // Placed lower and further right than the dialog it was opened from.
+            QVERIFY(form.pos().x() > dialog.pos().x());
+            QVERIFY(form.pos().y() > dialog.pos().y());
+            QCOMPARE(form.cmb_Categories->currentText(), QStringLiteral("Mine"));
+            form.cmb_Categories->setCurrentText(QStringLiteral("Other"));
+            form.cmb_CategoriesChange();
+            WhenModal(QStringLiteral("frm_AddCustUnit"), [](QDialog& add) {
+                auto& unit = dynamic_cast<QWidget&>(add);
+                unit.findChild<QLineEdit*>(QStringLiteral("txt_Name"))
+                    ->setText(QStringLiteral("first"));
+                QTest::mouseClick(unit.findChild<QPushButton*>(QStringLiteral("cmd_OK")),
+                                  Qt::LeftButton);
+            });
+            form.cmd_AddClick();
+            QCOMPARE(host.Current().Name, std::string("Other"));
+            QCOMPARE(host.Current().Count(), 1);
+            units.accept();
+        });
         dialog.cmd_UnitsClick();
-        QVERIFY(handled);
+        QCOMPARE(Handled(), 2);
         QCOMPARE(dialog.lab_Stats->text(),
                  QStringLiteral("The selected category contains 1 unit."));
         QCOMPARE(dialog.lst_CustCats->currentItem()->text(), QStringLiteral("Mine"));

@@ -41,10 +41,13 @@ long double FactorOf(TTestHost& host, const std::string& unit) {
 
 }  // namespace
 
-class TestCustUnits : public QObject {
+class TestCustUnits : public TDialogTests {
     Q_OBJECT
 
   private slots:
+    void init() { StartWatch(); }
+    void cleanup() { EndWatch(); }
+
     void theUnitLimitIsShownInAnErrorBox() {
         TTestHost host;
         host.AddCustomCategory("Full");
@@ -54,15 +57,15 @@ class TestCustUnits : public QObject {
         for (int u = 1; u <= MaxUnitsPerCategory; ++u) {
             full.Unit(full.AddUnit("u" + std::to_string(u), "", u)).Custom = true;
         }
-        TMessageAnswerer boxes;
+        test::TMessageBoxAnswerer boxes;
         Tfrm_CustUnits dialog(host, nullptr, nullptr);
         dialog.show();
         const int entries = dialog.lst_CustUnits->count();
-        WhenModal([](QDialog& add) {
+        WhenModal(QStringLiteral("frm_AddCustUnit"), [](QDialog& add) {
             EnterUnit(add, QStringLiteral("one more"), QStringLiteral("u1"), QStringLiteral("2"));
         });
         dialog.cmd_AddClick();
-        QCOMPARE(boxes.boxes.back().Kind, TMessageKind::Error);
+        QCOMPARE(boxes.Shown().back().first, TMessageKind::Error);
         QVERIFY(boxes.Last().contains(QStringLiteral("maximum number of units allowed")));
         QCOMPARE(dialog.lst_CustUnits->count(), entries);
         QCOMPARE(full.Count(), MaxUnitsPerCategory);
@@ -98,11 +101,11 @@ class TestCustUnits : public QObject {
         TTestHost host;
         host.AddCustomCategory("Mine");
         host.SelectCategory("Mine");
-        TMessageAnswerer boxes;
+        test::TMessageBoxAnswerer boxes;
         Tfrm_CustUnits dialog(host, nullptr, nullptr);
         dialog.show();
         QCOMPARE(dialog.cmb_Categories->currentText(), QStringLiteral("Mine"));
-        WhenModal([&](QDialog& add) {
+        WhenModal(QStringLiteral("frm_AddCustUnit"), [&](QDialog& add) {
             auto& form = dynamic_cast<Tfrm_AddCustUnit&>(add);
             QCOMPARE(boxes.Last(),
                      QStringLiteral("You are about to add the first unit for this category.  "
@@ -129,10 +132,10 @@ class TestCustUnits : public QObject {
 
     void threeFeetAndTheModifyDialogShowingThemAgain() {
         TTestHost host;  // Length is shown
-        TMessageAnswerer boxes;
+        test::TMessageBoxAnswerer boxes;
         Tfrm_CustUnits dialog(host, nullptr, nullptr);
         dialog.show();
-        WhenModal([](QDialog& add) {
+        WhenModal(QStringLiteral("frm_AddCustUnit"), [](QDialog& add) {
             EnterUnit(add, QStringLiteral("my yard"), QStringLiteral("foot"), QStringLiteral("3"));
         });
         dialog.cmd_AddClick();
@@ -144,7 +147,7 @@ class TestCustUnits : public QObject {
         SaveShot(dialog, QStringLiteral("custunits"));
 
         // A second unit defined against the first follows its rename; its factor stays.
-        WhenModal([](QDialog& add) {
+        WhenModal(QStringLiteral("frm_AddCustUnit"), [](QDialog& add) {
             EnterUnit(add, QStringLiteral("my mile"), QStringLiteral("my yard"),
                       QStringLiteral("1760"));
         });
@@ -155,7 +158,7 @@ class TestCustUnits : public QObject {
         dialog.lst_CustUnits->setCurrentRow(1);
         QCOMPARE(dialog.lst_CustUnits->currentItem()->text(), QStringLiteral("my yard"));
         bool shown = false;
-        WhenModal([&](QDialog& modify) {
+        WhenModal(QStringLiteral("frm_AddCustUnit"), [&](QDialog& modify) {
             auto& form = dynamic_cast<Tfrm_AddCustUnit&>(modify);
             QCOMPARE(form.windowTitle(), QStringLiteral("Modify Custom Unit"));
             QCOMPARE(form.txt_Name->text(), QStringLiteral("my yard"));
@@ -167,7 +170,7 @@ class TestCustUnits : public QObject {
         });
         dialog.cmd_ModifyClick();
         QVERIFY(shown);
-        QVERIFY(boxes.boxes.empty());
+        QVERIFY(boxes.Shown().isEmpty());
         TUnits& length = host.Current();
         QCOMPARE(length.Unit(length.FindUnit("my mile")).BasedOn, std::string("My Yard"));
         QCOMPARE(FactorOf(host, "my mile"), mile);
@@ -180,7 +183,7 @@ class TestCustUnits : public QObject {
         TUnits& length = host.Current();
         const int own = length.AddUnit("span", "", 2);
         length.Unit(own).Custom = true;
-        TMessageAnswerer boxes;
+        test::TMessageBoxAnswerer boxes;
         Tfrm_AddCustUnit form(Tfrm_AddCustUnit::ModifyMode, length, host.Parser(), ".", "span",
                               nullptr);
         form.show();
@@ -205,7 +208,7 @@ class TestCustUnits : public QObject {
             form.txt_Val->setText(step.value);
             form.cmd_OKClick();
             QCOMPARE(boxes.Last(), step.message);
-            QCOMPARE(boxes.boxes.back().Kind, TMessageKind::Information);
+            QCOMPARE(boxes.Shown().back().first, TMessageKind::Information);
             QCOMPARE(form.focusWidget(), step.focus);
             QVERIFY(form.isVisible());
         }
@@ -234,20 +237,20 @@ class TestCustUnits : public QObject {
             const int u = length.AddUnit(name, "", 2);
             length.Unit(u).Custom = true;
         }
-        TMessageAnswerer boxes;
+        test::TMessageBoxAnswerer boxes;
         Tfrm_CustUnits dialog(host, nullptr, nullptr);
         dialog.show();
         dialog.lst_CustUnits->setCurrentRow(1);
-        boxes.answers = {true};
+        boxes.SetAnswer(true);
         dialog.cmd_RemoveClick();
         QCOMPARE(boxes.Last(),
                  QStringLiteral("Are you sure you want to remove the selected unit?"));
         QCOMPARE(dialog.lst_CustUnits->currentItem()->text(), QStringLiteral("aa"));
         QCOMPARE(length.FindUnit("bb"), -1);
-        boxes.answers = {false};
+        boxes.SetAnswer(false);
         dialog.cmd_RemoveClick();
         QCOMPARE(dialog.lst_CustUnits->count(), 1);
-        boxes.answers = {true};
+        boxes.SetAnswer(true);
         dialog.cmd_RemoveClick();
         QCOMPARE(dialog.lst_CustUnits->count(), 0);
         QVERIFY(!dialog.cmd_Modify->isEnabled());
@@ -263,7 +266,7 @@ class TestCustUnits : public QObject {
         dialog.show();
         dialog.lst_CustUnits->setCurrentRow(0);
         QCOMPARE(dialog.lab_Stats->text(), QStringLiteral("odd is the base unit."));
-        WhenModal([](QDialog& modify) {
+        WhenModal(QStringLiteral("frm_AddCustUnit"), [](QDialog& modify) {
             auto& form = dynamic_cast<Tfrm_AddCustUnit&>(modify);
             QCOMPARE(form.txt_Val->text(), QStringLiteral("(Base Unit)"));
             QVERIFY(!form.cmb_Unit->isEnabled());
@@ -276,23 +279,24 @@ class TestCustUnits : public QObject {
 
     void customDataMadeInTheDialogsSurvivesARestart() {
         test::TTempSettings settings;
-        TMessageAnswerer boxes;
+        test::TMessageBoxAnswerer boxes;
         {
             Tfrm_Main window(settings.Files());
             window.show();
             Tfrm_CustCats cats(window, &window);
             cats.show();
-            WhenModal([](QDialog& add) {
+            WhenModal(QStringLiteral("frm_AddCustCat"), [](QDialog& add) {
                 dynamic_cast<Tfrm_AddCustCat&>(add).txt_Name->setText(QStringLiteral("Garden"));
                 QTest::mouseClick(dynamic_cast<Tfrm_AddCustCat&>(add).cmd_OK, Qt::LeftButton);
             });
             cats.cmd_AddClick();
             QCOMPARE(window.cmd_Category->text(), QStringLiteral("Garden"));
-            WhenModal([](QDialog& dialog) {
+            WhenModal(QStringLiteral("frm_CustUnits"), [this](QDialog& dialog) {
                 auto& units = dynamic_cast<Tfrm_CustUnits&>(dialog);
-                WhenModal([](QDialog& add) { EnterUnit(add, QStringLiteral("plot")); });
+                WhenModal(QStringLiteral("frm_AddCustUnit"),
+                          [](QDialog& add) { EnterUnit(add, QStringLiteral("plot")); });
                 units.cmd_AddClick();
-                WhenModal([](QDialog& add) {
+                WhenModal(QStringLiteral("frm_AddCustUnit"), [](QDialog& add) {
                     EnterUnit(add, QStringLiteral("bed"), QStringLiteral("plot"),
                               QStringLiteral("1/4"));
                 });

@@ -49,10 +49,13 @@ void AddCategories(TTestHost& host) {
 
 }  // namespace
 
-class TestLocate : public QObject {
+class TestLocate : public TDialogTests {
     Q_OBJECT
 
   private slots:
+    void init() { StartWatch(); }
+    void cleanup() { EndWatch(); }
+
     void opensWithEverythingListed() {
         TTestHost host;
         AddCategories(host);
@@ -150,7 +153,7 @@ class TestLocate : public QObject {
         test::Convert(window, "Length", QStringLiteral("meter"), QStringLiteral("foot"),
                       QStringLiteral("2"));
         window.SelectCategory("Mass");
-        WhenModal([](QDialog& dialog) {
+        WhenModal(QStringLiteral("frm_Locate"), [](QDialog& dialog) {
             auto& form = dynamic_cast<Tfrm_Locate&>(dialog);
             form.txt_Search->setText(QStringLiteral("mile"));
             form.opt_MatchStart->click();
@@ -167,6 +170,22 @@ class TestLocate : public QObject {
         QCOMPARE(window.Config().FindStyle, int(FindStartOfName));
     }
 
+    void enterDoesNotChoose() {
+        TTestHost host;
+        Tfrm_Locate dialog(host, TLocateMode::Unit, nullptr);
+        dialog.show();
+        dialog.lst_Matches->setCurrentRow(0);
+        QVERIFY(dialog.cmd_Go->isEnabled());
+        QVERIFY(!dialog.cmd_Go->isDefault());
+        for (QWidget* widget : {static_cast<QWidget*>(dialog.lst_Matches),
+                                static_cast<QWidget*>(dialog.txt_Search)}) {
+            widget->setFocus();
+            QTest::keyClick(widget, Qt::Key_Return);
+            QVERIFY(dialog.isVisible());
+        }
+        QCOMPARE(dialog.result(), int(QDialog::Rejected));
+    }
+
     void helpOpensThePageOfTheMode() {
         TTestHost host;
         for (const auto& [mode, topic] : {std::pair{TLocateMode::Unit, HelpLocateUnit},
@@ -181,7 +200,7 @@ class TestLocate : public QObject {
     void cancelKeepsTheSearchStyle() {
         TTestHost host;
         host.Config().FindStyle = FindStartOfName;
-        WhenModal([](QDialog& dialog) {
+        WhenModal(QStringLiteral("frm_Locate"), [](QDialog& dialog) {
             auto& form = dynamic_cast<Tfrm_Locate&>(dialog);
             QVERIFY(form.opt_MatchStart->isChecked());
             form.opt_MatchAll->click();
@@ -197,7 +216,7 @@ class TestLocate : public QObject {
     void doubleClickChoosesACategory() {
         TTestHost host;
         AddCategories(host);
-        WhenModal([](QDialog& dialog) {
+        WhenModal(QStringLiteral("frm_Locate"), [](QDialog& dialog) {
             auto& form = dynamic_cast<Tfrm_Locate&>(dialog);
             QCOMPARE(form.windowTitle(), QStringLiteral("Locate Category"));
             QCOMPARE(form.lab_Search->text(),
@@ -220,7 +239,7 @@ class TestLocate : public QObject {
     void aUnitGoneMeanwhileIsReported() {
         TTestHost host;
         AddCategories(host);
-        TMessageAnswerer boxes;
+        test::TMessageBoxAnswerer boxes;
         Tfrm_Locate dialog(host, TLocateMode::Unit, nullptr);
         dialog.txt_Search->setText(QStringLiteral("zqx stick"));
         dialog.timer_TimerTimer();

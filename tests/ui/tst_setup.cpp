@@ -52,10 +52,13 @@ void AddCategories(TTestHost& host) {
 
 }  // namespace
 
-class TestSetup : public QObject {
+class TestSetup : public TDialogTests {
     Q_OBJECT
 
   private slots:
+    void init() { StartWatch(); }
+    void cleanup() { EndWatch(); }
+
     void fillsFromTheSettings() {
         TTestHost host;
         host.Config().ViewType = Fixed;
@@ -231,7 +234,7 @@ class TestSetup : public QObject {
         AddCategories(host);
         const TQXConfig before = host.Config();
         const QStringList tabs = Tabs(host);
-        WhenModal([](QDialog& dialog) {
+        WhenModal(QStringLiteral("frm_Setup"), [](QDialog& dialog) {
             auto& form = dynamic_cast<Tfrm_Setup&>(dialog);
             form.chk_ShowTB->setChecked(!form.chk_ShowTB->isChecked());
             form.lst_Categories->setCurrentRow(0);
@@ -244,7 +247,7 @@ class TestSetup : public QObject {
         QCOMPARE(Tabs(host), tabs);
         QCOMPARE(host.applied, 0);
 
-        WhenModal([](QDialog& dialog) {
+        WhenModal(QStringLiteral("frm_Setup"), [](QDialog& dialog) {
             auto& form = dynamic_cast<Tfrm_Setup&>(dialog);
             form.chk_ShowTB->setChecked(!form.chk_ShowTB->isChecked());
             form.chk_CatSelect->setChecked(!form.chk_CatSelect->isChecked());
@@ -279,7 +282,7 @@ class TestSetup : public QObject {
             expected << window.cat_Select->tabText(tab);
         }
         expected.move(2, 0);
-        WhenModal([](QDialog& dialog) {
+        WhenModal(QStringLiteral("frm_Setup"), [](QDialog& dialog) {
             auto& form = dynamic_cast<Tfrm_Setup&>(dialog);
             if (form.chk_SortCats->isChecked()) {
                 form.chk_SortCats->click();
@@ -320,7 +323,7 @@ class TestSetup : public QObject {
 
     void anEmptyCalculatorPathCannotBeConfirmed() {
         TTestHost host;
-        TMessageAnswerer boxes;
+        test::TMessageBoxAnswerer boxes;
         Tfrm_Setup dialog(host, nullptr);
         dialog.show();
         ClickBox(dialog.opt_CalcOther);
@@ -329,7 +332,7 @@ class TestSetup : public QObject {
         QVERIFY(dialog.cmd_Browse->isEnabled());
         dialog.tab_Tabs->setCurrentIndex(3);
         dialog.cmd_OKClick();
-        QCOMPARE(boxes.boxes.back().Kind, TMessageKind::Question);
+        QCOMPARE(boxes.Shown().back().first, TMessageKind::Question);
         QCOMPARE(boxes.Last(), QStringLiteral("You must select an executable to use as your "
                                               "calculator program.  Do you want to browse for "
                                               "a program file now?"));

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QDialog>
 #include <QFile>
+#include <QPointer>
 #include <QTest>
 #include <QWidget>
 
@@ -52,18 +53,26 @@ void TModalWatchdog::Expect(const QString& objectName, THandler handler) {
 
 void TModalWatchdog::Check() {
     QWidget* modal = QApplication::activeModalWidget();
-    // A handler that runs an event loop of its own must not see its dialog again as a stranger.
-    if (modal == nullptr || busy_) {
+    // A handler that runs an event loop of its own must not see its dialog again as a stranger,
+    // while a dialog it opens in turn is checked like any other.
+    if (modal == nullptr || inHand_.contains(modal)) {
         return;
     }
     const auto found = expected_.find(modal->objectName());
     if (found != expected_.end()) {
-        THandler handler = std::move(found->second);
-        expected_.erase(found);
+        // The handler runs outside this timer's slot: a timer does not fire again while its slot
+        // runs, and the handler's own dialogs must still be watched.
+        QPointer<QWidget> dialog = modal;
+        inHand_.append(dialog);
         ++handled_;
-        busy_ = true;
-        handler(modal);
-        busy_ = false;
+        QTimer::singleShot(0, this, [this, dialog, handler = std::move(found->second)] {
+            if (dialog != nullptr) {
+                handler(dialog);
+            }
+            inHand_.removeAll(dialog);
+            inHand_.removeAll(nullptr);
+        });
+        expected_.erase(found);
         return;
     }
     const QString name = modal->objectName().isEmpty()
@@ -78,11 +87,11 @@ void TModalWatchdog::Check() {
     }
 }
 
-TMessageBoxAnswerer::TMessageBoxAnswerer(bool answer)
-    : shown_(std::make_shared<QList<QPair<TMessageKind, QString>>>()) {
-    SetMessageBoxHandler([shown = shown_, answer](TMessageKind kind, const QString& text) {
-        shown->append({kind, text});
-        return answer;
+TMessageBoxAnswerer::TMessageBoxAnswerer(bool answer) : state_(std::make_shared<TState>()) {
+    state_->Answer = answer;
+    SetMessageBoxHandler([state = state_](TMessageKind kind, const QString& text) {
+        state->Shown.append({kind, text});
+        return state->Answer;
     });
 }
 
@@ -92,10 +101,14 @@ TMessageBoxAnswerer::~TMessageBoxAnswerer() {
 
 QStringList TMessageBoxAnswerer::Texts() const {
     QStringList texts;
-    for (const auto& [kind, text] : *shown_) {
+    for (const auto& [kind, text] : state_->Shown) {
         texts.append(text);
     }
     return texts;
+}
+
+QString TMessageBoxAnswerer::Last() const {
+    return state_->Shown.isEmpty() ? QString() : state_->Shown.back().second;
 }
 
 }  // namespace quantora::test

@@ -5,6 +5,7 @@
 #include <QList>
 #include <QObject>
 #include <QPair>
+#include <QPointer>
 #include <QString>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -62,7 +63,8 @@ class TModalWatchdog : public QObject {
     QTimer timer_;
     std::map<QString, THandler> expected_;
     int handled_ = 0;
-    bool busy_ = false;
+    // The dialogs whose handlers are running; a handler may open further dialogs of its own.
+    QList<QPointer<QWidget>> inHand_;
     QStringList unexpected_;
 };
 
@@ -73,11 +75,19 @@ class TMessageBoxAnswerer {
     explicit TMessageBoxAnswerer(bool answer = false);
     ~TMessageBoxAnswerer();
 
-    const QList<QPair<TMessageKind, QString>>& Shown() const { return *shown_; }
+    const QList<QPair<TMessageKind, QString>>& Shown() const { return state_->Shown; }
     QStringList Texts() const;
+    // The text of the last box shown, or an empty text.
+    QString Last() const;
+    // The answer given to the questions from now on.
+    void SetAnswer(bool answer) { state_->Answer = answer; }
 
   private:
-    std::shared_ptr<QList<QPair<TMessageKind, QString>>> shown_;
+    struct TState {
+        QList<QPair<TMessageKind, QString>> Shown;
+        bool Answer = false;
+    };
+    std::shared_ptr<TState> state_;
 };
 
 }  // namespace quantora::test

@@ -1,0 +1,86 @@
+// Preferences, Fonts page: the fonts of the text fields and of the category tabs.
+#include "ui/Setup.h"
+
+#include <QFontDialog>
+#include <QFrame>
+#include <QGridLayout>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+
+#include "ui/DialogSupport.h"
+#include "ui/Dpi.h"
+#include "ui/MainWindowHost.h"
+
+namespace quantora {
+
+QWidget* Tfrm_Setup::BuildFontsPage() {
+    auto* page = new QWidget;
+    page->setObjectName(QStringLiteral("tab_Fonts"));
+    const auto sample = [page](const char* name) {
+        QLabel* label = MakeLabel(page, name, QStringLiteral("Sample 123.456"));
+        label->setFrameShape(QFrame::StyledPanel);
+        label->setAlignment(Qt::AlignCenter);
+        label->setMinimumHeight(ScaledPixels(page, 48));
+        return label;
+    };
+    lab_Font1 = sample("lab_Font1");
+    lab_Font2 = sample("lab_Font2");
+    cmd_Reset1 = MakeButton(page, "cmd_Reset1", QStringLiteral("&Reset"));
+    cmd_Font1 = MakeButton(page, "cmd_Font1", QStringLiteral("&Change..."));
+    cmd_Reset2 = MakeButton(page, "cmd_Reset2", QStringLiteral("R&eset"));
+    cmd_Font2 = MakeButton(page, "cmd_Font2", QStringLiteral("C&hange..."));
+    auto* layout = new QGridLayout(page);
+    layout->addWidget(MakeHeading(page, "lab_Text", QStringLiteral("Text Fields and Lists   ")), 0,
+                      0, 1, 3);
+    layout->addWidget(lab_Font1, 1, 0, 2, 1);
+    layout->addWidget(cmd_Reset1, 1, 1);
+    layout->addWidget(cmd_Font1, 2, 1);
+    layout->addWidget(
+        MakeHeading(page, "Label1", QStringLiteral("Category Selection Index Tabs   ")), 3, 0, 1,
+        3);
+    layout->addWidget(lab_Font2, 4, 0, 2, 1);
+    layout->addWidget(cmd_Reset2, 4, 1);
+    layout->addWidget(cmd_Font2, 5, 1);
+    layout->setColumnStretch(0, 1);
+    layout->setRowStretch(6, 1);
+    connect(cmd_Font1, &QPushButton::clicked, this, &Tfrm_Setup::cmd_Font1Click);
+    connect(cmd_Font2, &QPushButton::clicked, this, &Tfrm_Setup::cmd_Font2Click);
+    connect(cmd_Reset1, &QPushButton::clicked, this, &Tfrm_Setup::cmd_Reset1Click);
+    connect(cmd_Reset2, &QPushButton::clicked, this, &Tfrm_Setup::cmd_Reset2Click);
+    return page;
+}
+
+void Tfrm_Setup::ChooseFont(QLabel* label) {
+    bool ok = false;
+    const QFont font = QFontDialog::getFont(&ok, label->font(), this);
+    if (ok) {
+        SetChosenFont(label, font);
+    }
+}
+
+void Tfrm_Setup::SetChosenFont(QLabel* label, QFont font) {
+    // The settings keep neither underline nor strike-out.
+    font.setUnderline(false);
+    font.setStrikeOut(false);
+    label->setFont(font);
+}
+
+void Tfrm_Setup::cmd_Font1Click() {
+    ChooseFont(lab_Font1);
+    lst_Categories->setFont(lab_Font1->font());
+}
+
+void Tfrm_Setup::cmd_Font2Click() {
+    ChooseFont(lab_Font2);
+}
+
+void Tfrm_Setup::cmd_Reset1Click() {
+    ApplyFontToLabel(lab_Font1, host_.DefaultFonts().DefaultFont1);
+}
+
+void Tfrm_Setup::cmd_Reset2Click() {
+    ApplyFontToLabel(lab_Font2, host_.DefaultFonts().DefaultFont2);
+}
+
+}  // namespace quantora

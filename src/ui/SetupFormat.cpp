@@ -1,0 +1,90 @@
+// Preferences, Result Format page: the number format, the decimal places and the live preview.
+#include "ui/Setup.h"
+
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QSpinBox>
+#include <algorithm>
+
+#include "engine/Format.h"
+#include "ui/DialogSupport.h"
+#include "ui/Dpi.h"
+#include "ui/MainWindowHost.h"
+#include "ui/QtBridge.h"
+
+namespace quantora {
+namespace {
+
+// The preview's sample shows every format's effect: many digits on both sides of the point.
+constexpr long double SampleValue = 1234567.8987654321L;
+
+}  // namespace
+
+QWidget* Tfrm_Setup::BuildResultPage() {
+    auto* page = new QWidget;
+    page->setObjectName(QStringLiteral("tab_ResultFormat"));
+    const QString texts[4] = {QStringLiteral("&AutoFormat"), QStringLiteral("&Scientific"),
+                              QStringLiteral("&Fixed"),
+                              QStringLiteral("Fixed with &Thousands Separators")};
+    auto* layout = new QGridLayout(page);
+    layout->addWidget(MakeHeading(page, "lab_Result", QStringLiteral("Result Number Format   ")), 0,
+                      0, 1, 3);
+    for (int f = 0; f < 4; ++f) {
+        const QByteArray name = "opt_Result" + QByteArray::number(f);
+        opt_Result[f] = MakeOption(page, name.constData(), texts[f]);
+        layout->addWidget(opt_Result[f], 1 + f, 1, 1, 2);
+        connect(opt_Result[f], &QRadioButton::clicked, this, &Tfrm_Setup::opt_ResultClick);
+    }
+    layout->addWidget(MakeHeading(page, "lab_Precision", QStringLiteral("Display Precision   ")), 5,
+                      0, 1, 3);
+    QLabel* places = MakeLabel(page, "Label6", QStringLiteral("&Decimal Places to Display:"));
+    spin_Decimal = new QSpinBox(page);
+    spin_Decimal->setObjectName(QStringLiteral("spin_Decimal"));
+    spin_Decimal->setRange(0, 9);
+    spin_Decimal->setMaximumWidth(ScaledPixels(page, 64));
+    // Arrows only: the number cannot be typed.
+    if (auto* edit = spin_Decimal->findChild<QLineEdit*>()) {
+        edit->setReadOnly(true);
+    }
+    places->setBuddy(spin_Decimal);
+    layout->addWidget(places, 6, 1);
+    layout->addWidget(spin_Decimal, 6, 2, Qt::AlignLeft);
+    layout->setColumnStretch(2, 1);
+    layout->addWidget(MakeHeading(page, "lab_Preview", QStringLiteral("Preview   ")), 7, 0, 1, 3);
+    lab_Sample = MakeLabel(page, "lab_Sample", QString());
+    QFont sample(QStringLiteral("Verdana"));
+    sample.setPixelSize(ScaledPixels(page, 21));
+    sample.setBold(true);
+    lab_Sample->setFont(sample);
+    lab_Sample->setAlignment(Qt::AlignCenter);
+    layout->addWidget(lab_Sample, 8, 0, 1, 3);
+    layout->setColumnMinimumWidth(0, 12);
+    layout->setRowStretch(9, 1);
+    connect(spin_Decimal, &QSpinBox::valueChanged, this, &Tfrm_Setup::UpdatePreview);
+    return page;
+}
+
+int Tfrm_Setup::CheckedFormat() const {
+    for (int f = 0; f < 4; ++f) {
+        if (opt_Result[f]->isChecked()) {
+            return f;
+        }
+    }
+    return -1;
+}
+
+void Tfrm_Setup::UpdatePreview() {
+    TNumberFormat format = host_.ResultFormat();
+    format.ViewType = std::max(CheckedFormat(), 0) + 1;
+    format.Precision = spin_Decimal->value();
+    lab_Sample->setText(ToQString(FormatResult(SampleValue, format)));
+}
+
+void Tfrm_Setup::opt_ResultClick() {
+    SetGreyed(spin_Decimal, CheckedFormat() <= 0);
+    UpdatePreview();
+}
+
+}  // namespace quantora

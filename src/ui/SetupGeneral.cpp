@@ -1,0 +1,88 @@
+// Preferences, General page: display and sorting switches and the calculator program.
+#include "ui/Setup.h"
+
+#include <QCheckBox>
+#include <QFileDialog>
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include "ui/DialogSupport.h"
+#include "ui/Dpi.h"
+
+namespace quantora {
+
+QWidget* Tfrm_Setup::BuildGeneralPage() {
+    auto* page = new QWidget;
+    page->setObjectName(QStringLiteral("tab_General"));
+    chk_ShowTB = MakeCheck(page, "chk_ShowTB", QStringLiteral("Show &Toolbar"));
+    chk_CatSelect =
+        MakeCheck(page, "chk_CatSelect", QStringLiteral("Show &Category Selection Index Tabs"));
+    chk_AllResults = MakeCheck(page, "chk_AllResults", QStringLiteral("Show All &Results"));
+    chk_SortUnits = MakeCheck(page, "chk_SortUnits", QStringLiteral("Sort &Units Alphabetically"));
+    chk_SortCats =
+        MakeCheck(page, "chk_SortCats", QStringLiteral("Sort C&ategories Alphabetically"));
+    opt_CalcDefault =
+        MakeOption(page, "opt_CalcDefault", QStringLiteral("&Default Windows Calculator"));
+    opt_CalcDefault->setChecked(true);
+    opt_CalcOther = MakeOption(page, "opt_CalcOther", QStringLiteral("&Other Program:"));
+    txt_CalcOther = new QLineEdit(page);
+    txt_CalcOther->setObjectName(QStringLiteral("txt_CalcOther"));
+    cmd_Browse = MakeButton(page, "cmd_Browse", QStringLiteral("..."));
+    cmd_Browse->setMaximumWidth(ScaledPixels(page, 32));
+
+    auto* layout = new QGridLayout(page);
+    layout->addWidget(MakeHeading(page, "lab_Display", QStringLiteral("Display   ")), 0, 0, 1, 3);
+    layout->addWidget(chk_ShowTB, 1, 1, 1, 2);
+    layout->addWidget(chk_CatSelect, 2, 1, 1, 2);
+    layout->addWidget(chk_AllResults, 3, 1, 1, 2);
+    layout->addWidget(MakeHeading(page, "lab_Sorting", QStringLiteral("Sorting   ")), 4, 0, 1, 3);
+    layout->addWidget(chk_SortUnits, 5, 1, 1, 2);
+    layout->addWidget(chk_SortCats, 6, 1, 1, 2);
+    layout->addWidget(MakeHeading(page, "lab_Calc", QStringLiteral("Calculator Program   ")), 7, 0,
+                      1, 3);
+    layout->addWidget(opt_CalcDefault, 8, 1, 1, 2);
+    layout->addWidget(opt_CalcOther, 9, 1, 1, 2);
+    layout->addWidget(txt_CalcOther, 10, 1);
+    layout->addWidget(cmd_Browse, 10, 2);
+    layout->setColumnMinimumWidth(0, 12);
+    layout->setRowStretch(11, 1);
+
+    connect(chk_SortCats, &QCheckBox::clicked, this, &Tfrm_Setup::chk_SortCatsClick);
+    connect(opt_CalcDefault, &QRadioButton::toggled, this, &Tfrm_Setup::opt_CalcOtherClick);
+    connect(cmd_Browse, &QPushButton::clicked, this, &Tfrm_Setup::cmd_BrowseClick);
+    return page;
+}
+
+void Tfrm_Setup::opt_CalcOtherClick() {
+    const bool other = opt_CalcOther->isChecked();
+    SetGreyed(txt_CalcOther, !other);
+    cmd_Browse->setEnabled(other);
+}
+
+void Tfrm_Setup::cmd_BrowseClick() {
+#ifdef Q_OS_WIN
+    const QString filter = QStringLiteral("All Program Files (*.exe);;All Files (*.*)");
+#else
+    // Programs carry no extension here.
+    const QString filter = QStringLiteral("All Files (*)");
+#endif
+    const QString path = QFileDialog::getOpenFileName(
+        this, QStringLiteral("Select Calculator Program"), txt_CalcOther->text(), filter);
+    if (!path.isEmpty()) {
+        SetCalcProgram(path);
+    }
+}
+
+void Tfrm_Setup::SetCalcProgram(const QString& path) {
+    // Lower case only where file names ignore case; elsewhere it would name another file.
+#ifdef Q_OS_WIN
+    txt_CalcOther->setText(path.toLower());
+#else
+    txt_CalcOther->setText(path);
+#endif
+}
+
+}  // namespace quantora
