@@ -16,7 +16,10 @@ for target in build/fuzz/fuzz/fuzz_*; do
   seeds="fuzz/corpus/${name#fuzz_}"
   [ -d "$seeds" ] && cp -r "$seeds"/. "$corpus"/
   echo "== $name for ${seconds}s"
+  # A failing input is kept in build/fuzz/findings/ to turn into a test and a seed.
+  mkdir -p build/fuzz/findings
   "$target" -max_total_time="$seconds" -max_len=4096 -timeout=10 -rss_limit_mb=2048 \
-    -print_final_stats=0 "$corpus" 2>"$work/$name.log" || { tail -n 60 "$work/$name.log"; exit 1; }
+    -artifact_prefix="build/fuzz/findings/$name-" -print_final_stats=0 "$corpus" \
+    2>"$work/$name.log" || { tail -n 60 "$work/$name.log"; exit 1; }
   grep -E '^(#[0-9]+|Done)' "$work/$name.log" | tail -n 1
 done

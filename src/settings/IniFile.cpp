@@ -395,6 +395,21 @@ std::vector<std::string> TIniFile::Keys(std::string_view section) const {
 
 // ---- Reading values ----
 
+std::string StoredForm(std::string_view value) {
+    std::string oneLine(value);
+    for (char& c : oneLine) {
+        if (IsControl(c)) {
+            c = ' ';
+        }
+    }
+    return std::string(Trimmed(oneLine));
+}
+
+std::string TIniFile::ReadText(std::string_view section, std::string_view key,
+                               const std::string& fallback) const {
+    return StoredForm(ReadString(section, key, fallback));
+}
+
 std::string TIniFile::ReadString(std::string_view section, std::string_view key,
                                  const std::string& fallback) const {
     const Line* line = FindLine(section, key);
@@ -424,12 +439,7 @@ bool TIniFile::WriteString(std::string_view section, std::string_view key, std::
     if (!IsStorableSectionName(section) || !IsStorableKeyName(key)) {
         return false;
     }
-    std::string oneLine(value);
-    for (char& c : oneLine) {
-        if (IsControl(c)) {
-            c = ' ';
-        }
-    }
+    std::string oneLine = StoredForm(value);
     Section& target = SectionForWriting(section);
     const auto found = target.keyIndex.find(AsciiUpper(key));
     if (found != target.keyIndex.end()) {

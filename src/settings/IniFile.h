@@ -31,6 +31,10 @@ struct TIniLimits {
     std::size_t Lines = 1u << 20;
 };
 
+// A value as the file holds it: line breaks and other control characters become blanks, and
+// blanks at either end go (a reader strips them).
+std::string StoredForm(std::string_view value);
+
 class TIniFile {
   public:
     TIniFile() = default;
@@ -59,6 +63,10 @@ class TIniFile {
 
     std::string ReadString(std::string_view section, std::string_view key,
                            const std::string& fallback) const;
+    // A free text exactly as writing it back would store it (see StoredForm), so text read from
+    // a damaged file stays the same through every later save and load.
+    std::string ReadText(std::string_view section, std::string_view key,
+                         const std::string& fallback) const;
     // Decimal with an optional sign, or "0x" followed by hexadecimal digits; anything else, or
     // a number outside 32 bits, reads as `fallback`.
     int ReadInteger(std::string_view section, std::string_view key, int fallback) const;
@@ -69,8 +77,8 @@ class TIniFile {
                            std::int32_t fallback) const;
 
     // The write functions return false, writing nothing, when the section or key name cannot be
-    // stored (see IsStorableSectionName, IsStorableKeyName). Line breaks and other control
-    // characters in a value are written as blanks, so a value never breaks the file's structure.
+    // stored (see IsStorableSectionName, IsStorableKeyName). A value is written in its StoredForm,
+    // so it never breaks the file's structure.
     bool WriteString(std::string_view section, std::string_view key, std::string_view value);
     bool WriteInteger(std::string_view section, std::string_view key, int value);
     bool WriteBool(std::string_view section, std::string_view key, bool value);

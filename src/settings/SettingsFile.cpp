@@ -102,7 +102,7 @@ void LoadTabOrder(const TIniFile& ini, TCategoryTabs& tabs) {
 
 TFontData LoadFont(const TIniFile& ini, const std::string& prefix, const TFontData& fallback) {
     TFontData font;
-    font.Name = ini.ReadString(MainSection, prefix + "Name", fallback.Name);
+    font.Name = ini.ReadText(MainSection, prefix + "Name", fallback.Name);
     if (font.Name.empty()) {
         font.Name = fallback.Name;
     }
@@ -201,7 +201,7 @@ TToolbarState LoadToolbar(const TIniFile& ini) {
     toolbar.FloatLeft = ini.ReadInteger(ToolbarSection, "FloatLeft", 0);
     toolbar.FloatTop = ini.ReadInteger(ToolbarSection, "FloatTop", 0);
     toolbar.Visible = ini.ReadBool(ToolbarSection, "Visible", true);
-    toolbar.State = ini.ReadString(ToolbarSection, "State", "");
+    toolbar.State = ini.ReadText(ToolbarSection, "State", "");
     return toolbar;
 }
 
@@ -284,9 +284,9 @@ TWindowState LoadConfig(const TIniFile& ini, TQXConfig& config, TCategories& cat
     config.ShowToolbar = ini.ReadBool(MainSection, "ShowToolbar", config.ShowToolbar);
     config.ShowIndexTabs = ini.ReadBool(MainSection, "ShowIndexTabs", config.ShowIndexTabs);
     config.FindStyle = ini.ReadInteger(MainSection, "FindStyle", config.FindStyle);
-    config.CalcProgram = ini.ReadString(MainSection, "CalcProgram", config.CalcProgram);
+    config.CalcProgram = ini.ReadText(MainSection, "CalcProgram", config.CalcProgram);
     const int iniVersion = ini.ReadInteger(MainSection, "IniVersion", 1);
-    const std::string fileDecimalChar = ini.ReadString(MainSection, "DecimalChar", decimalChar);
+    const std::string fileDecimalChar = ini.ReadText(MainSection, "DecimalChar", decimalChar);
 
     if (config.SortCategories) {
         categories.SortCategoryTabs();
@@ -325,13 +325,13 @@ TWindowState LoadConfig(const TIniFile& ini, TQXConfig& config, TCategories& cat
                     category.ArrangeUnits(true);
                 }
             }
-            category.Recent.Value = ini.ReadString(category.Name, "Value", "");
-            category.Recent.Left = ini.ReadString(category.Name, "Left", "");
-            category.Recent.Right = ini.ReadString(category.Name, "Right", "");
+            category.Recent.Value = ini.ReadText(category.Name, "Value", "");
+            category.Recent.Left = ini.ReadText(category.Name, "Left", "");
+            category.Recent.Right = ini.ReadText(category.Name, "Right", "");
         }
     }
 
-    state.ActiveCategory = ini.ReadString(MainSection, "ActiveCategory", "");
+    state.ActiveCategory = ini.ReadText(MainSection, "ActiveCategory", "");
     state.Toolbar = LoadToolbar(ini);
     return state;
 }

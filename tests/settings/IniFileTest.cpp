@@ -129,6 +129,25 @@ TEST(IniFile, RefusesNamesTheFormatCannotCarryAndKeepsValuesOnOneLine) {
     EXPECT_EQ(Parsed(ini.Text()).ReadString("S", "T", "?"), "tab here nul end");
 }
 
+TEST(IniFile, TextReadWithControlCharactersIsWhatWritingItBackStores) {
+    // A damaged file can hold control characters inside a value; text read from it must survive
+    // a save and a load unchanged, or a category's memory changes at every restart.
+    const TIniFile damaged = Parsed(std::string("[Foo]\nRight=b\aCustomCount=2\x01\nLeft=\x02") +
+                                    "a\nName=ctl\x07name\n");
+    const std::string right = damaged.ReadText("Foo", "Right", "?");
+    const std::string left = damaged.ReadText("Foo", "Left", "?");
+    EXPECT_EQ(right, "b CustomCount=2");
+    EXPECT_EQ(left, "a");
+    TIniFile written;
+    EXPECT_TRUE(written.WriteString("Foo", "Right", right));
+    EXPECT_TRUE(written.WriteString("Foo", "Left", left));
+    const TIniFile reread = Parsed(written.Text());
+    EXPECT_EQ(reread.ReadText("Foo", "Right", "?"), right);
+    EXPECT_EQ(reread.ReadText("Foo", "Left", "?"), left);
+    // A name is read as it stands, so the reader can tell it cannot be stored and skip it.
+    EXPECT_EQ(damaged.ReadString("Foo", "Name", "?"), "ctl\x07name");
+}
+
 TEST(IniFile, ReadsUtf8AndFallsBackToWindows1252) {
     // UTF-8 with a byte-order mark and CR LF.
     TIniFile ini = Parsed(
