@@ -326,7 +326,10 @@ TWindowState LoadConfig(const TIniFile& ini, TQXConfig& config, TCategories& cat
                 }
             }
             category.Recent.Value = ini.ReadText(category.Name, "Value", "");
-            category.Recent.Left = ini.ReadText(category.Name, "Left", "");
+            // Fractions has no source unit; a stray key of a damaged file is not its memory.
+            if (position != categories.FractionsIndex) {
+                category.Recent.Left = ini.ReadText(category.Name, "Left", "");
+            }
             category.Recent.Right = ini.ReadText(category.Name, "Right", "");
         }
     }

@@ -92,6 +92,14 @@ TEST(CustomData, SurvivesASaveAndALoad) {
     EXPECT_EQ(second.Save().Text(), ini.Text());
 }
 
+TEST(CustomData, AStrayLeftKeyInFractionsIsNotRemembered) {
+    // Fractions never stores a source unit, so what it reads must be what it writes back.
+    TSession session;
+    session.Load("[Quantora]\nIniVersion=2\n[Fractions]\nValue=0.375\nLeft=Euro\nRight=1/8\n");
+    EXPECT_EQ(session.Categories.Item(session.Categories.FractionsIndex).Recent,
+              (TRecent{"0.375", "", "1/8"}));
+}
+
 TEST(CustomData, FactorsWrittenUnderADecimalCommaReadBackUnderEitherSeparator) {
     TSession first;
     MakeCustomData(first);
