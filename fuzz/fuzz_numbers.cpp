@@ -5,7 +5,7 @@
 #include <cstring>
 #include <string>
 
-#include "engine/SpecialConverters.h"
+#include "engine/FormulaConverters.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     if (size < 2) {

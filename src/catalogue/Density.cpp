@@ -1,6 +1,6 @@
 #include "catalogue/Builders.h"
 
-#include "engine/SpecialConverters.h"
+#include "engine/FormulaConverters.h"
 
 namespace quantora::builders {
 

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "engine/SpecialConverters.h"
+#include "engine/FormulaConverters.h"
 
 namespace quantora::builders {
 

@@ -2,7 +2,7 @@
 #include <cmath>
 
 #include "engine/ConverterSteps.h"
-#include "engine/SpecialConverters.h"
+#include "engine/FormulaConverters.h"
 
 namespace quantora {
 namespace {

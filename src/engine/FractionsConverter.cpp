@@ -7,7 +7,7 @@
 
 #include "engine/ConverterSteps.h"
 #include "engine/Format.h"
-#include "engine/SpecialConverters.h"
+#include "engine/FormulaConverters.h"
 
 namespace quantora {
 namespace {

@@ -2,7 +2,7 @@
 // efficiency (reference energy efficiency ratio) and hydrometer scales (reference specific
 // gravity). A zero value between inverse units converts to 0 rather than failing.
 #include "engine/ConverterSteps.h"
-#include "engine/SpecialConverters.h"
+#include "engine/FormulaConverters.h"
 
 namespace quantora {
 namespace {

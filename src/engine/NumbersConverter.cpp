@@ -5,7 +5,7 @@
 #include <string_view>
 
 #include "engine/ConverterSteps.h"
-#include "engine/SpecialConverters.h"
+#include "engine/FormulaConverters.h"
 #include "registry/Names.h"
 
 namespace quantora {

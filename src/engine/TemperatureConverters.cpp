@@ -1,7 +1,7 @@
 // Temperatures, temperature differences and coefficients per degree. Codes: 1 Celsius,
 // 2 Fahrenheit, 3 Kelvin, 4 Rankine, 5 Réaumur; the reference unit is Celsius.
 #include "engine/ConverterSteps.h"
-#include "engine/SpecialConverters.h"
+#include "engine/FormulaConverters.h"
 
 namespace quantora {
 namespace {

@@ -8,7 +8,7 @@
 
 #include "CatalogueData.h"
 #include "catalogue/Catalogue.h"
-#include "engine/SpecialConverters.h"
+#include "engine/FormulaConverters.h"
 #include "registry/Registry.h"
 
 namespace quantora {

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "ConvertTestSupport.h"
-#include "engine/SpecialConverters.h"
+#include "engine/FormulaConverters.h"
 #include "settings/Config.h"
 
 namespace quantora {

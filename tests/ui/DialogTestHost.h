@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QListWidget>
 #include <QTextBrowser>
 #include <QtTest>
 #include <functional>
@@ -140,6 +141,15 @@ inline void SaveShot(QWidget& widget, const QString& name) {
     if (!folder.isEmpty()) {
         widget.grab().save(folder + QLatin1Char('/') + name + QStringLiteral(".png"));
     }
+}
+
+// The texts of a list box, top to bottom.
+inline QStringList Entries(const QListWidget* list) {
+    QStringList texts;
+    for (int row = 0; row < list->count(); ++row) {
+        texts << list->item(row)->text();
+    }
+    return texts;
 }
 
 }  // namespace quantora::testing

@@ -31,14 +31,6 @@ void EnterName(QDialog& dialog, const QString& name) {
     QTest::mouseClick(add.cmd_OK, Qt::LeftButton);
 }
 
-QStringList Entries(const QListWidget* list) {
-    QStringList texts;
-    for (int row = 0; row < list->count(); ++row) {
-        texts << list->item(row)->text();
-    }
-    return texts;
-}
-
 }  // namespace
 
 class TestCustCats : public TDialogTests {

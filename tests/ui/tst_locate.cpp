@@ -17,14 +17,6 @@ using namespace quantora::testing;
 
 namespace {
 
-QStringList Entries(const QListWidget* list) {
-    QStringList texts;
-    for (int row = 0; row < list->count(); ++row) {
-        texts << list->item(row)->text();
-    }
-    return texts;
-}
-
 int UnitCount(TTestHost& host) {
     int count = 0;
     for (int c = 1; c <= host.Categories().Count(); ++c) {

@@ -22,14 +22,6 @@ using namespace quantora::testing;
 
 namespace {
 
-QStringList Entries(const QListWidget* list) {
-    QStringList texts;
-    for (int row = 0; row < list->count(); ++row) {
-        texts << list->item(row)->text();
-    }
-    return texts;
-}
-
 QStringList Tabs(TTestHost& host) {
     QStringList texts;
     for (const std::string& text : host.Categories().Tabs.Texts()) {
