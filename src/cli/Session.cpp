@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "catalogue/Catalogue.h"
+#include "cli/UnitNames.h"
 #include "engine/Regional.h"
 #include "registry/Names.h"
 #include "settings/SettingsFile.h"
@@ -84,12 +85,7 @@ int TSession::CategoryNamed(const std::string& name) const {
 }
 
 int TSession::UnitPosition(int category, const std::string& name) const {
-    const TUnits& units = Categories.Item(category);
-    const int position = units.FindUnit(name);
-    if (position < 1) {
-        throw UsageError("unknown unit " + Quoted(name) + " in " + Quoted(units.Name));
-    }
-    return position - 1;
+    return NamedUnitPosition(Categories, category, name);
 }
 
 int TSession::SourcePosition(int category, const std::string& name) const {

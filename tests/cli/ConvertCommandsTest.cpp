@@ -105,9 +105,11 @@ TEST(ConvertCommands, PrintTheResultTextAndItsStatus) {
 TEST(ConvertCommands, UsageErrorsGoToStandardErrorWithStatus2) {
     const std::vector<std::string> cases[] = {
         {"convert", "Lenght", "meter", "foot", "1"},
-        {"convert", "Length", "meter", "feet", "1"},
-        {"convert", "Length", "metre", "foot", "1"},
+        {"convert", "Length", "meter", "smoot", "1"},
+        {"convert", "Length", "yardz", "foot", "1"},
         {"convert", "Length", "meter", "foot"},
+        {"convert", "meter", "foot"},
+        {"table", "Length"},
         {"convert", "Fractions", "-", "-", "1"},
         {"table", "Length", "meter"},
         {"eval"},
@@ -137,8 +139,8 @@ TEST(ConvertCommands, UsageErrorNamesWhatIsWrong) {
     EXPECT_NE(RunQuantoraCli({"convert", "Lenght", "meter", "foot", "1"})
                   .Err.find("unknown category \"Lenght\""),
               std::string::npos);
-    EXPECT_NE(RunQuantoraCli({"convert", "Length", "meter", "feet", "1"})
-                  .Err.find("unknown unit \"feet\" in \"Length\""),
+    EXPECT_NE(RunQuantoraCli({"convert", "Length", "meter", "smoot", "1"})
+                  .Err.find("unknown unit \"smoot\" in \"Length\""),
               std::string::npos);
 }
 
