@@ -68,15 +68,17 @@ void FindBySymbol(const TCategories& categories, const std::vector<std::string>&
     }
     std::vector<std::pair<const TSymbol*, bool>> matched;  // the symbol, equal to the text
     for (const bool folded : {false, true}) {
+        std::vector<std::string> keys = spellings;
+        if (folded) {
+            std::transform(keys.begin(), keys.end(), keys.begin(), AsciiUpper);
+        }
         for (const TSymbol& symbol : categories.Symbols.Entries()) {
-            for (const std::string& spelling : spellings) {
-                const bool matches =
-                    folded ? LocateMatches(AsciiUpper(spelling), symbol.Text, findStyle)
-                           : SymbolMatches(spelling, symbol.Text, findStyle);
-                if (matches) {
-                    matched.emplace_back(&symbol, SameName(spelling, symbol.Text));
-                    break;
-                }
+            const std::string text = folded ? AsciiUpper(symbol.Text) : std::string(symbol.Text);
+            const auto key = std::find_if(keys.begin(), keys.end(), [&](const std::string& k) {
+                return SymbolMatches(k, text, findStyle);
+            });
+            if (key != keys.end()) {
+                matched.emplace_back(&symbol, SameName(*key, symbol.Text));
             }
         }
         if (!matched.empty()) {

@@ -1,6 +1,7 @@
 // The symbol table of the built-in catalogue checked against the catalogue itself.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <set>
 
@@ -8,6 +9,7 @@
 #include "registry/Locate.h"
 #include "registry/Registry.h"
 #include "registry/UnitLookup.h"
+#include "registry/UnitMatchText.h"
 #include "settings/Config.h"
 
 namespace quantora {
@@ -16,19 +18,10 @@ namespace {
 class SymbolTable : public ::testing::Test {
   protected:
     SymbolTable() : categories(config) { BuildCatalogue(categories); }
-    // What `text` names in `category`: a unit's name, "?" and the choices, or "".
     std::string Named(const std::string& category, const std::string& text) const {
         const int position = categories.FindCategory(category);
         EXPECT_GE(position, 1) << category;
-        const TUnitMatch match = MatchUnit(categories, position, text);
-        if (match.Unit >= 1) {
-            return categories.Item(position).Unit(match.Unit).Name;
-        }
-        std::string shown = match.Choices.empty() ? "" : "?";
-        for (const std::string& choice : match.Choices) {
-            shown += " " + choice;
-        }
-        return shown;
+        return testing::UnitMatchText(categories, position, text);
     }
     TQXConfig config;
     TCategories categories;
@@ -81,12 +74,12 @@ TEST_F(SymbolTable, NamesPeopleTypeFindTheirUnits) {
         {"Length", "kilometre", "kilometer"},
         {"Length", "nm", "nanometer"},
         {"Length", "NM", "nautical mile"},
-        {"Area", "m\xc2\xb2", "meter\xc2\xb2"},
-        {"Area", "m^2", "meter\xc2\xb2"},
-        {"Area", "m2", "meter\xc2\xb2"},
-        {"Area", "sq ft", "foot\xc2\xb2"},
-        {"Area", "square metres", "meter\xc2\xb2"},
-        {"Volume", "cu in", "inch\xc2\xb3"},
+        {"Area", "m²", "meter²"},
+        {"Area", "m^2", "meter²"},
+        {"Area", "m2", "meter²"},
+        {"Area", "sq ft", "foot²"},
+        {"Area", "square metres", "meter²"},
+        {"Volume", "cu in", "inch³"},
         {"Volume", "L", "liter"},
         {"Volume", "litre", "liter"},
         {"Volume", "mL", "milliliter"},
@@ -116,20 +109,11 @@ TEST_F(SymbolTable, NamesPeopleTypeFindTheirUnits) {
         {"Pressure", "psi", "psi"},
         {"Pressure", "kPa", "kilopascal"},
         {"Pressure", "KPA", "kilopascal"},
-        {"Temperature",
-         "\xc2\xb0"
-         "F",
-         "Fahrenheit"},
+        {"Temperature", "°F", "Fahrenheit"},
         {"Temperature", "degF", "Fahrenheit"},
-        {"Temperature",
-         "\xc2\xb0"
-         "C",
-         "Celsius"},
+        {"Temperature", "°C", "Celsius"},
         {"Temperature", "K", "Kelvin"},
-        {"Temperature Interval",
-         "\xce\x94\xc2\xb0"
-         "F",
-         "Fahrenheit"},
+        {"Temperature Interval", "Δ°F", "Fahrenheit"},
         {"Data Storage", "B", "byte"},
         {"Data Storage", "b", "bit"},
         {"Data Storage", "KiB", "kilobyte"},
@@ -148,38 +132,40 @@ TEST_F(SymbolTable, NamesPeopleTypeFindTheirUnits) {
 }
 
 TEST_F(SymbolTable, LocateFindsWhatANewUserTypes) {
-    const auto texts = [&](const char* text) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"mph", "mile/hour  (mph)"},
+        {"km/h", "kilometer/hour  (km/h)"},
+        {"kWh", "kilowatt-hour  (kWh)"},
+        {"kilowatt hour", "kilowatt-hour  (kilowatt hour)"},
+        {"°F", "Fahrenheit (Temperature)  (°F)"},
+        {"lb", "pound  (lb)"},
+        {"lb", "stilb"},
+        {"metre", "meter"},
+        {"litre", "liter (Volume)"},
+        {"oz", "ounce (Mass)  (oz)"},
+        {"oz", "ounce (Volume)  (oz)"},
+        {"ounce", "ounce (Volume)"},
+    };
+    for (const auto& [text, entry] : cases) {
         std::vector<std::string> shown;
         for (const TLocateMatch& match : SearchUnits(categories, text, FindAnywhere).Matches) {
             shown.push_back(match.Text);
         }
-        return shown;
-    };
-    const auto contains = [](const std::vector<std::string>& texts, const std::string& text) {
-        return std::find(texts.begin(), texts.end(), text) != texts.end();
-    };
-    EXPECT_TRUE(contains(texts("mph"), "mile/hour  (mph)"));
-    EXPECT_TRUE(contains(texts("km/h"), "kilometer/hour  (km/h)"));
-    EXPECT_TRUE(contains(texts("kWh"), "kilowatt-hour  (kWh)"));
-    EXPECT_TRUE(contains(texts("kilowatt hour"), "kilowatt-hour  (kilowatt hour)"));
-    EXPECT_TRUE(contains(texts("\xc2\xb0"
-                               "F"),
-                         "Fahrenheit (Temperature)  (\xc2\xb0"
-                         "F)") ||
-                contains(texts("\xc2\xb0"
-                               "F"),
-                         "Fahrenheit  (\xc2\xb0"
-                         "F)"));
-    EXPECT_TRUE(contains(texts("lb"), "pound  (lb)"));
-    EXPECT_TRUE(contains(texts("lb"), "stilb"));
-    EXPECT_TRUE(contains(texts("metre"), "meter"));
-    EXPECT_TRUE(contains(texts("litre"), "liter (Volume)"));
-    EXPECT_TRUE(contains(texts("oz"), "ounce (Mass)  (oz)"));
-    EXPECT_TRUE(contains(texts("oz"), "ounce (Volume)  (oz)"));
-    // Every entry leads to one unit: no two entries look alike.
-    const std::vector<std::string> all = texts("");
-    EXPECT_EQ(std::set<std::string>(all.begin(), all.end()).size(), all.size());
-    EXPECT_EQ(all.size(), 728u);
+        EXPECT_NE(std::find(shown.begin(), shown.end(), entry), shown.end())
+            << text << " does not list " << entry;
+    }
+}
+
+TEST_F(SymbolTable, EveryEntryOfTheFullListLeadsToOneUnit) {
+    const TLocateResult all = SearchUnits(categories, "", FindAnywhere);
+    std::set<std::string> texts;
+    for (const TLocateMatch& match : all.Matches) {
+        EXPECT_TRUE(texts.insert(match.Text).second) << match.Text << " twice";
+        EXPECT_TRUE(LocateUnit(categories, match)) << match.Text;
+    }
+    EXPECT_EQ(all.Matches.size(), 728u);
+    EXPECT_TRUE(texts.contains("second (Angle)") && texts.contains("second (Time)"));
+    EXPECT_TRUE(texts.contains("kilometer"));
 }
 
 }  // namespace

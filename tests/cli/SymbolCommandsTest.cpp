@@ -29,18 +29,13 @@ TEST(SymbolCommands, PrintWhatTheCataloguesNamesPrint) {
         // Only Mass holds both, though Volume has an "ounce" too.
         {{"convert", "ounce", "gram", "1"}, {"convert", "Mass", "ounce", "gram", "1"}},
         {{"1", "oz", "g"}, {"convert", "Mass", "ounce", "gram", "1"}},
-        {{"-40",
-          "\xc2\xb0"
-          "F",
-          "\xc2\xb0"
-          "C"},
-         {"convert", "Temperature", "Fahrenheit", "Celsius", "-40"}},
+        {{"-40", "°F", "°C"}, {"convert", "Temperature", "Fahrenheit", "Celsius", "-40"}},
         {{"98.6", "degF", "to", "C"}, {"convert", "Temperature", "Fahrenheit", "Celsius", "98.6"}},
         {{"1", "ft", "in"}, {"convert", "Length", "foot", "inch", "1"}},
         {{"5", "feet", "in", "in"}, {"convert", "Length", "foot", "inch", "5"}},
         {{"2", "kWh", "MJ"}, {"convert", "Energy", "kilowatt-hour", "megajoule", "2"}},
-        {{"3", "sq ft", "m2"}, {"convert", "Area", "foot\xc2\xb2", "meter\xc2\xb2", "3"}},
-        {{"1", "litre", "cu in"}, {"convert", "Volume", "liter", "inch\xc2\xb3", "1"}},
+        {{"3", "sq ft", "m2"}, {"convert", "Area", "foot²", "meter²", "3"}},
+        {{"1", "litre", "cu in"}, {"convert", "Volume", "liter", "inch³", "1"}},
         {{"ff", "hex", "dec"}, {"convert", "Numbers", "hexadecimal", "decimal", "ff"}},
         {{"2*", "lb", "kg", "--format", "fixed"},
          {"convert", "Mass", "pound", "kilogram", "2*", "--format", "fixed"}},

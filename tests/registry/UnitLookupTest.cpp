@@ -3,6 +3,7 @@
 
 #include "registry/Registry.h"
 #include "registry/UnitLookup.h"
+#include "registry/UnitMatchText.h"
 
 namespace quantora {
 namespace {
@@ -27,17 +28,8 @@ class UnitLookupTest : public ::testing::Test {
         categories.Symbols.Add("Power", PowerSymbols);
         categories.Symbols.Add("Volume", VolumeSymbols);
     }
-    // The name of the unit the text names, "?" with the choices, or "" for none.
     std::string Named(int category, const char* text) {
-        const TUnitMatch match = MatchUnit(categories, category, text);
-        if (match.Unit >= 1) {
-            return categories.Item(category).Unit(match.Unit).Name;
-        }
-        std::string shown = match.Choices.empty() ? "" : "?";
-        for (const std::string& choice : match.Choices) {
-            shown += " " + choice;
-        }
-        return shown;
+        return testing::UnitMatchText(categories, category, text);
     }
     TQXConfig config;
     TCategories categories;
@@ -91,20 +83,13 @@ TEST_F(UnitLookupTest, ClosestNamesAndSymbols) {
 
 TEST(CatalogueSpelling, BritishSpellingsAndPowers) {
     const std::pair<const char*, const char*> cases[] = {
-        {"metre", "meter"},
-        {"Kilometre/hour", "Kilometer/hour"},
-        {"LITRES", "LITERS"},
-        {"m^2", "m\xc2\xb2"},
-        {"metre^3", "meter\xc2\xb3"},
-        {"m2", "m\xc2\xb2"},
-        {"mm2/s", "mm\xc2\xb2/s"},
-        {"cu in3", "cu in\xc2\xb3"},
-        {"T2", "T\xc2\xb2"},
-        {"OC12", "OC12"},
-        {"Zip 250", "Zip 250"},
-        {"2", "2"},
-        {"m23", "m23"},
-        {"km/h", "km/h"},
+        {"metre", "meter"},     {"Kilometre/hour", "Kilometer/hour"},
+        {"LITRES", "LITERS"},   {"m^2", "m²"},
+        {"metre^3", "meter³"},  {"m2", "m²"},
+        {"mm2/s", "mm²/s"},     {"cu in3", "cu in³"},
+        {"T2", "T²"},           {"OC12", "OC12"},
+        {"Zip 250", "Zip 250"}, {"2", "2"},
+        {"m23", "m23"},         {"km/h", "km/h"},
     };
     for (const auto& [text, spelled] : cases) {
         EXPECT_EQ(CatalogueSpelling(text), spelled) << text;
