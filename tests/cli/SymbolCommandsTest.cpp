@@ -2,15 +2,13 @@
 #include <gtest/gtest.h>
 
 #include "CliRunner.h"
+#include "cli/Cli.h"
 
 namespace quantora {
 namespace {
 
 using testing_support::RunQuantoraCli;
 using testing_support::TCliRun;
-
-constexpr int Ok = 0;
-constexpr int Usage = 2;
 
 struct SameAsCase {
     std::vector<std::string> arguments;
@@ -48,7 +46,7 @@ TEST(SymbolCommands, PrintWhatTheCataloguesNamesPrint) {
         SCOPED_TRACE(c.arguments[0] + " " + c.arguments[1] + " " + c.arguments[2]);
         EXPECT_EQ(run.Out, expected.Out);
         EXPECT_EQ(run.Status, expected.Status);
-        EXPECT_EQ(run.Status, Ok);
+        EXPECT_EQ(run.Status, cli::ExitOk);
         EXPECT_EQ(run.Err, "");
     }
     EXPECT_EQ(RunQuantoraCli({"60", "mph", "km/h"}).Out, "96.56064\n");
@@ -94,7 +92,7 @@ TEST(SymbolCommands, UsageErrorsNameTheProblem) {
     for (const ErrorCase& c : cases) {
         const TCliRun run = RunQuantoraCli(c.arguments);
         SCOPED_TRACE(c.arguments[0] + " " + c.arguments[1]);
-        EXPECT_EQ(run.Status, Usage);
+        EXPECT_EQ(run.Status, cli::ExitUsage);
         EXPECT_EQ(run.Out, "");
         for (const std::string& part : c.errorParts) {
             EXPECT_NE(run.Err.find(part), std::string::npos) << run.Err;
