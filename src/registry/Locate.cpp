@@ -38,35 +38,33 @@ struct TFoundUnit {
     int Category = 0;
     int Unit = 0;
     std::string_view Symbol;
-    auto operator<=>(const TFoundUnit& other) const {
-        return std::pair(Category, Unit) <=> std::pair(other.Category, other.Unit);
-    }
-    bool operator==(const TFoundUnit& other) const { return (*this <=> other) == 0; }
 };
 
-void FindByName(const TCategories& categories, const std::vector<std::string>& spellings,
-                int findStyle, std::set<TFoundUnit>& found) {
-    for (const std::string& spelling : spellings) {
-        const std::string key = AsciiUpper(spelling);
-        for (int c = 1; c <= categories.Count(); ++c) {
-            const TUnits& category = categories.Item(c);
-            for (int u = 1; u <= category.Count(); ++u) {
-                if (LocateMatches(key, category.Unit(u).Name, findStyle)) {
-                    found.insert(TFoundUnit{c, u, {}});
-                }
+// The units whose names match, in catalogue order.
+std::vector<TFoundUnit> FindByName(const TCategories& categories,
+                                   const std::vector<std::string>& spellings, int findStyle) {
+    std::vector<std::string> keys = spellings;
+    std::transform(keys.begin(), keys.end(), keys.begin(), AsciiUpper);
+    std::vector<TFoundUnit> found;
+    for (int c = 1; c <= categories.Count(); ++c) {
+        const TUnits& category = categories.Item(c);
+        for (int u = 1; u <= category.Count(); ++u) {
+            const std::string& name = category.Unit(u).Name;
+            if (std::any_of(keys.begin(), keys.end(), [&](const std::string& key) {
+                    return LocateMatches(key, name, findStyle);
+                })) {
+                found.push_back(TFoundUnit{c, u, {}});
             }
         }
     }
+    return found;
 }
 
-// Symbols match in their exact case when any does ("mm" is not "Mm"), else a to z folded. Of the
-// symbols of one unit, the one equal to the text is shown, else the first that matched.
-void FindBySymbol(const TCategories& categories, const std::vector<std::string>& spellings,
-                  int findStyle, std::set<TFoundUnit>& found) {
-    if (spellings.front().empty()) {
-        return;
-    }
-    std::vector<std::pair<const TSymbol*, bool>> matched;  // the symbol, equal to the text
+// The symbols that match, each with whether it equals the text: in their exact case when any
+// does ("mm" is not "Mm"), otherwise a to z folded.
+std::vector<std::pair<const TSymbol*, bool>> MatchingSymbols(
+    const TCategories& categories, const std::vector<std::string>& spellings, int findStyle) {
+    std::vector<std::pair<const TSymbol*, bool>> matched;
     for (const bool folded : {false, true}) {
         std::vector<std::string> keys = spellings;
         if (folded) {
@@ -85,21 +83,72 @@ void FindBySymbol(const TCategories& categories, const std::vector<std::string>&
             break;
         }
     }
-    std::map<TFoundUnit, std::pair<std::string_view, bool>> bySymbol;
+    return matched;
+}
+
+// Adds the units found by a symbol and not by their name. Of the symbols of one unit, the one
+// equal to the text is shown, else the first that matched.
+void FindBySymbol(const TCategories& categories, const std::vector<std::string>& spellings,
+                  int findStyle, std::vector<TFoundUnit>& found) {
+    if (spellings.front().empty()) {
+        return;
+    }
+    const auto matched = MatchingSymbols(categories, spellings, findStyle);
+    if (matched.empty()) {
+        return;
+    }
+    std::set<std::pair<int, int>> byName;
+    for (const TFoundUnit& unit : found) {
+        byName.emplace(unit.Category, unit.Unit);
+    }
+    std::map<std::pair<int, int>, std::pair<std::string_view, bool>> bySymbol;
     for (const auto& [symbol, equal] : matched) {
         const int c = categories.FindCategory(symbol->Category);
         const int u = c >= 1 ? categories.Item(c).FindUnit(std::string(symbol->Unit)) : -1;
-        if (u < 1 || found.contains(TFoundUnit{c, u, {}})) {
+        if (u < 1 || byName.contains({c, u})) {
             continue;
         }
-        auto& shown = bySymbol[TFoundUnit{c, u, {}}];
+        auto& shown = bySymbol[{c, u}];
         if (shown.first.empty() || (equal && !shown.second)) {
             shown = {symbol->Text, equal};
         }
     }
     for (const auto& [unit, shown] : bySymbol) {
-        found.insert(TFoundUnit{unit.Category, unit.Unit, shown.first});
+        found.push_back(TFoundUnit{unit.first, unit.second, shown.first});
     }
+}
+
+// The list's entries: a name found in several categories shows its category, a unit found by a
+// symbol shows the symbol.
+std::vector<TLocateMatch> Entries(const TCategories& categories, std::vector<TFoundUnit> found) {
+    const auto name = [&](const TFoundUnit& unit) -> const std::string& {
+        return categories.Item(unit.Category).Unit(unit.Unit).Name;
+    };
+    std::stable_sort(found.begin(), found.end(), [&](const TFoundUnit& a, const TFoundUnit& b) {
+        return NameLess(name(a), name(b));
+    });
+    std::vector<TLocateMatch> matches;
+    matches.reserve(found.size());
+    for (std::size_t first = 0; first < found.size();) {
+        std::size_t end = first + 1;
+        while (end < found.size() && SameName(name(found[first]), name(found[end]))) {
+            ++end;
+        }
+        for (std::size_t k = first; k < end; ++k) {
+            const std::string& category = categories.Item(found[k].Category).Name;
+            std::string text = name(found[k]);
+            if (end - first > 1) {
+                text += " (" + category + ")";
+            }
+            if (!found[k].Symbol.empty()) {
+                text += "  (" + std::string(found[k].Symbol) + ")";
+            }
+            matches.push_back(TLocateMatch{std::move(text), category, name(found[k])});
+        }
+        first = end;
+    }
+    SortMatches(matches);
+    return matches;
 }
 
 }  // namespace
@@ -121,31 +170,16 @@ bool LocateMatches(std::string_view key, std::string_view name, int findStyle) {
 
 TLocateResult SearchUnits(const TCategories& categories, std::string_view text, int findStyle) {
     const std::vector<std::string> spellings = SearchSpellings(text);
-    std::set<TFoundUnit> found;
-    FindByName(categories, spellings, findStyle, found);
+    std::vector<TFoundUnit> found = FindByName(categories, spellings, findStyle);
     FindBySymbol(categories, spellings, findStyle, found);
-
-    std::map<std::string, std::set<int>, decltype(&NameLess)> categoriesOfName(&NameLess);
-    std::set<int> categoriesFound;
+    std::vector<bool> categoryFound(static_cast<std::size_t>(categories.Count()) + 1);
     for (const TFoundUnit& unit : found) {
-        categoriesOfName[categories.Item(unit.Category).Unit(unit.Unit).Name].insert(unit.Category);
-        categoriesFound.insert(unit.Category);
+        categoryFound[static_cast<std::size_t>(unit.Category)] = true;
     }
     TLocateResult result;
-    for (const TFoundUnit& unit : found) {
-        const TUnits& category = categories.Item(unit.Category);
-        const std::string& name = category.Unit(unit.Unit).Name;
-        std::string shown = name;
-        if (categoriesOfName[name].size() > 1) {
-            shown += " (" + category.Name + ")";
-        }
-        if (!unit.Symbol.empty()) {
-            shown += "  (" + std::string(unit.Symbol) + ")";
-        }
-        result.Matches.push_back(TLocateMatch{shown, category.Name, name});
-    }
-    result.CategoryCount = static_cast<int>(categoriesFound.size());
-    SortMatches(result.Matches);
+    result.CategoryCount =
+        static_cast<int>(std::count(categoryFound.begin(), categoryFound.end(), true));
+    result.Matches = Entries(categories, std::move(found));
     return result;
 }
 
