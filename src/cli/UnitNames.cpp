@@ -24,6 +24,11 @@ UsageError UnknownUnit(const TCategories& categories, int category, const std::s
     if (category != 0) {
         message += " in " + Quoted(categories.Item(category).Name);
     }
+    if (category == 0 && categories.FindCategory(text) >= 1) {
+        // A category with an argument left out after it.
+        return UsageError(message,
+                          Quoted(text) + " is a category: the units and the input follow it");
+    }
     const std::vector<std::string> closest = ClosestNames(categories, category, text, ClosestCount);
     return UsageError(message, closest.empty() ? "" : "Did you mean " + QuotedList(closest) + "?");
 }

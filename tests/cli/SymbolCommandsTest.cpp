@@ -85,6 +85,10 @@ TEST(SymbolCommands, UsageErrorsNameTheProblem) {
         // "mw" is not a guess between "mW" and "MW".
         {{"1", "mw", "W"}, {"unknown unit \"mw\"", "\"mW\"", "\"MW\""}},
         {{"convert", "meter", "1"}, {"'convert' takes 3 or 4 arguments"}},
+        // The input left out after a category.
+        {{"convert", "Length", "meter", "foot"},
+         {"unknown unit \"Length\"\n\"Length\" is a category: the units and the input follow "
+          "it\n"}},
         {{"table", "Length", "meter", "1", "2"}, {"'table' takes 2 or 3 arguments"}},
         {{"60", "mph", "into", "km/h"}, {"unknown command \"60\""}},
         {{"60", "mph"}, {"unknown command \"60\""}},
