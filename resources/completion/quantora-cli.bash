@@ -19,6 +19,14 @@ _quantora_cli_offer() {
     done
 }
 
+# Every unit name of every category, once: the catalogue dump without its category headings
+# (the line after each blank line) and its totals.
+_quantora_cli_all_units() {
+    "$@" dump 2>/dev/null | tr -d '\r' |
+        awk 'NF == 0 { heading = 1; next } heading { heading = 0; next } !/^Total (Categories|Units) +=/' |
+        sort -u
+}
+
 _quantora_cli() {
     local cur=${COMP_WORDS[COMP_CWORD]}
     local prev=${COMP_WORDS[COMP_CWORD - 1]}
@@ -55,6 +63,17 @@ _quantora_cli() {
     local typed
     typed=$(_quantora_cli_unquote "$cur")
     local command=${positional[0]-}
+    case $command in
+        '' | convert | table | batch | units | categories | dump | eval) ;;
+        *)
+            # The short form: INPUT FROM [to|in] TO, units of any category.
+            if [[ ${#positional[@]} == 1 || ${#positional[@]} == 2 ||
+                (${#positional[@]} == 3 && ${positional[2]} =~ ^(to|in)$) ]]; then
+                _quantora_cli_offer "$typed" < <(_quantora_cli_all_units "$program" "${settings[@]}")
+            fi
+            return
+            ;;
+    esac
     case ${#positional[@]} in
         0)
             COMPREPLY=($(compgen -W 'convert table batch units categories dump eval' -- "$cur"))

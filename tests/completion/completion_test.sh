@@ -50,6 +50,12 @@ expect_bash Fahrenheit --format fixed convert '"Temperature Interval"' Fahr
 expect_bash_none table Speed knot ''
 expect_bash_none convert Speed knot knot ''
 expect_bash_none eval ''
+# The short form: units of every category, after the input and after "to".
+expect_bash mile/hour 60 mile/h
+expect_bash kilometer/hour 60 mile/hour to kilometer/h
+expect_bash 'ton\ \(long\)' 1 kilogram "ton\ (l"
+expect_bash_none 60 mile/hour kilometer/hour ''
+[ -z "$(bash_replies 1 '' | grep -x 'Length\|Volume\|Total.*')" ] || fail "bash: headings offered"
 # The replies, read back by the shell, are the units' names exactly.
 read_back=$(bash_replies convert 'Data\ Storage' flop | while IFS= read -r reply; do
     eval "set -- $reply"
@@ -92,6 +98,9 @@ if command -v zsh >/dev/null; then
     expect_zsh 'light year' --precision 2 table Length ''
     expect_zsh 'ton (long)' convert Mass 'ton\ \(long\)' ''
     [ -z "$(zsh_candidates table Length foot '')" ] || fail "zsh: nothing for INPUT"
+    expect_zsh kilometer/hour 60 mph to ''
+    expect_zsh 'ounce (UK)' 1 ''
+    [ -z "$(zsh_candidates 1 '' | grep -x 'Length\|Volume\|Total.*')" ] || fail "zsh: headings offered"
 else
     fail "zsh is not installed"
 fi
