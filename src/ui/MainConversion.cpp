@@ -49,12 +49,18 @@ void Tfrm_Main::LoadCategory(int categoryIndex) {
     list_In->setUpdatesEnabled(true);
     list_Out->setUpdatesEnabled(true);
 
+    QWidget* const focused = focusWidget();
     const bool fractions = categoryIndex == categories_.FractionsIndex;
     lab_Fractions->setVisible(fractions);
     list_In->setVisible(!fractions);
     const bool pressure = categoryIndex == categories_.PressureIndex;
     cmb_PressureIn->setVisible(pressure);
     cmb_PressureOut->setVisible(pressure);
+    // A control this category hides hands the focus to the input rather than to the next
+    // control in the chain (which could be the read-only result).
+    if (focused != nullptr && focused->isHidden()) {
+        txt_In->setFocus();
+    }
     LayoutWindow();
     for (QTreeWidget* list : {list_In, list_Out}) {
         if (list->currentItem() != nullptr) {
