@@ -48,10 +48,6 @@ void Tfrm_Main::CreateActions() {
     act_AllResults = NewAction(this, "act_AllResults", "Show All Results");
     act_SortABC->setCheckable(true);
     act_AllResults->setCheckable(true);
-    // The clipboard shortcuts belong to the edits while one has the focus.
-    for (QAction* edit : {mnu_EditCut, mnu_EditCopy, mnu_EditPaste}) {
-        edit->setShortcutContext(Qt::WindowShortcut);
-    }
 
     connect(mnu_InvertConversion, &QAction::triggered, this,
             [this] { mnu_InvertConversionClick(); });

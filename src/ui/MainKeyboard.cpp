@@ -24,7 +24,10 @@ bool LeavesEditFocus(Qt::FocusReason reason) {
 
 bool Tfrm_Main::IsWindowShortcut(const QKeyEvent& key) const {
     const QKeySequence pressed(key.keyCombination());
-    for (const QAction* command : {mnu_InvertConversion, mnu_ClearText, mnu_LocateUnit}) {
+    // Cut and Copy included: the edits' own shortcuts would copy nothing without a selection,
+    // where the commands copy the whole text.
+    for (const QAction* command :
+         {mnu_InvertConversion, mnu_ClearText, mnu_LocateUnit, mnu_EditCut, mnu_EditCopy}) {
         if (command->shortcut() == pressed) {
             return true;
         }
