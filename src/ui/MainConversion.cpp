@@ -96,8 +96,13 @@ void Tfrm_Main::ShowConversion() {
     const int from = current == categories_.FractionsIndex ? -1 : SelectedRow(list_In);
     const int to = SelectedRow(list_Out);
     const TConvertContext context = ConvertContext();
+    // A result wider than the field shows its start: the sign and the leading digits.
+    const auto showResult = [this](const QString& result) {
+        txt_Out->setText(result);
+        txt_Out->setCursorPosition(0);
+    };
     if (!config_.ShowAllResults) {
-        txt_Out->setText(ToQString(ConvertValue(context, current, input, from, to)));
+        showResult(ToQString(ConvertValue(context, current, input, from, to)));
         return;
     }
     const std::vector<std::string> results = ConvertAll(context, current, input, from);
@@ -106,7 +111,7 @@ void Tfrm_Main::ShowConversion() {
         const QString result = ToQString(results[static_cast<std::size_t>(p)]);
         list_Out->topLevelItem(p)->setText(1, result);
         if (p == to) {
-            txt_Out->setText(result);
+            showResult(result);
         }
     }
 }
