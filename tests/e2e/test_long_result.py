@@ -34,7 +34,6 @@ class LongResult(Scenario):
         }))
         quantora.resize(100, 100)  # the window keeps its smallest size
         negative = self.result_half(quantora, "-1234567890123.5")
-        quantora.screenshot("long-result-negative")
         positive = self.result_half(quantora, "1234567890123.5")
         self.assertNotEqual(negative, positive, "txt_Out shows the end of the result")
 
