@@ -3,6 +3,7 @@
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QToolBar>
 #include <QTreeWidget>
 
 #include "ui/DumpFile.h"
@@ -93,6 +94,9 @@ bool Tfrm_Main::FormKeyUp(int key, Qt::KeyboardModifiers modifiers) {
 }
 
 bool Tfrm_Main::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == tb_Toolbar) {
+        ToolbarEvent(*event);
+    }
     switch (event->type()) {
         case QEvent::Resize:
             if (watched == pan) {
