@@ -341,6 +341,8 @@ class TestSetup : public TDialogTests {
             pickColour(blue);
             QTest::mouseClick(form.cmd_Color2, Qt::LeftButton);
             QCOMPARE(form.lab_Font2->palette().color(QPalette::WindowText), blue);
+            form.tab_Tabs->setCurrentIndex(2);
+            SaveShot(form, QStringLiteral("setup-fonts-coloured"));
             QTest::mouseClick(form.cmd_OK, Qt::LeftButton);
         });
         ShowPreferences(window, &window);
