@@ -1,6 +1,8 @@
 #include "registry/Collation.h"
 
 #include <unicode/ucol.h>
+#include <unicode/uscript.h>
+#include <unicode/ustring.h>
 
 #include <cstdlib>
 
@@ -14,29 +16,43 @@ bool AsciiFoldedLess(std::string_view a, std::string_view b) {
     return AsciiUpper(a) < AsciiUpper(b);
 }
 
-// One character as a collation rule takes it literally: in quotes (a quote itself doubled).
-void AppendQuoted(std::u16string& rules, char16_t c) {
-    rules += c == u'\'' ? std::u16string(u"''") : std::u16string{u'\'', c, u'\''};
+// The ASCII characters other than digits and letters keep the order of their codes around the
+// digits and the letters: blank to "/" before the digits, ":" to "@" between the digits and the
+// letters, "[" to "~" after the letters. For the collator they stand in for letters of three
+// scripts that names do not use, which it is told to order that way (ScriptOrder): a
+// tailoring of the collation itself would cost tens of milliseconds at every start.
+constexpr int32_t ScriptOrder[] = {USCRIPT_OGHAM, UCOL_REORDER_CODE_DIGIT, USCRIPT_TIFINAGH,
+                                   USCRIPT_LATIN, USCRIPT_CHEROKEE};
+
+char16_t StandIn(char16_t c) {
+    if (c >= u' ' && c <= u'/') {
+        return static_cast<char16_t>(0x1681 + (c - u' '));  // Ogham letters
+    }
+    if (c >= u':' && c <= u'@') {
+        return static_cast<char16_t>(0x2D30 + (c - u':'));  // Tifinagh letters
+    }
+    if (c >= u'[' && c <= u'`') {
+        return static_cast<char16_t>(0x13A0 + (c - u'['));  // Cherokee letters
+    }
+    if (c >= u'{' && c <= u'~') {
+        return static_cast<char16_t>(0x13A6 + (c - u'{'));
+    }
+    return c;
 }
 
-// Tailoring that gives the printable ASCII characters their folded code order, each letter
-// with its capital as a case variant: blank ! " ... / 0-9 : ... @ A-Z [ ... ` { | } ~.
-// Accented letters follow their base letter; the locale's own letters keep their places.
-std::u16string AsciiOrderRules() {
-    std::u16string rules = u"&";
-    AppendQuoted(rules, u' ');
-    for (char16_t c = u'!'; c <= u'~'; ++c) {
-        if (c >= u'a' && c <= u'z') {
-            continue;
-        }
-        rules += u'<';
-        if (c >= u'A' && c <= u'Z') {
-            AppendQuoted(rules, static_cast<char16_t>(c - u'A' + u'a'));
-            rules += u"<<<";
-        }
-        AppendQuoted(rules, c);
+// `text` as the collator reads it: UTF-16 (a broken byte as U+FFFD), with the stand-ins.
+std::u16string CollationText(std::string_view text) {
+    std::u16string converted(text.size(), u'\0');
+    int32_t length = 0;
+    UErrorCode status = U_ZERO_ERROR;
+    u_strFromUTF8WithSub(reinterpret_cast<UChar*>(converted.data()),
+                         static_cast<int32_t>(converted.size()), &length, text.data(),
+                         static_cast<int32_t>(text.size()), 0xFFFD, nullptr, &status);
+    converted.resize(U_SUCCESS(status) ? static_cast<std::size_t>(length) : 0);
+    for (char16_t& c : converted) {
+        c = StandIn(c);
     }
-    return rules;
+    return converted;
 }
 
 // "de_DE.UTF-8@euro" -> "de_DE"; the C locale -> the root collation.
@@ -54,26 +70,15 @@ struct TNameCollation::TCollator {
 };
 
 TNameCollation::TNameCollation(std::string_view locale) {
+    auto collator = std::make_unique<TCollator>();
     UErrorCode status = U_ZERO_ERROR;
-    UCollator* language = ucol_open(IcuLocale(locale).c_str(), &status);
-    std::u16string rules = AsciiOrderRules();
+    collator->Handle = ucol_open(IcuLocale(locale).c_str(), &status);
+    // Case is a third-level difference: the second level keeps accents and ignores case.
+    ucol_setStrength(collator->Handle, UCOL_SECONDARY);
+    ucol_setReorderCodes(collator->Handle, ScriptOrder,
+                         static_cast<int32_t>(std::size(ScriptOrder)), &status);
     if (U_SUCCESS(status)) {
-        // The ASCII order first, then the language's own tailoring on top of it.
-        int32_t length = 0;
-        const UChar* own = ucol_getRules(language, &length);
-        rules.append(own, static_cast<std::size_t>(length));
-    }
-    ucol_close(language);
-    for (const std::u16string& tried : {rules, AsciiOrderRules()}) {
-        status = U_ZERO_ERROR;
-        UCollator* handle = ucol_openRules(tried.data(), static_cast<int32_t>(tried.size()),
-                                           UCOL_ON, UCOL_SECONDARY, nullptr, &status);
-        if (U_SUCCESS(status)) {
-            collator_ = std::make_unique<TCollator>();
-            collator_->Handle = handle;
-            return;
-        }
-        ucol_close(handle);
+        collator_ = std::move(collator);
     }
 }
 
@@ -83,11 +88,28 @@ bool TNameCollation::Less(std::string_view a, std::string_view b) const {
     if (collator_ == nullptr) {
         return AsciiFoldedLess(a, b);
     }
-    UErrorCode status = U_ZERO_ERROR;
-    const UCollationResult result =
-        ucol_strcollUTF8(collator_->Handle, a.data(), static_cast<int32_t>(a.size()), b.data(),
-                         static_cast<int32_t>(b.size()), &status);
-    return U_SUCCESS(status) ? result == UCOL_LESS : AsciiFoldedLess(a, b);
+    const std::u16string first = CollationText(a);
+    const std::u16string second = CollationText(b);
+    return ucol_strcoll(collator_->Handle, reinterpret_cast<const UChar*>(first.data()),
+                        static_cast<int32_t>(first.size()),
+                        reinterpret_cast<const UChar*>(second.data()),
+                        static_cast<int32_t>(second.size())) == UCOL_LESS;
+}
+
+std::string TNameCollation::Key(std::string_view name) const {
+    if (collator_ == nullptr) {
+        return AsciiUpper(name);
+    }
+    const std::u16string text = CollationText(name);
+    const auto length = static_cast<int32_t>(text.size());
+    const auto* characters = reinterpret_cast<const UChar*>(text.data());
+    std::string key(static_cast<std::size_t>(
+                        ucol_getSortKey(collator_->Handle, characters, length, nullptr, 0)),
+                    '\0');
+    ucol_getSortKey(collator_->Handle, characters, length, reinterpret_cast<uint8_t*>(key.data()),
+                    static_cast<int32_t>(key.size()));
+    key.pop_back();  // the closing zero byte
+    return key;
 }
 
 std::string CollationLocaleFromEnvironment() {

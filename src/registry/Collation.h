@@ -20,6 +20,8 @@ class TNameCollation {
     TNameCollation& operator=(const TNameCollation&) = delete;
 
     bool Less(std::string_view a, std::string_view b) const;
+    // Bytes that compare as the names do: Less(a, b) exactly when Key(a) < Key(b).
+    std::string Key(std::string_view name) const;
 
   private:
     struct TCollator;

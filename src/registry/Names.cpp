@@ -57,6 +57,10 @@ bool NameLess(std::string_view a, std::string_view b) {
     return NameCollation().Less(a, b);
 }
 
+std::string NameSortKey(std::string_view name) {
+    return NameCollation().Key(name);
+}
+
 std::string Quoted(std::string_view name) {
     return "\"" + std::string(name) + "\"";
 }

@@ -25,6 +25,8 @@ bool SameName(std::string_view a, std::string_view b);
 // Ordering for alphabetical lists, the one every sorted list and box uses: the user's
 // collation, ignoring case (see TNameCollation).
 bool NameLess(std::string_view a, std::string_view b);
+// A key whose byte order is that order: NameLess(a, b) exactly when key(a) < key(b).
+std::string NameSortKey(std::string_view name);
 
 // "name" in double quotes, as the registry's messages quote names.
 std::string Quoted(std::string_view name);

@@ -178,7 +178,8 @@ TEST(TableCommand, GivesEveryUnitInDisplayOrder) {
 TEST(TableCommand, ReportsAFailedConversionWithStatus1) {
     const TCliRun run = RunQuantoraCli({"table", "Hydrometer", "°API", "-131.5"});
     EXPECT_EQ(run.Status, ConversionError);
-    EXPECT_EQ(run.Out, "specific gravity (60°F/60°F)\tresult too large\n°API\tresult too large\n");
+    // In the alphabetical order a sign such as "°" comes before the letters.
+    EXPECT_EQ(run.Out, "°API\tresult too large\nspecific gravity (60°F/60°F)\tresult too large\n");
     const TCliRun fractions = RunQuantoraCli({"table", "Fractions", "-", "2.5"});
     EXPECT_EQ(fractions.Status, Ok);
     EXPECT_EQ(fractions.Out, "decimal number\t2.5\nfraction\t5/2\nmixed number\t2+1/2\n");

@@ -66,6 +66,21 @@ TEST(Collation, CaseIsIgnoredAndAsciiKeepsItsCodeOrder) {
     EXPECT_TRUE(collation.Less("HEATING", "heat_old"));
 }
 
+TEST(Collation, SortKeysCompareAsTheNamesDo) {
+    std::vector<std::string> names = Words;
+    names.insert(names.end(), {"meter", "METER", "meter/second", "meter second", "m\xC2\xB2",
+                               "Heat_Old", "Heating", "x{y", "x9", "x:y", ""});
+    for (const char* locale : {"C", "sv_SE"}) {
+        const TNameCollation collation(locale);
+        for (const std::string& a : names) {
+            for (const std::string& b : names) {
+                EXPECT_EQ(collation.Less(a, b), collation.Key(a) < collation.Key(b))
+                    << locale << ": " << a << " / " << b;
+            }
+        }
+    }
+}
+
 TEST(Collation, TheLocaleComesFromTheEnvironmentInItsUsualOrder) {
     const auto with = [](const char* all, const char* collate, const char* lang) {
         for (const auto& [name, value] :
