@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QScreen>
+#include <QStyle>
 #include <QTabBar>
 #include <QToolBar>
 #include <QToolButton>
@@ -73,8 +74,15 @@ void Tfrm_Main::PlaceOnScreen(const TBounds& stored) {
         }
     }
     // The stored left and top are the frame's, the size is the inside's: the frame has to fit.
-    winId();
-    const QMargins frame = windowHandle()->frameMargins();
+    // Before the window is first shown the window manager has not told its frame yet (and the
+    // native window is not made early for it: then it would be placed by its inside): a caption
+    // and borders as the style draws them stand in.
+    QMargins frame = windowHandle() != nullptr ? windowHandle()->frameMargins() : QMargins();
+    if (frame.isNull()) {
+        const int border = 2 * style()->pixelMetric(QStyle::PM_DefaultFrameWidth);
+        frame = QMargins(border, style()->pixelMetric(QStyle::PM_TitleBarHeight) + border, border,
+                         border);
+    }
     const int frameWidth = frame.left() + frame.right();
     const int frameHeight = frame.top() + frame.bottom();
     // Stored sizes reach the limits of int: the frame is added without overflowing.

@@ -83,6 +83,9 @@ class FloatingWindows(Scenario):
                              str(max(top - 8, 2)), "click", "--repeat", "2", "1"])
         self.assertTrue(wait_until(lambda: quantora.geometry()[2:] == (600, 400)),
                         quantora.geometry())
+        # The frame is where it was stored, so the place survives restarts without creeping.
+        settings = quantora.close()["Quantora"]
+        self.assertEqual((settings["formleft"], settings["formtop"]), ("100", "100"))
 
 
 if __name__ == "__main__":

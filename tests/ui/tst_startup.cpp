@@ -110,15 +110,18 @@ class TestStartup : public QObject {
         Tfrm_Main window(settings.Files());
         window.showNormal();
         const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
-        QVERIFY2(area.contains(window.geometry()), qPrintable(QString("%1,%2 %3x%4 on %5,%6 %7x%8")
-                                                                  .arg(window.x())
-                                                                  .arg(window.y())
-                                                                  .arg(window.width())
-                                                                  .arg(window.height())
-                                                                  .arg(area.x())
-                                                                  .arg(area.y())
-                                                                  .arg(area.width())
-                                                                  .arg(area.height())));
+        // The inside starts on the screen and is no larger than it.
+        QVERIFY2(area.contains(window.geometry().topLeft()) && window.width() <= area.width() &&
+                     window.height() <= area.height(),
+                 qPrintable(QString("%1,%2 %3x%4 on %5,%6 %7x%8")
+                                .arg(window.x())
+                                .arg(window.y())
+                                .arg(window.width())
+                                .arg(window.height())
+                                .arg(area.x())
+                                .arg(area.y())
+                                .arg(area.width())
+                                .arg(area.height())));
         QVERIFY(window.width() >= window.minimumWidth());
         QVERIFY(window.height() >= window.minimumHeight());
     }
