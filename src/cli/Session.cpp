@@ -32,11 +32,6 @@ TWindowState ReadSettingsFile(const std::string& path, TQXConfig& config, TCateg
     return LoadConfig(ini, config, categories, CreateDefaultFonts(), TScreenSize{}, decimalChar);
 }
 
-// A stored pressure type; one outside the two the selectors offer reads as absolute.
-int StoredPressureType(int type) {
-    return type == GaugePressure ? GaugePressure : AbsolutePressure;
-}
-
 }  // namespace
 
 TSession::TSession(const TCliOptions& options) {
@@ -63,9 +58,9 @@ TSession::TSession(const TCliOptions& options) {
         format.ThousandsChar = format.DecimalChar == "." ? "," : ".";
     }
     Context.PressureInType =
-        options.PressureInType.value_or(StoredPressureType(stored.PressureInType));
+        options.PressureInType.value_or(PressureSelection(stored.PressureInType));
     Context.PressureOutType =
-        options.PressureOutType.value_or(StoredPressureType(stored.PressureOutType));
+        options.PressureOutType.value_or(PressureSelection(stored.PressureOutType));
 
     if (Categories.UnitsSorted != Config.SortUnits) {
         Categories.SortAllUnits(Config.SortUnits);

@@ -1,9 +1,9 @@
 #include "ui/About.h"
 
 #include <QDesktopServices>
-#include <QFontMetrics>
 #include <QGuiApplication>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScreen>
@@ -196,17 +196,21 @@ Tfrm_About::Tfrm_About(const QString& settingsFilePath, QWidget* parent) : QDial
     lab_Web = LinkLabel(this, "lab_Web", QStringLiteral(QUANTORA_WEBSITE), 150);
     bev_2 = Bevel(this, "bev_2", 174);
 
-    lab_Settings = new QLabel(this);
-    lab_Settings->setObjectName(QStringLiteral("lab_Settings"));
+    // A long path does not fit the line: it scrolls, selects and copies like any text field,
+    // and its tooltip shows it whole.
     const QString settingsText = QStringLiteral("Settings: ") + settingsFilePath;
+    lab_Settings = new QLineEdit(settingsText, this);
+    lab_Settings->setObjectName(QStringLiteral("lab_Settings"));
+    lab_Settings->setReadOnly(true);
+    lab_Settings->setFrame(false);
+    lab_Settings->setFocusPolicy(Qt::ClickFocus);
     lab_Settings->setToolTip(settingsText);
+    lab_Settings->setAccessibleName(QStringLiteral("Settings file"));
     lab_Settings->setGeometry(8, ClientHeight, ClientWidth - 16, SettingsLineHeight - 2);
     lab_Settings->setAlignment(Qt::AlignCenter);
-    lab_Settings->setStyleSheet(QStringLiteral("color: #b0b0b0;"));
-    lab_Settings->setAttribute(Qt::WA_TransparentForMouseEvents);
+    lab_Settings->setStyleSheet(QStringLiteral("color: #b0b0b0; background: black;"));
+    lab_Settings->setCursorPosition(0);
     ScaleToScreen(this, img_Logo);
-    lab_Settings->setText(QFontMetrics(lab_Settings->font())
-                              .elidedText(settingsText, Qt::ElideMiddle, lab_Settings->width()));
 
     auto* clicks = new TClickFilter(this, [this](QObject* watched) {
         if (watched == lab_Email) {

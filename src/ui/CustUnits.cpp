@@ -81,8 +81,7 @@ Tfrm_CustUnits::Tfrm_CustUnits(TMainWindowHost& host, Tfrm_CustCats* custCats, Q
     connect(cmb_Categories, &QComboBox::activated, this, &Tfrm_CustUnits::cmb_CategoriesChange);
     connect(lst_CustUnits, &QListWidget::itemSelectionChanged, this,
             &Tfrm_CustUnits::lst_CustUnitsClick);
-    connect(lst_CustUnits, &QListWidget::itemDoubleClicked, this,
-            &Tfrm_CustUnits::lst_CustUnitsDblClick);
+    OnDoubleClick(lst_CustUnits, [this] { lst_CustUnitsDblClick(); });
     connect(cmd_Add, &QPushButton::clicked, this, &Tfrm_CustUnits::cmd_AddClick);
     connect(cmd_Modify, &QPushButton::clicked, this, &Tfrm_CustUnits::cmd_ModifyClick);
     connect(cmd_Remove, &QPushButton::clicked, this, &Tfrm_CustUnits::cmd_RemoveClick);

@@ -66,8 +66,7 @@ Tfrm_CustCats::Tfrm_CustCats(TMainWindowHost& host, QWidget* parent)
     // A click on the entry already selected brings its category back into the main window
     // after the Custom Units dialog showed another one.
     connect(lst_CustCats, &QListWidget::itemClicked, this, &Tfrm_CustCats::lst_CustCatsClick);
-    connect(lst_CustCats, &QListWidget::itemDoubleClicked, this,
-            &Tfrm_CustCats::lst_CustCatsDblClick);
+    OnDoubleClick(lst_CustCats, [this] { lst_CustCatsDblClick(); });
     connect(cmd_Add, &QPushButton::clicked, this, &Tfrm_CustCats::cmd_AddClick);
     connect(cmd_Modify, &QPushButton::clicked, this, &Tfrm_CustCats::cmd_ModifyClick);
     connect(cmd_Remove, &QPushButton::clicked, this, &Tfrm_CustCats::cmd_RemoveClick);

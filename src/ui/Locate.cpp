@@ -53,9 +53,8 @@ Tfrm_Locate::Tfrm_Locate(TMainWindowHost& host, TLocateMode mode, QWidget* paren
     timer_Timer->setSingleShot(true);
     timer_Timer->setInterval(SearchDelayMs);
 
-    const QFont listFont = ToQFont(host_.MainFont());
-    txt_Search->setFont(listFont);
-    lst_Matches->setFont(listFont);
+    ApplyFont(txt_Search, host_.MainFont());
+    ApplyFont(lst_Matches, host_.MainFont());
 
     auto* buttons = new QVBoxLayout;
     for (QPushButton* button : {cmd_Go, cmd_Cancel, cmd_Help}) {

@@ -11,6 +11,7 @@
 #include "registry/Registry.h"
 #include "settings/Config.h"
 #include "settings/SettingsFile.h"
+#include "settings/WindowPlacement.h"
 #include "ui/MainWindowHost.h"
 #include "ui/SettingsPath.h"
 
@@ -107,10 +108,14 @@ class Tfrm_Main : public QMainWindow, public TMainWindowHost, private TCategoryT
     void RefreshGlyphs();
     void LoadSettings();
     void SaveSettings();
+    // Moves and sizes the window to `stored`, fitted onto a screen.
+    void PlaceOnScreen(const TBounds& stored);
     void RestoreToolbar(const TToolbarState& toolbar);
     bool RestoreToolbarRecord(const TToolbarState& toolbar);
     void DockToolbar(TDockedTo dock);
     bool ToolbarOnAScreen() const;
+    void ToolbarEvent(const QEvent& event);
+    void GiveFloatingToolbarACaption();
     TToolbarState ToolbarPlace() const;
     void ApplyFonts();
     void On_Resize();

@@ -163,8 +163,7 @@ void Tfrm_Main::CreateToolbar() {
     for (QToolButton* button : tb_Toolbar->findChildren<QToolButton*>()) {
         button->setFocusPolicy(Qt::NoFocus);
     }
-    // Hiding the toolbar (its context menu, or closing it while it floats) keeps it hidden, also
-    // in later runs, until Preferences shows it again.
+    // Showing it again through its menu; hiding it closes it (ToolbarEvent).
     connect(tb_Toolbar->toggleViewAction(), &QAction::triggered, this,
             [this](bool shown) { config_.ShowToolbar = shown; });
 }

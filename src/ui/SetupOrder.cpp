@@ -8,6 +8,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "registry/CategoryTabs.h"
 #include "registry/Registry.h"
 #include "ui/DialogSupport.h"
 #include "ui/MainWindowHost.h"
@@ -82,7 +83,7 @@ void Tfrm_Setup::cmd_SortClick() {
         }
         // Sorted once: the list does not stay sorted, later moves are free.
         std::stable_sort(texts.begin(), texts.end(), [](const QString& a, const QString& b) {
-            return QString::compare(a, b, Qt::CaseInsensitive) < 0;
+            return TabTextLess(ToStdString(a), ToStdString(b));
         });
         lst_Categories->clear();
         lst_Categories->addItems(texts);

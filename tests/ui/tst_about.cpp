@@ -1,5 +1,6 @@
 #include <QDesktopServices>
 #include <QLabel>
+#include <QLineEdit>
 #include <QUrl>
 #include <QtTest>
 
@@ -108,6 +109,24 @@ class TestAbout : public TDialogTests {
                                              QUrl(QStringLiteral(QUANTORA_WEBSITE)),
                                              QUrl(QStringLiteral(QUANTORA_WEBSITE2)),
                                              QUrl(QStringLiteral(QUANTORA_WEBSITE))}));
+    }
+
+    void aLongSettingsPathCanBeReadAndSelectedWhole() {
+        const QString path = QStringLiteral("/home/someone/") + QString(40, 'x') +
+                             QStringLiteral("/a/rather/deep/folder/of/settings/Quantora.ini");
+        Tfrm_About box(path, nullptr);
+        box.show();
+        SaveShot(box, QStringLiteral("about-long-path"));
+        QLineEdit* line = box.lab_Settings;
+        QCOMPARE(line->text(), QStringLiteral("Settings: ") + path);
+        QVERIFY(line->isReadOnly());
+        QCOMPARE(line->toolTip(), line->text());
+        // A click there stays in the line instead of closing the box; the keys select.
+        QTest::mouseClick(line, Qt::LeftButton, {}, QPoint(4, line->height() / 2));
+        QVERIFY(box.isVisible());
+        QTest::keyClick(line, Qt::Key_Home);
+        QTest::keyClick(line, Qt::Key_End, Qt::ShiftModifier);
+        QCOMPARE(line->selectedText(), QStringLiteral("Settings: ") + path);
     }
 
     void plainPartsClose_data() {
