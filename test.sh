@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds everything with warnings as errors and runs every test:
-# the core, command-line and window tests, the core and command-line tests once more under
+# the core, command-line and window tests, the install and the Debian package (their files and
+# the desktop validators), the window on Wayland, the core and command-line tests once more under
 # AddressSanitizer and UndefinedBehaviorSanitizer, and each fuzz target for a bounded time.
 set -euo pipefail
 cd "$(dirname "$0")"
@@ -10,7 +11,7 @@ echo "== Checking the code format"
 scripts/check-format.sh
 
 echo "== Building"
-scripts/build.sh build/test -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUANTORA_WERROR=ON
+scripts/build.sh build/test -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUANTORA_WERROR=ON -DQUANTORA_BENCH=ON
 
 echo "== Running the tests"
 ctest --test-dir build/test --output-on-failure -j 2
