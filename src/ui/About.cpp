@@ -167,6 +167,7 @@ Tfrm_About::Tfrm_About(const QString& settingsFilePath, QWidget* parent) : QDial
 
     img_Logo = new QLabel(this);
     img_Logo->setObjectName(QStringLiteral("img_Logo"));
+    img_Logo->setAccessibleName(QStringLiteral("Quantora logo"));
     const QScreen* screen = QGuiApplication::primaryScreen();
     img_Logo->setPixmap(QPixmap(LogoResource(screen != nullptr ? screen->depth() : 24)));
     img_Logo->setAlignment(Qt::AlignCenter);

@@ -42,6 +42,9 @@ Tfrm_Locate::Tfrm_Locate(TMainWindowHost& host, TLocateMode mode, QWidget* paren
     lab_Matches = MakeHeading(this, "lab_Matches", QStringLiteral("Possible &Matches   "));
     lst_Matches = new QListWidget(this);
     lst_Matches->setObjectName(QStringLiteral("lst_Matches"));
+    lst_Matches->setAccessibleName(QStringLiteral("Possible matches"));
+    lst_Matches->setAccessibleDescription(
+        QStringLiteral("The names that contain the text typed; Go shows the selected one"));
     lab_Matches->setBuddy(lst_Matches);
     lab_Stats = MakeLabel(this, "lab_Stats", QString());
     cmd_Go = MakeButton(this, "cmd_Go", QStringLiteral("&Go"));
