@@ -29,6 +29,12 @@ QFont ToQFont(const TFontData& data, const QFont& base) {
     return font;
 }
 
+// A Wayland compositor places windows itself and tells a window nothing of its place: the place
+// read from the file is then neither applied nor overwritten with the zeros the window reports.
+bool CanPlaceWindows() {
+    return !QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
+}
+
 }  // namespace
 
 void Tfrm_Main::LoadSettings() {
@@ -38,10 +44,13 @@ void Tfrm_Main::LoadSettings() {
     const TWindowState state =
         LoadConfig(ini, config_, categories_, defaultFonts_,
                    TScreenSize{area.width(), area.height()}, format_.DecimalChar);
+    storedPlace_ = QPoint(state.FormLeft, state.FormTop);
     if (state.IsMaximized) {
         setWindowState(windowState() | Qt::WindowMaximized);
     } else {
-        move(state.FormLeft, state.FormTop);
+        if (CanPlaceWindows()) {
+            move(storedPlace_);
+        }
         resize(state.FormWidth, state.FormHeight);
     }
     mainFont_ = state.Font1.Name.empty() ? defaultFonts_.DefaultFont1 : state.Font1;
@@ -62,8 +71,9 @@ void Tfrm_Main::SaveSettings() {
     TWindowState state;
     // A maximized window keeps the bounds it returns to, so they are not lost in the file.
     const QRect bounds = isMaximized() ? normalGeometry() : frameGeometry();
-    state.FormLeft = bounds.x();
-    state.FormTop = bounds.y();
+    const QPoint place = CanPlaceWindows() ? bounds.topLeft() : storedPlace_;
+    state.FormLeft = place.x();
+    state.FormTop = place.y();
     state.FormWidth = isMaximized() ? bounds.width() : width();
     state.FormHeight = isMaximized() ? bounds.height() : height();
     state.IsMaximized = isMaximized();
