@@ -139,7 +139,7 @@ void Tfrm_Main::CreateToolbar() {
     };
     const std::vector<std::vector<TButton>> groups{
         {{mnu_InvertConversion, "cmd_Invert", "Invert Conversion",
-          "Swaps the units to convert from and to"},
+          "Makes the result the input and swaps the two units"},
          {mnu_LocateUnit, "cmd_LocateUnit", "Locate Unit", "Finds a unit by part of its name"},
          {mnu_LocateCategory, "ToolbarButton971", "Locate Category",
           "Finds a category by part of its name"},
