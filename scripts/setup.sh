@@ -9,6 +9,7 @@ packages=(
   clang-format clang libclang-rt-14-dev fonts-dejavu-core
   librsvg2-bin desktop-file-utils appstream dpkg-dev file man-db
   qt6-wayland weston
+  python3 xvfb openbox xdotool xclip x11-utils imagemagick
 )
 
 missing=()
