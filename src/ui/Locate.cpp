@@ -51,6 +51,10 @@ Tfrm_Locate::Tfrm_Locate(TMainWindowHost& host, TLocateMode mode, QWidget* paren
     cmd_Go->setEnabled(false);
     cmd_Cancel = MakeButton(this, "cmd_Cancel", QStringLiteral("Cancel"));
     cmd_Help = MakeButton(this, "cmd_Help", QStringLiteral("&Help"));
+    // Enter never chooses a match: the box has no default button, not even one Qt would pick.
+    for (QPushButton* button : {cmd_Go, cmd_Cancel, cmd_Help}) {
+        button->setAutoDefault(false);
+    }
     timer_Timer = new QTimer(this);
     timer_Timer->setObjectName(QStringLiteral("timer_Timer"));
     timer_Timer->setSingleShot(true);
