@@ -2,11 +2,14 @@
 
 #include <QDesktopServices>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScreen>
+#include <QStyle>
+#include <QStyleOptionFocusRect>
 #include <QUrl>
 #include <functional>
 
@@ -45,6 +48,11 @@ class TShadowLabel : public QLabel {
         painter.drawText(area.translated(shadow, shadow), static_cast<int>(alignment()), text());
         painter.setPen(QColor(Qt::red));
         painter.drawText(area, static_cast<int>(alignment()), text());
+        if (hasFocus()) {
+            QStyleOptionFocusRect frame;
+            frame.initFrom(this);
+            style()->drawPrimitive(QStyle::PE_FrameFocusRect, &frame, &painter, this);
+        }
     }
 };
 
@@ -68,8 +76,11 @@ QLabel* LinkLabel(QWidget* parent, const char* name, const QString& text, int to
     font.setPixelSize(12);
     font.setUnderline(true);
     label->setFont(font);
-    label->setStyleSheet(QStringLiteral("color: #00ffff;"));
+    // The link the keyboard is on turns white.
+    label->setStyleSheet(
+        QStringLiteral("QLabel { color: #00ffff; } QLabel:focus { color: #ffffff; }"));
     label->setCursor(Qt::PointingHandCursor);
+    label->setFocusPolicy(Qt::TabFocus);
     label->setGeometry(ColumnLeft, top, ColumnWidth - 8, 18);
     return label;
 }
@@ -112,7 +123,7 @@ void OpenAddress(const QString& address) {
     QDesktopServices::openUrl(QUrl(address));
 }
 
-// Installed on the labels that act when clicked.
+// Installed on the labels that act when clicked, or when Enter or Space is pressed on them.
 class TClickFilter : public QObject {
   public:
     TClickFilter(QObject* parent, std::function<void(QObject*)> onClick)
@@ -124,6 +135,13 @@ class TClickFilter : public QObject {
             static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
             onClick_(watched);
             return true;
+        }
+        if (event->type() == QEvent::KeyPress) {
+            const int key = static_cast<QKeyEvent*>(event)->key();
+            if (key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space) {
+                onClick_(watched);
+                return true;
+            }
         }
         return event->type() == QEvent::MouseButtonPress;
     }
@@ -164,9 +182,13 @@ Tfrm_About::Tfrm_About(const QString& settingsFilePath, QWidget* parent) : QDial
     palette.setColor(QPalette::WindowText, Qt::white);
     setPalette(palette);
     setFixedSize(ClientWidth, ClientHeight + SettingsLineHeight);
+    // The box opens with the focus on itself, so no link looks chosen until Tab chooses one.
+    setFocusPolicy(Qt::StrongFocus);
+    setFocus();
 
     img_Logo = new QLabel(this);
     img_Logo->setObjectName(QStringLiteral("img_Logo"));
+    img_Logo->setAccessibleName(QStringLiteral("Quantora logo"));
     const QScreen* screen = QGuiApplication::primaryScreen();
     img_Logo->setPixmap(QPixmap(LogoResource(screen != nullptr ? screen->depth() : 24)));
     img_Logo->setAlignment(Qt::AlignCenter);
@@ -185,6 +207,7 @@ Tfrm_About::Tfrm_About(const QString& settingsFilePath, QWidget* parent) : QDial
     lab_Title->setAlignment(Qt::AlignCenter);
     lab_Title->setGeometry(ColumnLeft, 12, ColumnWidth - 8, 40);
     lab_Title->setCursor(Qt::PointingHandCursor);
+    lab_Title->setFocusPolicy(Qt::TabFocus);
     lab_Title->setToolTip(QStringLiteral("Visit the Quantora web page."));
 
     lab_Version = PlainLabel(this, "lab_Version", AboutVersionLine(), 58, 20);

@@ -34,6 +34,10 @@ Tfrm_CustUnits::Tfrm_CustUnits(TMainWindowHost& host, Tfrm_CustCats* custCats, Q
     lab_CatName->setBuddy(cmb_Categories);
     lst_CustUnits = new QListWidget(this);
     lst_CustUnits->setObjectName(QStringLiteral("lst_CustUnits"));
+    lst_CustUnits->setAccessibleName(QStringLiteral("Custom units"));
+    lst_CustUnits->setAccessibleDescription(
+        QStringLiteral("Your own units of the chosen category; the buttons modify or remove the "
+                       "selected one"));
     lst_CustUnits->setFont(ToQFont(host_.MainFont()));
     lab_Name->setBuddy(lst_CustUnits);
     lab_Stats = MakeLabel(this, "lab_Stats", QString());

@@ -25,6 +25,9 @@ Tfrm_CustCats::Tfrm_CustCats(TMainWindowHost& host, QWidget* parent)
     lab_Name = MakeLabel(this, "lab_Name", QStringLiteral("Custom &Categories   "));
     lst_CustCats = new QListWidget(this);
     lst_CustCats->setObjectName(QStringLiteral("lst_CustCats"));
+    lst_CustCats->setAccessibleName(QStringLiteral("Custom categories"));
+    lst_CustCats->setAccessibleDescription(
+        QStringLiteral("Your own categories; the buttons rename, remove or edit the selected one"));
     lab_Name->setBuddy(lst_CustCats);
     lab_Stats = MakeLabel(this, "lab_Stats", QString());
     cmd_Add = MakeButton(this, "cmd_Add", QStringLiteral("&Add..."));

@@ -111,9 +111,9 @@ void SetGreyed(QWidget* widget, bool greyed) {
 }
 
 QPushButton* MakeButton(QWidget* parent, const char* objectName, const QString& text) {
-    auto* button = MakeNamed<QPushButton>(parent, objectName, text);
-    button->setAutoDefault(false);
-    return button;
+    // Qt's dialog buttons are auto-default: Enter presses the button that has the focus, and
+    // the dialog's default button only while the focus is elsewhere.
+    return MakeNamed<QPushButton>(parent, objectName, text);
 }
 
 QLabel* MakeLabel(QWidget* parent, const char* objectName, const QString& text) {

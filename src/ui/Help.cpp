@@ -61,6 +61,7 @@ class THelpWindow : public QWidget {
         topics_ = new QListWidget(split);
         topics_->setObjectName("lst_Topics");
         topics_->setAccessibleName("Help topics");
+        topics_->setAccessibleDescription("Choose a topic to read it beside the list");
         for (const THelpTopic& topic : Topics) {
             topics_->addItem(topic.Title);
         }

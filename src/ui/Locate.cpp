@@ -42,12 +42,19 @@ Tfrm_Locate::Tfrm_Locate(TMainWindowHost& host, TLocateMode mode, QWidget* paren
     lab_Matches = MakeHeading(this, "lab_Matches", QStringLiteral("Possible &Matches   "));
     lst_Matches = new QListWidget(this);
     lst_Matches->setObjectName(QStringLiteral("lst_Matches"));
+    lst_Matches->setAccessibleName(QStringLiteral("Possible matches"));
+    lst_Matches->setAccessibleDescription(
+        QStringLiteral("The names that contain the text typed; Go shows the selected one"));
     lab_Matches->setBuddy(lst_Matches);
     lab_Stats = MakeLabel(this, "lab_Stats", QString());
     cmd_Go = MakeButton(this, "cmd_Go", QStringLiteral("&Go"));
     cmd_Go->setEnabled(false);
     cmd_Cancel = MakeButton(this, "cmd_Cancel", QStringLiteral("Cancel"));
     cmd_Help = MakeButton(this, "cmd_Help", QStringLiteral("&Help"));
+    // Enter never chooses a match: the box has no default button, not even one Qt would pick.
+    for (QPushButton* button : {cmd_Go, cmd_Cancel, cmd_Help}) {
+        button->setAutoDefault(false);
+    }
     timer_Timer = new QTimer(this);
     timer_Timer->setObjectName(QStringLiteral("timer_Timer"));
     timer_Timer->setSingleShot(true);

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QMainWindow>
+#include <QPoint>
 #include <QPointer>
 #include <string>
 
@@ -144,6 +145,7 @@ class Tfrm_Main : public QMainWindow, public TMainWindowHost, private TCategoryT
     bool editFocused_ = false;
     bool settingsLoaded_ = false;
     QPointer<QLineEdit> focusedEdit_;
+    QPoint storedPlace_;  // the window's place as the settings file gave it
 
   public:
     // Controls, named as their objectName.

@@ -36,6 +36,12 @@ QFont ToQFont(const TFontData& data, const QFont& base) {
     return font;
 }
 
+// A Wayland compositor places windows itself and tells a window nothing of its place: the place
+// read from the file is then neither applied nor overwritten with the zeros the window reports.
+bool CanPlaceWindows() {
+    return !QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
+}
+
 }  // namespace
 
 void Tfrm_Main::LoadSettings() {
@@ -45,6 +51,7 @@ void Tfrm_Main::LoadSettings() {
     const TWindowState state =
         LoadConfig(ini, config_, categories_, defaultFonts_,
                    TScreenSize{area.width(), area.height()}, format_.DecimalChar);
+    storedPlace_ = QPoint(state.FormLeft, state.FormTop);
     PlaceOnScreen(TBounds{state.FormLeft, state.FormTop, state.FormWidth, state.FormHeight});
     if (state.IsMaximized) {
         setWindowState(windowState() | Qt::WindowMaximized);
@@ -94,7 +101,9 @@ void Tfrm_Main::PlaceOnScreen(const TBounds& stored) {
         FitOnScreens(TBounds{stored.Left, stored.Top, withFrame(stored.Width, frameWidth),
                              withFrame(stored.Height, frameHeight)},
                      screens, minimumWidth() + frameWidth, minimumHeight() + frameHeight);
-    move(fitted.Left, fitted.Top);
+    if (CanPlaceWindows()) {
+        move(fitted.Left, fitted.Top);
+    }
     resize(fitted.Width - frameWidth, fitted.Height - frameHeight);
 }
 
@@ -102,8 +111,9 @@ void Tfrm_Main::SaveSettings() {
     TWindowState state;
     // A maximized window keeps the bounds it returns to, so they are not lost in the file.
     const QRect bounds = isMaximized() ? normalGeometry() : frameGeometry();
-    state.FormLeft = bounds.x();
-    state.FormTop = bounds.y();
+    const QPoint place = CanPlaceWindows() ? bounds.topLeft() : storedPlace_;
+    state.FormLeft = place.x();
+    state.FormTop = place.y();
     state.FormWidth = isMaximized() ? bounds.width() : width();
     state.FormHeight = isMaximized() ? bounds.height() : height();
     state.IsMaximized = isMaximized();

@@ -10,7 +10,7 @@ int main(int argc, char** argv) {
     QApplication application(argc, argv);
     QApplication::setApplicationName("Quantora");
     QApplication::setApplicationDisplayName("Quantora");
-    QGuiApplication::setDesktopFileName("quantora");
+    QGuiApplication::setDesktopFileName("org.quantora.Quantora");
 
     const QString instanceKey = qEnvironmentVariableIsSet("QUANTORA_INSTANCE_KEY")
                                     ? qEnvironmentVariable("QUANTORA_INSTANCE_KEY")

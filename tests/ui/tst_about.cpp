@@ -1,3 +1,4 @@
+#include <QApplication>
 #include <QDesktopServices>
 #include <QLabel>
 #include <QLineEdit>
@@ -127,6 +128,24 @@ class TestAbout : public TDialogTests {
         QTest::keyClick(line, Qt::Key_Home);
         QTest::keyClick(line, Qt::Key_End, Qt::ShiftModifier);
         QCOMPARE(line->selectedText(), QStringLiteral("Settings: ") + path);
+    }
+
+    void linksOpenFromTheKeyboard() {
+        Tfrm_About box(QString(), nullptr);
+        box.show();
+        box.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&box));
+        QCOMPARE(QApplication::focusWidget(), &box);  // no link looks chosen at first
+        catcher_.urls.clear();
+        for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Space, Qt::Key_Enter}) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            QTest::keyClick(QApplication::focusWidget(), key);
+            QVERIFY(box.isVisible());
+        }
+        SaveShot(box, QStringLiteral("about-keyboard"));
+        QCOMPARE(catcher_.urls, QList<QUrl>({QUrl(QStringLiteral(QUANTORA_WEBSITE2)),
+                                             QUrl(QStringLiteral("mailto:" QUANTORA_EMAIL)),
+                                             QUrl(QStringLiteral(QUANTORA_WEBSITE))}));
     }
 
     void plainPartsClose_data() {
