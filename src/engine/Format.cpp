@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 
 #include "settings/Config.h"
 
@@ -30,31 +29,12 @@ void DropTrailingZeros(TDecimal& decimal) {
     }
 }
 
-// The 18 significant digits of `magnitude`, correctly rounded by the C library. Only digits and
-// the exponent are read, so the radix character of the C locale does not matter.
-TDecimal DecimalDigits(long double magnitude) {
-    char buffer[64];
-    std::snprintf(buffer, sizeof buffer, "%.*Le", LongDigits - 1, magnitude);
+// The 18 significant digits of `magnitude` from `digitsOf`.
+TDecimal DecimalOf(long double magnitude, TDigitSource digitsOf) {
+    const TDecimalDigits digits = digitsOf(magnitude);
     TDecimal decimal;
-    const char* p = buffer;
-    for (; *p != '\0' && *p != 'e'; ++p) {
-        if (*p >= '0' && *p <= '9') {
-            decimal.Digits.push_back(*p);
-        }
-    }
-    int exponent = 0;
-    if (*p == 'e') {
-        ++p;
-        const bool negative = *p == '-';
-        if (*p == '-' || *p == '+') {
-            ++p;
-        }
-        for (; *p >= '0' && *p <= '9'; ++p) {
-            exponent = exponent * 10 + (*p - '0');
-        }
-        exponent = negative ? -exponent : exponent;
-    }
-    decimal.Exponent = exponent + 1;
+    decimal.Digits.assign(digits.Digits.begin(), digits.Digits.end());
+    decimal.Exponent = digits.Exponent + 1;
     DropTrailingZeros(decimal);
     return decimal;
 }
@@ -200,19 +180,19 @@ std::string WithSign(long double value, const TDecimal& decimal, std::string tex
     return (std::signbit(value) && !decimal.IsZero()) ? "-" + text : text;
 }
 
-std::string FormatGeneralDigits(long double value, int significant,
-                                const std::string& decimalChar) {
+std::string FormatGeneralDigits(long double value, int significant, const std::string& decimalChar,
+                                TDigitSource digitsOf) {
     if (std::string special = NonFiniteText(value); !special.empty()) {
         return special;
     }
-    TDecimal decimal = DecimalDigits(std::fabs(value));
+    TDecimal decimal = DecimalOf(std::fabs(value), digitsOf);
     RoundTo(decimal, significant);
     return WithSign(value, decimal, WriteGeneral(decimal, significant, decimalChar));
 }
 
 }  // namespace
 
-std::string FormatResult(long double value, const TNumberFormat& format) {
+std::string FormatResult(long double value, const TNumberFormat& format, TDigitSource digitsOf) {
     const int precision = std::clamp(format.Precision, 0, MaxFormatPrecision);
     switch (format.ViewType) {
         case Scientific:
@@ -221,12 +201,12 @@ std::string FormatResult(long double value, const TNumberFormat& format) {
             break;
         default:
             // AutoFormat, also for a view type no format is known for.
-            return FormatAuto(value, format.DecimalChar);
+            return FormatAuto(value, format.DecimalChar, digitsOf);
     }
     if (std::string special = NonFiniteText(value); !special.empty()) {
         return special;
     }
-    TDecimal decimal = DecimalDigits(std::fabs(value));
+    TDecimal decimal = DecimalOf(std::fabs(value), digitsOf);
     std::string text =
         format.ViewType == Scientific
             ? WriteScientific(decimal, precision, format.DecimalChar)
@@ -234,12 +214,13 @@ std::string FormatResult(long double value, const TNumberFormat& format) {
     return WithSign(value, decimal, std::move(text));
 }
 
-std::string FormatAuto(long double value, const std::string& decimalChar) {
-    return FormatGeneralDigits(value, AutoDigits, decimalChar);
+std::string FormatAuto(long double value, const std::string& decimalChar, TDigitSource digitsOf) {
+    return FormatGeneralDigits(value, AutoDigits, decimalChar, digitsOf);
 }
 
-std::string FormatGeneral(long double value, const std::string& decimalChar) {
-    return FormatGeneralDigits(value, GeneralDigits, decimalChar);
+std::string FormatGeneral(long double value, const std::string& decimalChar,
+                          TDigitSource digitsOf) {
+    return FormatGeneralDigits(value, GeneralDigits, decimalChar, digitsOf);
 }
 
 }  // namespace quantora
