@@ -12,7 +12,7 @@ namespace {
 
 // The separators of the user's locale.
 TNumberFormat RegionalFormat() {
-    const TRegionalSettings regional = ReadRegionalSettings();
+    const TRegionalSettings regional = ReadRegionalSettings(TRegionalParts::Separators);
     TNumberFormat format;
     format.DecimalChar = regional.DecimalChar;
     format.ThousandsChar = regional.ThousandsChar;
@@ -31,6 +31,21 @@ TWindowState ReadSettingsFile(const std::string& path, TQXConfig& config, TCateg
     return LoadConfig(ini, config, categories, CreateDefaultFonts(), TScreenSize{}, decimalChar);
 }
 
+// Only `convert` with a built-in category and no settings file can do with that category alone.
+void BuildCatalogueFor(const TCliOptions& options, TCategories& categories) {
+    const std::vector<std::string>& words = options.Positional;
+    const bool oneCategory = !options.SettingsFile && words.size() == 5 && words[0] == "convert";
+    if (!oneCategory || !BuildCategory(categories, words[1])) {
+        BuildCatalogue(categories);
+    }
+}
+
+// Commands that convert by unit names never show the order of the units.
+bool ShowsUnitOrder(const TCliOptions& options) {
+    const std::string& command = options.Positional.front();
+    return command != "convert" && command != "batch" && command != "eval";
+}
+
 // A stored pressure type; one outside the two the selectors offer reads as absolute.
 int StoredPressureType(int type) {
     return type == GaugePressure ? GaugePressure : AbsolutePressure;
@@ -40,7 +55,7 @@ int StoredPressureType(int type) {
 
 TSession::TSession(const TCliOptions& options) {
     // The same start-up order as the window: the catalogue is built before the defaults.
-    BuildCatalogue(Categories);
+    BuildCatalogueFor(options, Categories);
     InitConfig(Config);
     TNumberFormat format = RegionalFormat();
     // A settings file's preferences, custom data and category order come before the command
@@ -66,7 +81,7 @@ TSession::TSession(const TCliOptions& options) {
     Context.PressureOutType =
         options.PressureOutType.value_or(StoredPressureType(stored.PressureOutType));
 
-    if (Categories.UnitsSorted != Config.SortUnits) {
+    if (ShowsUnitOrder(options) && Categories.UnitsSorted != Config.SortUnits) {
         Categories.SortAllUnits(Config.SortUnits);
     }
     format.ViewType = Config.ViewType;
@@ -75,24 +90,24 @@ TSession::TSession(const TCliOptions& options) {
     Parser.SetDecimalChar(format.DecimalChar);
 }
 
-int TSession::CategoryNamed(const std::string& name) const {
-    const int position = Categories.FindCategory(name);
+int TSession::CategoryNamed(std::string_view name) const {
+    const int position = Names.Category(name);
     if (position < 1) {
         throw UsageError("unknown category " + Quoted(name));
     }
     return position;
 }
 
-int TSession::UnitPosition(int category, const std::string& name) const {
-    const TUnits& units = Categories.Item(category);
-    const int position = units.FindUnit(name);
+int TSession::UnitPosition(int category, std::string_view name) const {
+    const int position = Names.Unit(category, name);
     if (position < 1) {
+        const TUnits& units = Categories.Item(category);
         throw UsageError("unknown unit " + Quoted(name) + " in " + Quoted(units.Name));
     }
     return position - 1;
 }
 
-int TSession::SourcePosition(int category, const std::string& name) const {
+int TSession::SourcePosition(int category, std::string_view name) const {
     return category == Categories.FractionsIndex ? -1 : UnitPosition(category, name);
 }
 

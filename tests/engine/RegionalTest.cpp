@@ -102,6 +102,13 @@ TEST(RegionalTest, GermanLocale) {
     EXPECT_EQ(settings.ThousandsChar, ".");
     EXPECT_EQ(settings.ShortMonthNames[0], "Jan");
     EXPECT_EQ(settings.ShortMonthNames[2], "M\xC3\xA4r");  // UTF-8 even from a Latin-1 locale
+
+    // The separators alone leave the month names as they are.
+    const TRegionalSettings separators =
+        ReadRegionalSettings("de_DE.UTF-8", TRegionalParts::Separators);
+    EXPECT_EQ(separators.DecimalChar, ",");
+    EXPECT_EQ(separators.ThousandsChar, ".");
+    EXPECT_EQ(separators.ShortMonthNames, TRegionalSettings().ShortMonthNames);
 }
 
 // LC_ALL rules over the single categories, and each category is read from its own variable.

@@ -1,0 +1,42 @@
+// Finds the categories and units the command line and batch lines name, matched as the registry
+// matches names (a to z folded), through hash tables: a batch looks up three names per line.
+#pragma once
+
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "registry/Registry.h"
+
+namespace quantora::cli {
+
+class TNameLookup {
+  public:
+    // `categories` must not change while the lookup is in use.
+    explicit TNameLookup(const TCategories& categories) : categories_(categories) {}
+
+    // The category named `name` (1-based); -1 when there is none.
+    int Category(std::string_view name) const;
+    // The unit named `name` in category `category` (1-based); -1 when there is none.
+    int Unit(int category, std::string_view name) const;
+
+  private:
+    struct TNameHashing {
+        std::size_t operator()(std::string_view name) const;
+    };
+    struct TSameName {
+        bool operator()(std::string_view a, std::string_view b) const;
+    };
+    // Names to positions; the names are views into the registry.
+    using TIndex = std::unordered_map<std::string_view, int, TNameHashing, TSameName>;
+
+    // Tables are made at the first lookup that needs them.
+    const TIndex& CategoryIndex() const;
+    const TIndex& UnitIndex(int category) const;
+
+    const TCategories& categories_;
+    mutable TIndex categoryIndex_;
+    mutable std::vector<TIndex> unitIndexes_;  // entry k-1 is category k; empty until made
+};
+
+}  // namespace quantora::cli
