@@ -36,19 +36,49 @@ const TNameLookup::TIndex& TNameLookup::UnitIndex(int category) const {
     return unitIndexes_[slot];
 }
 
+template <std::size_t Size>
+const TNameLookup::TRecent* TNameLookup::Recent(const std::array<TRecent, Size>& recent,
+                                                int category, std::string_view text) {
+    for (const TRecent& entry : recent) {
+        if (entry.Category == category && entry.Text == text) {
+            return &entry;
+        }
+    }
+    return nullptr;
+}
+
+template <std::size_t Size>
+int TNameLookup::Remember(std::array<TRecent, Size>& recent, std::size_t& next, int category,
+                          std::string_view text, int position) {
+    TRecent& entry = recent[next];
+    next = (next + 1) % Size;
+    entry.Text.assign(text);
+    entry.Category = category;
+    entry.Position = position;
+    return position;
+}
+
 int TNameLookup::Category(std::string_view name) const {
+    if (const TRecent* recent = Recent(recentCategories_, 0, name)) {
+        return recent->Position;
+    }
     const TIndex& index = CategoryIndex();
     const auto found = index.find(name);
-    return found == index.end() ? -1 : found->second;
+    return Remember(recentCategories_, nextCategory_, 0, name,
+                    found == index.end() ? -1 : found->second);
 }
 
 int TNameLookup::Unit(int category, std::string_view name) const {
     if (category < 1 || category > categories_.Count()) {
         return -1;
     }
+    if (const TRecent* recent = Recent(recentUnits_, category, name)) {
+        return recent->Position;
+    }
     const TIndex& index = UnitIndex(category);
     const auto found = index.find(name);
-    return found == index.end() ? -1 : found->second;
+    return Remember(recentUnits_, nextUnit_, category, name,
+                    found == index.end() ? -1 : found->second);
 }
 
 }  // namespace quantora::cli

@@ -37,11 +37,21 @@ TDecimalDigits ReadPrinted(const char* text) {
     return digits;
 }
 
-void WriteDigits(std::uint64_t significand, int exponent, TDecimalDigits& digits) {
-    for (int i = DecimalDigitCount - 1; i >= 0; --i) {
-        digits.Digits[static_cast<std::size_t>(i)] = static_cast<char>('0' + significand % 10);
-        significand /= 10;
+// Writes `count` decimal digits of `value` ending just before `end`.
+void WriteDigits(std::uint32_t value, int count, char* end) {
+    for (int i = 0; i < count; ++i) {
+        *--end = static_cast<char>('0' + value % 10);
+        value /= 10;
     }
+}
+
+// An 18-digit significand as its digits: two halves of nine, each in 32-bit arithmetic.
+void WriteDigits(std::uint64_t significand, int exponent, TDecimalDigits& digits) {
+    constexpr std::uint64_t TenTo9 = 1'000'000'000;
+    char* const middle = digits.Digits.data() + DecimalDigitCount / 2;
+    WriteDigits(static_cast<std::uint32_t>(significand / TenTo9), DecimalDigitCount / 2, middle);
+    WriteDigits(static_cast<std::uint32_t>(significand % TenTo9), DecimalDigitCount / 2,
+                middle + DecimalDigitCount / 2);
     digits.Exponent = exponent;
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string_view>
 
 #include "settings/Config.h"
 
@@ -15,15 +16,18 @@ constexpr int LongDigits = 18;
 
 // A magnitude as 0.Digits × 10^Exponent. Digits carry no trailing zeros; none means zero.
 struct TDecimal {
-    std::string Digits;
+    std::array<char, DecimalDigitCount> Buffer{};
+    std::size_t Size = 0;
     int Exponent = 0;
 
-    bool IsZero() const { return Digits.empty(); }
+    bool IsZero() const { return Size == 0; }
+    std::string_view Digits() const { return {Buffer.data(), Size}; }
 };
 
 void DropTrailingZeros(TDecimal& decimal) {
-    const std::size_t last = decimal.Digits.find_last_not_of('0');
-    decimal.Digits.resize(last == std::string::npos ? 0 : last + 1);
+    while (decimal.Size > 0 && decimal.Buffer[decimal.Size - 1] == '0') {
+        --decimal.Size;
+    }
     if (decimal.IsZero()) {
         decimal.Exponent = 0;
     }
@@ -33,7 +37,8 @@ void DropTrailingZeros(TDecimal& decimal) {
 TDecimal DecimalOf(long double magnitude, TDigitSource digitsOf) {
     const TDecimalDigits digits = digitsOf(magnitude);
     TDecimal decimal;
-    decimal.Digits.assign(digits.Digits.begin(), digits.Digits.end());
+    decimal.Buffer = digits.Digits;
+    decimal.Size = decimal.Buffer.size();
     decimal.Exponent = digits.Exponent + 1;
     DropTrailingZeros(decimal);
     return decimal;
@@ -42,33 +47,34 @@ TDecimal DecimalOf(long double magnitude, TDigitSource digitsOf) {
 // Keeps `keep` significant digits, rounding half away from zero on the digit string; a carry
 // over all nines gives "1" one decade up.
 void RoundTo(TDecimal& decimal, int keep) {
-    if (keep >= static_cast<int>(decimal.Digits.size())) {
+    if (keep >= static_cast<int>(decimal.Size)) {
         return;
     }
     if (keep < 0) {
-        decimal.Digits.clear();
+        decimal.Size = 0;
         decimal.Exponent = 0;
         return;
     }
-    const bool up = decimal.Digits[static_cast<std::size_t>(keep)] >= '5';
-    decimal.Digits.resize(static_cast<std::size_t>(keep));
+    const bool up = decimal.Buffer[static_cast<std::size_t>(keep)] >= '5';
+    decimal.Size = static_cast<std::size_t>(keep);
     if (up) {
-        while (!decimal.Digits.empty() && decimal.Digits.back() == '9') {
-            decimal.Digits.pop_back();
+        while (decimal.Size > 0 && decimal.Buffer[decimal.Size - 1] == '9') {
+            --decimal.Size;
         }
-        if (decimal.Digits.empty()) {
-            decimal.Digits = "1";
+        if (decimal.IsZero()) {
+            decimal.Buffer[0] = '1';
+            decimal.Size = 1;
             ++decimal.Exponent;
         } else {
-            ++decimal.Digits.back();
+            ++decimal.Buffer[decimal.Size - 1];
         }
     }
     DropTrailingZeros(decimal);
 }
 
 char DigitAt(const TDecimal& decimal, int index) {
-    return index >= 0 && index < static_cast<int>(decimal.Digits.size())
-               ? decimal.Digits[static_cast<std::size_t>(index)]
+    return index >= 0 && index < static_cast<int>(decimal.Size)
+               ? decimal.Buffer[static_cast<std::size_t>(index)]
                : '0';
 }
 
@@ -77,14 +83,14 @@ std::string WriteGeneral(const TDecimal& decimal, int maxExponent, const std::st
     if (decimal.IsZero()) {
         return "0";
     }
-    const std::string& digits = decimal.Digits;
+    const std::string_view digits = decimal.Digits();
     const int exponent = decimal.Exponent;
     std::string text;
     if (exponent > maxExponent || exponent < -3) {
         text.push_back(digits.front());
         if (digits.size() > 1) {
             text += decimalChar;
-            text.append(digits, 1);
+            text.append(digits.substr(1));
         }
         text.push_back('E');
         text += std::to_string(exponent - 1);
@@ -97,10 +103,10 @@ std::string WriteGeneral(const TDecimal& decimal, int maxExponent, const std::st
         return text;
     }
     const auto integerDigits = static_cast<std::size_t>(exponent);
-    text.assign(digits, 0, integerDigits);
+    text.assign(digits.substr(0, integerDigits));
     if (digits.size() > integerDigits) {
         text += decimalChar;
-        text.append(digits, integerDigits);
+        text.append(digits.substr(integerDigits));
     } else {
         text.append(integerDigits - digits.size(), '0');
     }

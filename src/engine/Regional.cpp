@@ -181,12 +181,18 @@ std::string EnvironmentLocale(const char* category) {
     return "C";
 }
 
+// The C locale and its variants ("C.UTF-8") have the defaults: no locale needs to be loaded.
+bool IsCLocale(std::string_view name) {
+    return name == "C" || name == "POSIX" || name.substr(0, 2) == "C.";
+}
+
 // A locale object of its own, so the process locale never changes. It loads the categories in
 // `mask` and the character set of its texts, nothing else.
 class TLocale {
   public:
     TLocale(const std::string& name, int mask)
-        : locale_(newlocale(mask | LC_CTYPE_MASK, name.c_str(), locale_t{})) {}
+        : locale_(IsCLocale(name) ? locale_t{}
+                                  : newlocale(mask | LC_CTYPE_MASK, name.c_str(), locale_t{})) {}
     ~TLocale() {
         if (locale_ != locale_t{}) {
             freelocale(locale_);

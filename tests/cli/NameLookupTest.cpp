@@ -48,6 +48,21 @@ TEST_F(NameLookup, FindsWhatTheRegistryFindsInAnyCase) {
     }
 }
 
+// A name asked for again, as batch lines ask, is found again, and only in its own category.
+TEST_F(NameLookup, TheSameTextInAnotherCategoryIsLookedUpAgain) {
+    const int length = lookup_.Category("Length");
+    const int area = lookup_.Category("Area");
+    const int temperature = lookup_.Category("Temperature");
+    for (int round = 0; round < 3; ++round) {
+        EXPECT_EQ(lookup_.Unit(length, "meter"), categories_.Item(length).FindUnit("meter"));
+        EXPECT_EQ(lookup_.Unit(area, "meter"), -1);
+        EXPECT_EQ(lookup_.Unit(temperature, "Celsius"),
+                  categories_.Item(temperature).FindUnit("Celsius"));
+        EXPECT_EQ(lookup_.Category("Area"), area);
+        EXPECT_EQ(lookup_.Category("Lenght"), -1);
+    }
+}
+
 TEST_F(NameLookup, FindsNothingTheRegistryDoesNotKnow) {
     const int length = lookup_.Category("Length");
     const int temperature = lookup_.Category("temperature");

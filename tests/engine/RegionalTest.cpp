@@ -73,6 +73,8 @@ bool Installed(const char* name) {
 TEST(RegionalTest, CLocaleGivesTheDefaults) {
     ExpectDefaults(ReadRegionalSettings("C"));
     ExpectDefaults(ReadRegionalSettings("POSIX"));
+    ExpectDefaults(ReadRegionalSettings("C.UTF-8"));
+    ExpectDefaults(ReadRegionalSettings("C.utf8", TRegionalParts::Separators));
 }
 
 TEST(RegionalTest, UnknownLocaleGivesTheDefaults) {
