@@ -57,16 +57,12 @@ class TGlyphEngine final : public QIconEngine {
                QIcon::State state) override {
         const qreal ratio =
             painter->device() != nullptr ? painter->device()->devicePixelRatioF() : 1;
-        painter->drawPixmap(rect, scaledPixmap(rect.size(), mode, state, ratio));
+        painter->drawPixmap(rect, pixmap(rect.size() * ratio, mode, state));
     }
 
+    // `size` in device pixels; QIcon asks for the pixels a pixel ratio needs.
     QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override {
-        return scaledPixmap(size, mode, state, 1);
-    }
-
-    QPixmap scaledPixmap(const QSize& size, QIcon::Mode mode, QIcon::State state,
-                         qreal scale) override {
-        const int side = qRound(std::min(size.width(), size.height()) * scale);
+        const int side = std::min(size.width(), size.height());
         if (side <= 0) {
             return {};
         }
@@ -74,9 +70,7 @@ class TGlyphEngine final : public QIconEngine {
             sizes_.append(side);
             AddSize(side);
         }
-        QPixmap pixmap = drawn_.pixmap(QSize(side, side), 1.0, mode, state);
-        pixmap.setDevicePixelRatio(scale);
-        return pixmap;
+        return drawn_.pixmap(QSize(side, side), 1.0, mode, state);
     }
 
     QSize actualSize(const QSize& size, QIcon::Mode, QIcon::State) override {
