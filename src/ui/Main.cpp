@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QTabBar>
+#include <QToolButton>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
@@ -82,6 +83,7 @@ Tfrm_Main::Tfrm_Main(const TSettingsFiles& files, QWidget* parent)
     LoadSettings();
     BuildCategoryMenu();
     UpdateEditCommands();
+    txt_In->setFocus();
 }
 
 Tfrm_Main::~Tfrm_Main() {
@@ -111,6 +113,11 @@ void Tfrm_Main::CreateControls() {
     cat_Select->setUsesScrollButtons(true);
     cat_Select->setDocumentMode(true);
     cat_Select->setFocusPolicy(Qt::NoFocus);
+    // The tabs' scroll arrows are buttons of their own, and would take the focus at start and
+    // through Tab.
+    for (QToolButton* arrow : cat_Select->findChildren<QToolButton*>()) {
+        arrow->setFocusPolicy(Qt::NoFocus);
+    }
     cat_Select->hide();
     column->addWidget(cat_Select);
     connect(cat_Select, &QTabBar::currentChanged, this,

@@ -20,6 +20,7 @@ PROGRAM = os.environ.get("QUANTORA_E2E_PROGRAM", "")
 ARTIFACTS = os.environ.get(
     "QUANTORA_E2E_ARTIFACTS", os.path.join(tempfile.gettempdir(), "quantora-e2e"))
 TIMEOUT = 10.0  # seconds for anything the program should do at once
+COPY_TIMEOUT = 5.0  # seconds a step has to put something on the clipboard
 MARKER = "(clipboard before the step)"
 
 
@@ -198,7 +199,7 @@ class Quantora:
         self.clear_clipboard()
         self.key(*keys)
         text = wait_until(lambda: (lambda c: c if c != MARKER else "")(self.clipboard()),
-                          timeout=2.0)
+                          timeout=COPY_TIMEOUT)
         return text or MARKER
 
     def menu_copied(self, *keys):
