@@ -1,6 +1,7 @@
 #include "registry/Names.h"
 
 #include <algorithm>
+#include <cstdint>
 
 #include "registry/Collation.h"
 
@@ -51,6 +52,15 @@ bool SameName(std::string_view a, std::string_view b) {
     return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
                return AsciiUpperChar(x) == AsciiUpperChar(y);
            });
+}
+
+std::size_t NameHash(std::string_view name) {
+    // FNV-1a over the folded bytes.
+    std::uint64_t hash = 14695981039346656037ULL;
+    for (const char c : name) {
+        hash = (hash ^ static_cast<unsigned char>(AsciiUpperChar(c))) * 1099511628211ULL;
+    }
+    return static_cast<std::size_t>(hash);
 }
 
 bool NameLess(std::string_view a, std::string_view b) {
