@@ -29,9 +29,9 @@ QWidget* Tfrm_Setup::BuildFontsPage() {
     lab_Font2 = sample("lab_Font2");
     cmd_Reset1 = MakeButton(page, "cmd_Reset1", QStringLiteral("&Reset"));
     cmd_Font1 = MakeButton(page, "cmd_Font1", QStringLiteral("&Change..."));
+    cmd_Color1 = MakeButton(page, "cmd_Color1", QStringLiteral("Co&lor..."));
     cmd_Reset2 = MakeButton(page, "cmd_Reset2", QStringLiteral("R&eset"));
     cmd_Font2 = MakeButton(page, "cmd_Font2", QStringLiteral("C&hange..."));
-    cmd_Color1 = MakeButton(page, "cmd_Color1", QStringLiteral("Co&lor..."));
     cmd_Color2 = MakeButton(page, "cmd_Color2", QStringLiteral("C&olor..."));
     auto* layout = new QGridLayout(page);
     layout->addWidget(MakeHeading(page, "lab_Text", QStringLiteral("Text Fields and Lists   ")), 0,

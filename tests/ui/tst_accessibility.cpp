@@ -283,8 +283,9 @@ class TestAccessibility : public TDialogTests {
                                                          "cmd_OK", "cmd_Cancel", "cmd_Help"};
         QTest::newRow("frm_Setup fonts")
             << QStringLiteral("frm_Setup") << 2 << false
-            << QStringList{"qt_tabwidget_tabbar", "cmd_Reset1", "cmd_Font1",  "cmd_Reset2",
-                           "cmd_Font2",           "cmd_OK",     "cmd_Cancel", "cmd_Help"};
+            << QStringList{"qt_tabwidget_tabbar", "cmd_Reset1", "cmd_Font1",  "cmd_Color1",
+                           "cmd_Reset2",          "cmd_Font2",  "cmd_Color2", "cmd_OK",
+                           "cmd_Cancel",          "cmd_Help"};
         QTest::newRow("frm_Setup order")
             << QStringLiteral("frm_Setup") << 3 << false
             << QStringList{
