@@ -5,12 +5,14 @@
 // trimmed of blanks around them; a value is the rest of its line, nothing is unquoted. Lines the
 // format does not understand (comments, garbage) are kept and written back where they were.
 // Writing a key keeps every other section and key in its place; a new key goes to the end of its
-// section, a new section to the end of the file.
+// section, a new section to the end of the file; a section erased and written again returns to
+// its place.
 //
-// Reading: UTF-8 (a byte-order mark is skipped); a file that is not valid UTF-8 is read as
-// Windows-1252. CR LF, LF and lone CR all end a line. A hostile file is read only as far as the
-// limits below allow; reading never takes more than time and memory in proportion to the file.
-// Writing: UTF-8, atomically (a temporary file beside the target, flushed, then renamed).
+// Reading: UTF-8 (a byte-order mark is skipped); a line that is not valid UTF-8 is read as
+// Windows-1252, so one stray byte changes nothing else. CR LF, LF and lone CR all end a line. A
+// hostile file is read only as far as the limits below allow; reading never takes more than time
+// and memory in proportion to the file. Writing: UTF-8, atomically (a temporary file beside the
+// target, flushed, then renamed).
 #pragma once
 
 #include <cstddef>
@@ -41,11 +43,12 @@ class TIniFile {
     explicit TIniFile(TIniLimits limits) : limits_(limits) {}
 
     // Reads `path`. A missing file gives an empty INI and true; a file that exists but cannot be
-    // read gives an empty INI and false.
+    // read, or is no regular file (a FIFO, a device), gives an empty INI and false.
     bool Load(const std::string& path);
     // Reads the bytes of a file.
     void Parse(std::string_view bytes);
-    // True when the last Load or Parse stopped at one of the limits above.
+    // True when the last Load or Parse stopped at one of the limits above: saving the INI would
+    // lose what was not read.
     bool Truncated() const { return truncated_; }
 
     // The whole file as UTF-8 text.
@@ -120,7 +123,5 @@ bool IsStorableKeyName(std::string_view name);
 
 // Windows-1252 bytes as UTF-8 (the five unassigned bytes become the C1 controls U+0081 etc.).
 std::string Windows1252ToUtf8(std::string_view bytes);
-// True when `bytes` is well-formed UTF-8 (no overlong forms, no surrogates).
-bool IsValidUtf8(std::string_view bytes);
 
 }  // namespace quantora
