@@ -4,6 +4,8 @@
 #pragma once
 
 #include <memory>
+#include <optional>
+#include <string>
 
 #include "cli/Options.h"
 #include "engine/Converter.h"
@@ -24,6 +26,8 @@ class TSession {
     TCategories Categories{Config};
     TParser Parser;
     TConvertContext Context{Categories, Parser, {}};
+    // What the user is told about the settings file besides the command's output, if anything.
+    std::optional<std::string> SettingsWarning;
 
     // The category named `name` (a to z folded); throws UsageError when there is none.
     int CategoryNamed(const std::string& name) const;
