@@ -106,7 +106,9 @@ class Tfrm_Main : public QMainWindow, public TMainWindowHost, private TCategoryT
     void CreateToolbar();
     void RefreshGlyphs();
     void LoadSettings();
+    void TellWhatWasNotRead(const TIniFile& ini, bool read);
     void SaveSettings();
+    void SaveAtTheEnd();
     void RestoreToolbar(const TToolbarState& toolbar);
     bool RestoreToolbarRecord(const TToolbarState& toolbar);
     void DockToolbar(TDockedTo dock);

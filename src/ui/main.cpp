@@ -2,6 +2,7 @@
 #include <QDateTime>
 #include <cstdio>
 
+#include "ui/ExitSignals.h"
 #include "ui/Main.h"
 #include "ui/SettingsPath.h"
 #include "ui/SingleInstance.h"
@@ -12,17 +13,33 @@ int main(int argc, char** argv) {
     QApplication::setApplicationDisplayName("Quantora");
     QGuiApplication::setDesktopFileName("quantora");
 
-    const QString instanceKey = qEnvironmentVariableIsSet("QUANTORA_INSTANCE_KEY")
-                                    ? qEnvironmentVariable("QUANTORA_INSTANCE_KEY")
-                                    : quantora::TSingleInstance::DefaultKey();
-    quantora::TSingleInstance instance(instanceKey);
-    if (instance.SignalRunningCopy()) {
-        // The running copy comes to the front; this one ends before it has a window or settings.
-        return 0;
+    // A signal to end closes the window as the user would, so the settings are saved once.
+    const quantora::TExitSignals exitSignals([] {
+        QApplication::closeAllWindows();
+        QCoreApplication::quit();
+    });
+
+    quantora::TSingleInstance instance(quantora::TSingleInstance::PrivateFolder(),
+                                       quantora::TSingleInstance::DefaultKey());
+    switch (instance.Claim()) {
+        case quantora::TSingleInstance::TClaim::Woken:
+            // The running copy comes to the front; this one ends before it has a window or
+            // settings.
+            return 0;
+        case quantora::TSingleInstance::TClaim::NoAnswer:
+            std::fprintf(stderr, "Quantora is already running, but it does not answer.\n");
+            return 1;
+        case quantora::TSingleInstance::TClaim::Unguarded:
+            std::fprintf(stderr,
+                         "Quantora cannot tell whether it is already running: it has no "
+                         "private folder for its socket.\n");
+            break;
+        case quantora::TSingleInstance::TClaim::First:
+            break;
     }
 
     quantora::Tfrm_Main window(quantora::SettingsFiles());
-    instance.Listen([&window] { window.BringToFront(); });
+    instance.OnWake([&window] { window.BringToFront(); });
     quantora::HonourStartupShowState(window);
     if (qEnvironmentVariableIsSet("QUANTORA_QUIT_AFTER_SHOW")) {
         // For the start-up measurement: tell when the first window is on the screen (wall clock,
