@@ -307,16 +307,32 @@ const TIniFile::Line* TIniFile::FindLine(std::string_view section, std::string_v
     if (found == nullptr) {
         return nullptr;
     }
-    const auto line = found->keyIndex.find(AsciiUpper(key));
-    return line == found->keyIndex.end() ? nullptr : &found->lines[line->second];
+    const std::size_t line = found->Find(key);
+    return line == TKeyIndex::NotFound ? nullptr : &found->lines[line];
+}
+
+std::size_t TIniFile::Section::Find(std::string_view key) const {
+    return keyIndex.Find(key, [this](std::size_t i) -> std::string_view { return lines[i].key; });
+}
+
+void TIniFile::Section::Reindex() {
+    keyIndex.Clear();
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        if (!lines[i].key.empty()) {
+            keyIndex.Add(i, [this](std::size_t k) -> std::string_view { return lines[k].key; });
+        }
+    }
 }
 
 void TIniFile::AddLine(Section& section, Line line) {
-    if (!line.key.empty()) {
-        // The first of two equal keys is the one that counts.
-        section.keyIndex.emplace(AsciiUpper(line.key), section.lines.size());
-    }
+    const bool keyed = !line.key.empty();
     section.lines.push_back(std::move(line));
+    if (keyed) {
+        // The first of two equal keys is the one that counts.
+        section.keyIndex.Add(
+            section.lines.size() - 1,
+            [&section](std::size_t i) -> std::string_view { return section.lines[i].key; });
+    }
 }
 
 bool TIniFile::SectionExists(std::string_view section) const {
@@ -397,9 +413,9 @@ bool TIniFile::WriteString(std::string_view section, std::string_view key, std::
     }
     std::string oneLine = StoredForm(value);
     Section& target = SectionForWriting(section);
-    const auto found = target.keyIndex.find(AsciiUpper(key));
-    if (found != target.keyIndex.end()) {
-        target.lines[found->second].value = std::move(oneLine);
+    const std::size_t found = target.Find(key);
+    if (found != TKeyIndex::NotFound) {
+        target.lines[found].value = std::move(oneLine);
     } else {
         AddLine(target, Line{std::string(key), std::move(oneLine)});
     }
@@ -426,7 +442,7 @@ void TIniFile::EraseSection(std::string_view section) {
     // The slot and its name stay, so the section returns to its place when it is written again.
     erased->erased = true;
     erased->lines = {};
-    erased->keyIndex = {};
+    erased->keyIndex.Clear();
 }
 
 void TIniFile::DeleteKey(std::string_view section, std::string_view key) {
@@ -434,16 +450,9 @@ void TIniFile::DeleteKey(std::string_view section, std::string_view key) {
     if (found == nullptr) {
         return;
     }
-    const std::string folded = AsciiUpper(key);
-    std::erase_if(found->lines, [&](const Line& line) {
-        return !line.key.empty() && AsciiUpper(line.key) == folded;
-    });
-    found->keyIndex.clear();
-    for (std::size_t i = 0; i < found->lines.size(); ++i) {
-        if (!found->lines[i].key.empty()) {
-            found->keyIndex.emplace(AsciiUpper(found->lines[i].key), i);
-        }
-    }
+    std::erase_if(found->lines,
+                  [&](const Line& line) { return !line.key.empty() && SameName(line.key, key); });
+    found->Reindex();
 }
 
 }  // namespace quantora

@@ -22,15 +22,19 @@
 #include <unordered_map>
 #include <vector>
 
+#include "settings/KeyIndex.h"
+
 namespace quantora {
 
-// What is read of one file at most; the rest of a larger file is ignored. The largest file the
-// program writes (128 categories of 256 custom units) stays well below these.
+// What is read of one file at most; the rest of a larger file is ignored (and the file is then
+// never written). The largest file the program writes (128 categories of 256 custom units, about
+// 100 000 lines) stays well below these, and a file at the limits is read in a fraction of a
+// second.
 struct TIniLimits {
     std::size_t FileBytes = 32u << 20;
     std::size_t LineBytes = 64u << 10;  // longer lines are dropped
     std::size_t Sections = 1u << 16;
-    std::size_t Lines = 1u << 20;
+    std::size_t Lines = 1u << 18;
 };
 
 // A value as the file holds it: line breaks and other control characters become blanks, and
@@ -98,8 +102,13 @@ class TIniFile {
     struct Section {
         std::string name;
         std::vector<Line> lines;
-        std::unordered_map<std::string, std::size_t> keyIndex;  // folded key -> first line
+        TKeyIndex keyIndex;
         bool erased = false;
+
+        // The position of the first line with `key`, or TKeyIndex::NotFound.
+        std::size_t Find(std::string_view key) const;
+        // Indexes every line again (after lines were removed).
+        void Reindex();
     };
 
     const Section* FindSection(std::string_view name) const;

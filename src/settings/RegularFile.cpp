@@ -43,6 +43,7 @@ TFileRead ReadRegularFile(const std::string& path, std::size_t limit, std::strin
     if (fstat(file.Value, &status) != 0 || !S_ISREG(status.st_mode)) {
         return TFileRead::Failed;
     }
+    bytes.reserve(std::min(limit, static_cast<std::size_t>(status.st_size)));
     std::vector<char> chunk(64u << 10);
     while (bytes.size() < limit) {
         const ssize_t count =
