@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds everything with warnings as errors and runs every test:
-# the core, command-line and window tests, the core and command-line tests once more under
+# the core, command-line and window tests, the end-to-end tests that drive the Release program on
+# a private X server, the core and command-line tests once more under
 # AddressSanitizer and UndefinedBehaviorSanitizer, and each fuzz target for a bounded time.
 set -euo pipefail
 cd "$(dirname "$0")"
@@ -9,8 +10,12 @@ scripts/setup.sh
 echo "== Checking the code format"
 scripts/check-format.sh
 
+echo "== Building the Release program the end-to-end tests drive"
+QUANTORA_BUILD_TARGET=quantora scripts/build.sh build/release -DCMAKE_BUILD_TYPE=Release
+
 echo "== Building"
-scripts/build.sh build/test -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUANTORA_WERROR=ON
+scripts/build.sh build/test -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUANTORA_WERROR=ON \
+  -DQUANTORA_E2E_PROGRAM="$PWD/build/release/src/ui/quantora"
 
 echo "== Running the tests"
 ctest --test-dir build/test --output-on-failure -j 2

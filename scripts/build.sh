@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
 # Configures and builds one build folder: scripts/build.sh DIR [cmake options...]
+# QUANTORA_BUILD_TARGET names a single target to build instead of all of them.
 set -euo pipefail
 dir=$1
 # Paths relative to the checkout, so the compiler cache serves every clone of the project.
@@ -12,4 +13,6 @@ if [ ! -f "$dir/CMakeCache.txt" ]; then
 else
   cmake -S . -B "$dir" "$@" >/dev/null
 fi
-cmake --build "$dir" -j "${QUANTORA_JOBS:-2}"
+target=()
+[ -n "${QUANTORA_BUILD_TARGET:-}" ] && target=(--target "$QUANTORA_BUILD_TARGET")
+cmake --build "$dir" -j "${QUANTORA_JOBS:-2}" "${target[@]}"

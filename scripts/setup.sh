@@ -7,6 +7,7 @@ packages=(
   qt6-base-dev qt6-base-dev-tools qt6-svg-dev libgl-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   clang-format clang libclang-rt-14-dev fonts-dejavu-core
+  python3 xvfb openbox xdotool xclip x11-utils imagemagick
 )
 
 missing=()

@@ -15,6 +15,7 @@
 #include "ui/DialogSupport.h"
 #include "ui/Dpi.h"
 #include "ui/Help.h"
+#include "ui/InputFilter.h"
 #include "ui/MessageBoxes.h"
 #include "ui/QtBridge.h"
 
@@ -99,8 +100,8 @@ void Tfrm_AddCustUnit::IsOk() {
 
 bool Tfrm_AddCustUnit::txt_ValKeyPress(QChar key) const {
     static const QString allowed = QStringLiteral("()*+-/^Ee");
-    return key.unicode() < 32 || (key >= u'0' && key <= u'9') || allowed.contains(key) ||
-           QString(key) == ToQString(decimalChar_);
+    return IsEditingKeyCharacter(key.unicode()) || (key >= u'0' && key <= u'9') ||
+           allowed.contains(key) || QString(key) == ToQString(decimalChar_);
 }
 
 bool Tfrm_AddCustUnit::eventFilter(QObject* watched, QEvent* event) {

@@ -36,8 +36,12 @@ QValidator::State TWholeCharacters::validate(QString& input, int& position) cons
     return Acceptable;
 }
 
+bool IsEditingKeyCharacter(char32_t character) {
+    return character < 32 || character == 0x7F;
+}
+
 bool AcceptInputCharacter(char32_t character, bool numbersCategory, const QString& decimalChar) {
-    if (character < 32) {
+    if (IsEditingKeyCharacter(character)) {
         return true;
     }
     if (IsDigit(character)) {

@@ -17,6 +17,10 @@ class TWholeCharacters : public QValidator {
     State validate(QString& input, int& position) const override;
 };
 
+// The text some keys carry that edit rather than type: Backspace, Enter, Tab and, on X11,
+// Delete (U+007F). Every typed-character filter lets them through.
+bool IsEditingKeyCharacter(char32_t character);
+
 bool AcceptInputCharacter(char32_t character, bool numbersCategory, const QString& decimalChar);
 
 // The result text read back as an input: thousands separators removed, the number written with

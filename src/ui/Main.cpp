@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QSessionManager>
 #include <QTabBar>
+#include <QToolButton>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
@@ -84,6 +85,7 @@ Tfrm_Main::Tfrm_Main(const TSettingsFiles& files, QWidget* parent)
     BuildCategoryMenu();
     UpdateEditCommands();
     SaveAtTheEnd();
+    txt_In->setFocus();
 }
 
 void Tfrm_Main::SaveAtTheEnd() {
@@ -131,6 +133,11 @@ void Tfrm_Main::CreateControls() {
     cat_Select->setUsesScrollButtons(true);
     cat_Select->setDocumentMode(true);
     cat_Select->setFocusPolicy(Qt::NoFocus);
+    // The tabs' scroll arrows are buttons of their own, and would take the focus at start and
+    // through Tab.
+    for (QToolButton* arrow : cat_Select->findChildren<QToolButton*>()) {
+        arrow->setFocusPolicy(Qt::NoFocus);
+    }
     cat_Select->hide();
     column->addWidget(cat_Select);
     connect(cat_Select, &QTabBar::currentChanged, this,

@@ -121,6 +121,7 @@ class Tfrm_Main : public QMainWindow, public TMainWindowHost, private TCategoryT
     bool Key_Press(const QString& text) const;
     bool IsWindowShortcut(const QKeyEvent& key) const;
     bool FormKeyUp(int key, Qt::KeyboardModifiers modifiers);
+    bool CategoryKeyDown(int key, Qt::KeyboardModifiers modifiers);
     void FocusEntered(QObject* control);
     void SetEditFocus(QLineEdit* edit);
     int SelectedRow(const QTreeWidget* list) const;

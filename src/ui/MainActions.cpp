@@ -48,10 +48,6 @@ void Tfrm_Main::CreateActions() {
     act_AllResults = NewAction(this, "act_AllResults", "Show All Results");
     act_SortABC->setCheckable(true);
     act_AllResults->setCheckable(true);
-    // The clipboard shortcuts belong to the edits while one has the focus.
-    for (QAction* edit : {mnu_EditCut, mnu_EditCopy, mnu_EditPaste}) {
-        edit->setShortcutContext(Qt::WindowShortcut);
-    }
 
     connect(mnu_InvertConversion, &QAction::triggered, this,
             [this] { mnu_InvertConversionClick(); });
@@ -160,8 +156,12 @@ void Tfrm_Main::CreateToolbar() {
             QWidget* widget = tb_Toolbar->widgetForAction(button.action);
             widget->setObjectName(button.name);
             widget->setAccessibleName(button.hint);
-            widget->setFocusPolicy(Qt::NoFocus);
         }
+    }
+    // Toolbar buttons never take the focus (the Category button and the overflow arrow
+    // included), so a command chosen there finds the edit that had it.
+    for (QToolButton* button : tb_Toolbar->findChildren<QToolButton*>()) {
+        button->setFocusPolicy(Qt::NoFocus);
     }
     // Hiding the toolbar (its context menu, or closing it while it floats) keeps it hidden, also
     // in later runs, until Preferences shows it again.

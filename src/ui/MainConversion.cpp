@@ -49,12 +49,18 @@ void Tfrm_Main::LoadCategory(int categoryIndex) {
     list_In->setUpdatesEnabled(true);
     list_Out->setUpdatesEnabled(true);
 
+    QWidget* const focused = focusWidget();
     const bool fractions = categoryIndex == categories_.FractionsIndex;
     lab_Fractions->setVisible(fractions);
     list_In->setVisible(!fractions);
     const bool pressure = categoryIndex == categories_.PressureIndex;
     cmb_PressureIn->setVisible(pressure);
     cmb_PressureOut->setVisible(pressure);
+    // A control this category hides hands the focus to the input rather than to the next
+    // control in the chain (which could be the read-only result).
+    if (focused != nullptr && focused->isHidden()) {
+        txt_In->setFocus();
+    }
     LayoutWindow();
     for (QTreeWidget* list : {list_In, list_Out}) {
         if (list->currentItem() != nullptr) {
@@ -90,8 +96,13 @@ void Tfrm_Main::ShowConversion() {
     const int from = current == categories_.FractionsIndex ? -1 : SelectedRow(list_In);
     const int to = SelectedRow(list_Out);
     const TConvertContext context = ConvertContext();
+    // A result wider than the field shows its start: the sign and the leading digits.
+    const auto showResult = [this](const QString& result) {
+        txt_Out->setText(result);
+        txt_Out->setCursorPosition(0);
+    };
     if (!config_.ShowAllResults) {
-        txt_Out->setText(ToQString(ConvertValue(context, current, input, from, to)));
+        showResult(ToQString(ConvertValue(context, current, input, from, to)));
         return;
     }
     const std::vector<std::string> results = ConvertAll(context, current, input, from);
@@ -100,7 +111,7 @@ void Tfrm_Main::ShowConversion() {
         const QString result = ToQString(results[static_cast<std::size_t>(p)]);
         list_Out->topLevelItem(p)->setText(1, result);
         if (p == to) {
-            txt_Out->setText(result);
+            showResult(result);
         }
     }
 }

@@ -24,7 +24,10 @@ bool LeavesEditFocus(Qt::FocusReason reason) {
 
 bool Tfrm_Main::IsWindowShortcut(const QKeyEvent& key) const {
     const QKeySequence pressed(key.keyCombination());
-    for (const QAction* command : {mnu_InvertConversion, mnu_ClearText, mnu_LocateUnit}) {
+    // Cut and Copy included: the edits' own shortcuts would copy nothing without a selection,
+    // where the commands copy the whole text.
+    for (const QAction* command :
+         {mnu_InvertConversion, mnu_ClearText, mnu_LocateUnit, mnu_EditCut, mnu_EditCopy}) {
         if (command->shortcut() == pressed) {
             return true;
         }
@@ -52,6 +55,10 @@ bool Tfrm_Main::FormKeyUp(int key, Qt::KeyboardModifiers modifiers) {
         DumpCatalogue(key == Qt::Key_F11);
         return true;
     }
+    return false;
+}
+
+bool Tfrm_Main::CategoryKeyDown(int key, Qt::KeyboardModifiers modifiers) {
     if (!(modifiers & Qt::ControlModifier)) {
         return false;
     }
@@ -99,14 +106,22 @@ bool Tfrm_Main::eventFilter(QObject* watched, QEvent* event) {
                 On_Resize();
             }
             break;
-        case QEvent::KeyPress:
-            if (watched == txt_In) {
-                const auto* key = static_cast<QKeyEvent*>(event);
-                if (!key->text().isEmpty() && !Key_Press(key->text())) {
-                    return true;
-                }
+        case QEvent::KeyPress: {
+            const auto* key = static_cast<QKeyEvent*>(event);
+            auto* widget = qobject_cast<QWidget*>(watched);
+            // A category key acts when pressed and never reaches the focused control, whose own
+            // use of it (a unit list or a pressure box moving its choice) would change the
+            // category's memory; acting on the press also does not depend on whether Ctrl or
+            // the key is released first.
+            if (widget != nullptr && widget->window() == this &&
+                CategoryKeyDown(key->key(), key->modifiers())) {
+                return true;
+            }
+            if (watched == txt_In && !key->text().isEmpty() && !Key_Press(key->text())) {
+                return true;
             }
             break;
+        }
         case QEvent::ShortcutOverride: {
             // The edits claim some Ctrl keys for themselves (Ctrl+U erases the line on some
             // desktops); the window's own commands come first.

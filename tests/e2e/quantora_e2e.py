@@ -1,0 +1,312 @@
+"""Drives the Quantora window as a user does, from outside, on a private X server.
+
+Each test class gets its own Xvfb display (chosen by Xvfb through -displayfd) with openbox as its
+window manager; each test starts the program with its own temporary HOME, XDG folders, settings
+file and single-instance key. Input goes in only as real key and mouse events (xdotool); results
+come back through the clipboard (xclip), screenshots (ImageMagick) and the settings file the
+program writes when it ends. See README.md beside this file for how to add a scenario.
+"""
+
+import configparser
+import os
+import shutil
+import subprocess
+import tempfile
+import time
+import unittest
+import uuid
+
+PROGRAM = os.environ.get("QUANTORA_E2E_PROGRAM", "")
+ARTIFACTS = os.environ.get(
+    "QUANTORA_E2E_ARTIFACTS", os.path.join(tempfile.gettempdir(), "quantora-e2e"))
+TIMEOUT = 10.0  # seconds for anything the program should do at once
+COPY_TIMEOUT = 5.0  # seconds a step has to put something on the clipboard
+MARKER = "(clipboard before the step)"
+
+
+def settings_text(sections):
+    """An INI text from {section: {key: value}}, for a settings file a scenario starts with.
+    It carries the file version the program writes, without which the program reads no
+    conversion memory and no custom units."""
+    sections = dict(sections)
+    sections["Quantora"] = {"IniVersion": 2, **sections.get("Quantora", {})}
+    lines = []
+    for section, keys in sections.items():
+        lines.append(f"[{section}]")
+        lines.extend(f"{key}={value}" for key, value in keys.items())
+        lines.append("")
+    return "\n".join(lines)
+
+
+def wait_until(condition, timeout=TIMEOUT, interval=0.02):
+    """Polls condition() until it returns something true; returns the last value."""
+    deadline = time.monotonic() + timeout
+    while True:
+        value = condition()
+        if value or time.monotonic() > deadline:
+            return value
+        time.sleep(interval)
+
+
+class XServer:
+    """A private Xvfb display with openbox running on it."""
+
+    def __init__(self, width=1280, height=1024):
+        read_end, write_end = os.pipe()
+        self.xvfb = subprocess.Popen(
+            ["Xvfb", "-displayfd", str(write_end), "-screen", "0", f"{width}x{height}x24",
+             "-nolisten", "tcp", "-noreset"],
+            pass_fds=[write_end], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        os.close(write_end)
+        with os.fdopen(read_end) as display_number:
+            number = display_number.readline().strip()
+        if not number:
+            raise RuntimeError("Xvfb did not start")
+        self.display = ":" + number
+        self.env = dict(os.environ, DISPLAY=self.display)
+        self.wm_home = tempfile.mkdtemp(prefix="quantora-e2e-wm-")
+        wm_env = dict(self.env, HOME=self.wm_home, XDG_CONFIG_HOME=self.wm_home)
+        self.openbox = subprocess.Popen(
+            ["openbox", "--sm-disable"], env=wm_env,
+            stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        if not wait_until(self._wm_ready):
+            raise RuntimeError("openbox did not start")
+
+    def _wm_ready(self):
+        result = self.run(["xprop", "-root", "_NET_SUPPORTING_WM_CHECK"], check=False)
+        return "window id" in result.stdout
+
+    def run(self, command, check=True, input_text=None):
+        return subprocess.run(command, env=self.env, capture_output=True, text=True,
+                              input=input_text, check=check, timeout=TIMEOUT)
+
+    def stop(self):
+        for process in (self.openbox, self.xvfb):
+            process.terminate()
+            try:
+                process.wait(timeout=5)
+            except subprocess.TimeoutExpired:
+                process.kill()
+                process.wait()
+        shutil.rmtree(self.wm_home, ignore_errors=True)
+
+
+class Quantora:
+    """One run of the program on an XServer, in its own folder."""
+
+    def __init__(self, server, folder, settings_text=None):
+        self.server = server
+        self.folder = folder
+        self.settings_file = os.path.join(folder, "quantora.ini")
+        if settings_text is not None:
+            with open(self.settings_file, "w", encoding="utf-8") as settings:
+                settings.write(settings_text)
+        home = os.path.join(folder, "home")
+        runtime = os.path.join(folder, "runtime")
+        for path in (home, runtime):
+            os.makedirs(path, mode=0o700, exist_ok=True)
+        env = dict(server.env,
+                   HOME=home,
+                   XDG_CONFIG_HOME=os.path.join(home, ".config"),
+                   XDG_DATA_HOME=os.path.join(home, ".local", "share"),
+                   XDG_CACHE_HOME=os.path.join(home, ".cache"),
+                   XDG_RUNTIME_DIR=runtime,
+                   LC_ALL="C.UTF-8",
+                   QT_QPA_PLATFORM="xcb",
+                   QUANTORA_SETTINGS_FILE=self.settings_file,
+                   QUANTORA_INSTANCE_KEY="quantora-e2e-" + uuid.uuid4().hex)
+        for variable in ("QUANTORA_TESTING", "QT_SCALE_FACTOR", "QT_SCREEN_SCALE_FACTORS"):
+            env.pop(variable, None)
+        self.log_path = os.path.join(folder, "quantora.log")
+        self.log = open(self.log_path, "w", encoding="utf-8")
+        self.process = subprocess.Popen([PROGRAM], env=env, cwd=folder,
+                                        stdout=self.log, stderr=subprocess.STDOUT)
+        self.window = self._wait_for_window("^Quantora$")
+        # The window manager gives a new window the focus, as on a desktop; nothing else does.
+        if not wait_until(lambda: self.active_window() == self.window):
+            raise AssertionError("the Quantora window never became active")
+
+    # --- windows -------------------------------------------------------------------------------
+    def _wait_for_window(self, title):
+        found = wait_until(lambda: self.server.run(
+            ["xdotool", "search", "--onlyvisible", "--pid", str(self.process.pid),
+             "--name", title], check=False).stdout.split())
+        if not found:
+            raise AssertionError(f"no window titled {title!r} appeared")
+        return found[0]
+
+    def active_window(self):
+        return self.server.run(["xdotool", "getactivewindow"], check=False).stdout.strip()
+
+    def active_title(self):
+        return self.server.run(["xdotool", "getactivewindow", "getwindowname"],
+                               check=False).stdout.strip()
+
+    def wait_for_active_title(self, title):
+        """Waits until a window (a dialog, say) with this title is the active one; the desktop
+        may add the program's name to a dialog's title."""
+        titles = (title, title + " \u2014 Quantora")
+        if not wait_until(lambda: self.active_title() in titles):
+            raise AssertionError(
+                f"window {title!r} did not become active; active is {self.active_title()!r}")
+
+    def geometry(self, window=None):
+        """(x, y, width, height) of a window's inside, in screen pixels."""
+        output = self.server.run(["xwininfo", "-id", window or self.window]).stdout
+        values = {}
+        for line in output.splitlines():
+            key, _, value = line.strip().partition(":")
+            values[key] = value.strip()
+        return (int(values["Absolute upper-left X"]), int(values["Absolute upper-left Y"]),
+                int(values["Width"]), int(values["Height"]))
+
+    def resize(self, width, height):
+        """Resizes the window through the window manager, as dragging its border does."""
+        self.server.run(["xdotool", "windowsize", "--sync", self.window, str(width),
+                         str(height)], check=False)
+        time.sleep(0.3)
+
+    # --- input ---------------------------------------------------------------------------------
+    def type(self, text):
+        """Types text as key strokes into whatever has the focus."""
+        self.server.run(["xdotool", "type", "--delay", "15", "--", text])
+
+    def key(self, *keys):
+        """Presses and releases each key combination in turn (xdotool names: ctrl+Home, Tab)."""
+        if keys:
+            self.server.run(["xdotool", "key", "--delay", "30", *keys])
+
+    def click(self, x, y, button=1):
+        """Clicks at a point given relative to the window's inside."""
+        left, top, _, _ = self.geometry()
+        self.server.run(["xdotool", "mousemove", "--sync", str(left + x), str(top + y),
+                         "click", str(button)])
+
+    # --- output --------------------------------------------------------------------------------
+    def clear_clipboard(self):
+        """Puts a marker on the clipboard, so a step that copies nothing is seen."""
+        subprocess.run(["xclip", "-selection", "clipboard", "-i"], env=self.server.env,
+                       input=MARKER, text=True, stdout=subprocess.DEVNULL,
+                       stderr=subprocess.DEVNULL, check=True, timeout=TIMEOUT)
+
+    def clipboard(self):
+        result = self.server.run(["xclip", "-selection", "clipboard", "-o"], check=False)
+        return result.stdout if result.returncode == 0 else ""
+
+    def copied(self, *keys):
+        """Presses the keys after clearing the clipboard; returns what they put on it
+        (the marker text when they copied nothing)."""
+        self.clear_clipboard()
+        self.key(*keys)
+        text = wait_until(lambda: (lambda c: c if c != MARKER else "")(self.clipboard()),
+                          timeout=COPY_TIMEOUT)
+        return text or MARKER
+
+    def menu_copied(self, *keys):
+        """Like copied, for a command chosen from a menu: when it copied nothing (a disabled
+        command leaves the menu open), Escape closes the menu."""
+        text = self.copied(*keys)
+        if text == MARKER:
+            self.key("Escape")
+        return text
+
+    def edit_copy(self):
+        """What Edit > Copy, chosen from the menu with the keyboard, puts on the clipboard."""
+        return self.menu_copied("alt+e", "c")
+
+    def conversion(self):
+        """The line Edit > Copy Conversion puts on the clipboard, chosen from the menu with
+        the keyboard: "5 meter = 16.40419948 foot"."""
+        return self.menu_copied("alt+e", "o")
+
+    def screenshot(self, name, window=None):
+        """Saves a PNG of a window (the main window unless told) and returns its path."""
+        os.makedirs(ARTIFACTS, exist_ok=True)
+        path = os.path.join(ARTIFACTS, name + ".png")
+        self.server.run(["import", "-window", window or self.window, path])
+        return path
+
+    def region_pixels(self, x, y, width, height):
+        """Raw RGB bytes of a region of the window, to compare what is on the screen."""
+        result = subprocess.run(
+            ["import", "-window", self.window, "-crop", f"{width}x{height}+{x}+{y}",
+             "-depth", "8", "rgb:-"], env=self.server.env, capture_output=True,
+            check=True, timeout=TIMEOUT)
+        return result.stdout
+
+    # --- ending --------------------------------------------------------------------------------
+    def close(self):
+        """Closes the window through the window manager (Alt+F4) and returns the settings the
+        program wrote at exit."""
+        self.key("alt+F4")
+        try:
+            self.process.wait(timeout=TIMEOUT)
+        except subprocess.TimeoutExpired:
+            raise AssertionError("the program did not end after Alt+F4") from None
+        return self.settings()
+
+    def settings(self):
+        """The settings file as an INI object (section names as written, keys lower case)."""
+        ini = configparser.ConfigParser(interpolation=None, strict=False)
+        with open(self.settings_file, encoding="utf-8-sig") as settings:
+            ini.read_file(settings)
+        return ini
+
+    def kill(self):
+        if self.process.poll() is None:
+            self.process.kill()
+            self.process.wait()
+        self.log.close()
+
+
+class Scenario(unittest.TestCase):
+    """Base of every scenario: a display per class, a folder and a program run per test."""
+
+    server = None
+
+    @classmethod
+    def setUpClass(cls):
+        if not PROGRAM or not os.access(PROGRAM, os.X_OK):
+            raise RuntimeError(f"QUANTORA_E2E_PROGRAM={PROGRAM!r} names no program to run")
+        cls.server = XServer()
+
+    @classmethod
+    def tearDownClass(cls):
+        if cls.server is not None:
+            cls.server.stop()
+
+    def setUp(self):
+        self.folder = tempfile.mkdtemp(prefix="quantora-e2e-")
+        self.runs = []
+
+    def start(self, settings_text=None):
+        """Starts the program (again) in this test's folder; settings_text, when given, is the
+        settings file it finds, as if a user had written it. A run still open from a failed
+        step is ended first, so the new window is the one that gets the focus."""
+        for earlier in self.runs:
+            earlier.kill()
+        program = Quantora(self.server, self.folder, settings_text)
+        self.runs.append(program)
+        return program
+
+    def tearDown(self):
+        failed = self._outcome is not None and not self._outcome.success
+        for program in self.runs:
+            if failed and program.process.poll() is None:
+                name = self.id().rsplit(".", 2)[-2] + "." + self._testMethodName
+                try:
+                    print("screenshot:", program.screenshot(name))
+                except (subprocess.SubprocessError, OSError):
+                    pass
+            program.kill()
+        if failed:
+            for program in self.runs:
+                with open(program.log_path, encoding="utf-8", errors="replace") as log:
+                    output = log.read().strip()
+                if output:
+                    print("program output:\n" + output)
+        shutil.rmtree(self.folder, ignore_errors=True)
+
+
+def main():
+    unittest.main(verbosity=2)
