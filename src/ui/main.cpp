@@ -31,8 +31,8 @@ int main(int argc, char** argv) {
             return 1;
         case quantora::TSingleInstance::TClaim::Unguarded:
             std::fprintf(stderr,
-                         "Quantora cannot tell whether it is already running: it has no "
-                         "private folder for its socket.\n");
+                         "Quantora runs without its check for a running copy: it has no "
+                         "private folder for its socket, or cannot listen there.\n");
             break;
         case quantora::TSingleInstance::TClaim::First:
             break;
