@@ -14,7 +14,9 @@ int main(int argc, char** argv) {
     QGuiApplication::setDesktopFileName("quantora");
 
     // A signal to end closes the window as the user would, so the settings are saved once.
-    const quantora::TExitSignals exitSignals([] {
+    bool ending = false;
+    const quantora::TExitSignals exitSignals([&ending] {
+        ending = true;
         QApplication::closeAllWindows();
         QCoreApplication::quit();
     });
@@ -54,5 +56,7 @@ int main(int argc, char** argv) {
             },
             Qt::QueuedConnection);
     }
-    return QApplication::exec();
+    // A signal that came while a message of the start-up was shown has closed the window
+    // before the application's own loop ran; the window saves as it goes.
+    return ending ? 0 : QApplication::exec();
 }

@@ -121,6 +121,21 @@ class TestProcess : public QObject {
         QVERIFY(!Answers(home.Socket()));
     }
 
+    void anEndingSignalWhileAStartUpMessageIsShownEndsTheProgram() {
+        TProgramHome home;
+        // A file larger than the reader takes: the start-up says so in a message box.
+        const QByteArray text =
+            "[Quantora]\nPrecision=7\n[Notes]\nK=" + QByteArray(70000, 'x') + "\n";
+        home.WriteSettings(text);
+        const auto program = home.Start();
+        QTRY_VERIFY_WITH_TIMEOUT(Answers(home.Socket()), StartMilliseconds);
+        kill(static_cast<pid_t>(program->processId()), SIGTERM);
+        QVERIFY(program->waitForFinished(StartMilliseconds));
+        QCOMPARE(program->exitStatus(), QProcess::NormalExit);
+        QCOMPARE(program->exitCode(), 0);
+        QCOMPARE(home.Settings(), text);
+    }
+
     void ofCopiesStartedTogetherExactlyOneRuns() {
         for (int round = 0; round < 3; ++round) {
             TProgramHome home;
