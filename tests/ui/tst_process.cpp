@@ -90,6 +90,16 @@ void End(QProcess& program) {
     }
 }
 
+// Starts a copy, sends it `signal` once it listens, and sees it end normally.
+void RunUntilSignal(const TProgramHome& home, int signal) {
+    const auto program = home.Start();
+    QTRY_VERIFY_WITH_TIMEOUT(Answers(home.Socket()), StartMilliseconds);
+    kill(static_cast<pid_t>(program->processId()), signal);
+    QVERIFY(program->waitForFinished(StartMilliseconds));
+    QCOMPARE(program->exitStatus(), QProcess::NormalExit);
+    QCOMPARE(program->exitCode(), 0);
+}
+
 }  // namespace
 
 class TestProcess : public QObject {
@@ -107,12 +117,7 @@ class TestProcess : public QObject {
         QFETCH(int, signal);
         TProgramHome home;
         home.WriteSettings("[Quantora]\nPrecision=7\n[Mine]\nK=v\n");
-        const auto program = home.Start();
-        QTRY_VERIFY_WITH_TIMEOUT(Answers(home.Socket()), StartMilliseconds);
-        kill(static_cast<pid_t>(program->processId()), signal);
-        QVERIFY(program->waitForFinished(StartMilliseconds));
-        QCOMPARE(program->exitStatus(), QProcess::NormalExit);
-        QCOMPARE(program->exitCode(), 0);
+        RunUntilSignal(home, signal);
         const QByteArray saved = home.Settings();
         QVERIFY2(saved.contains("IniVersion=2\n"), saved.constData());
         QVERIFY(saved.contains("Precision=7\n"));
@@ -127,12 +132,7 @@ class TestProcess : public QObject {
         const QByteArray text =
             "[Quantora]\nPrecision=7\n[Notes]\nK=" + QByteArray(70000, 'x') + "\n";
         home.WriteSettings(text);
-        const auto program = home.Start();
-        QTRY_VERIFY_WITH_TIMEOUT(Answers(home.Socket()), StartMilliseconds);
-        kill(static_cast<pid_t>(program->processId()), SIGTERM);
-        QVERIFY(program->waitForFinished(StartMilliseconds));
-        QCOMPARE(program->exitStatus(), QProcess::NormalExit);
-        QCOMPARE(program->exitCode(), 0);
+        RunUntilSignal(home, SIGTERM);
         QCOMPARE(home.Settings(), text);
     }
 
