@@ -1,5 +1,5 @@
-// One Locate search: every unit of the built-in catalogue, and of a registry filled to its limits
-// (128 categories of 256 units), matched and sorted as the list shows them.
+// One Locate search: every unit of the built-in catalogue and its symbols, and of a registry filled
+// to its limits (128 categories of 256 units), matched and sorted as the list shows them.
 #include <benchmark/benchmark.h>
 
 #include <string>
@@ -15,13 +15,15 @@ void BM_LocateCatalogue(benchmark::State& state) {
     quantora::TQXConfig config;
     quantora::TCategories categories(config);
     quantora::BuildCatalogue(categories);
-    const char* key = state.range(0) == 0 ? "" : "met";
+    // Everything; a part of many names; a symbol, found only through the symbol table.
+    const char* keys[] = {"", "met", "km/h"};
+    const char* key = keys[state.range(0)];
     for (auto _ : state) {
         const auto result = quantora::SearchUnits(categories, key, quantora::FindAnywhere);
-        benchmark::DoNotOptimize(result.Names.data());
+        benchmark::DoNotOptimize(result.Matches.data());
     }
 }
-BENCHMARK(BM_LocateCatalogue)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_LocateCatalogue)->DenseRange(0, 2)->Unit(benchmark::kMicrosecond);
 
 void BM_LocateFullRegistry(benchmark::State& state) {
     quantora::TQXConfig config;
@@ -35,7 +37,7 @@ void BM_LocateFullRegistry(benchmark::State& state) {
     }
     for (auto _ : state) {
         const auto result = quantora::SearchUnits(categories, "", quantora::FindAnywhere);
-        benchmark::DoNotOptimize(result.Names.data());
+        benchmark::DoNotOptimize(result.Matches.data());
     }
 }
 BENCHMARK(BM_LocateFullRegistry)->Unit(benchmark::kMillisecond);

@@ -20,7 +20,7 @@ if [ ${#missing[@]} -gt 0 ]; then
   DEBIAN_FRONTEND=noninteractive "${sudo_cmd[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
 fi
 
-scripts/build.sh build/release -DCMAKE_BUILD_TYPE=Release -DQUANTORA_TESTS=OFF -DQUANTORA_BENCH=OFF >/dev/null
+scripts/build.sh build/release -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF -DQUANTORA_BENCH=OFF >/dev/null
 cli=build/release/src/quantora-cli
 window=build/release/src/ui/quantora
 

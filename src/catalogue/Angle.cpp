@@ -4,6 +4,16 @@
 
 namespace quantora::builders {
 
+constexpr TUnitSymbols AngleSymbols[] = {
+    {"degree", "°|deg|degrees"},
+    {"radian", "rad|radians"},
+    {"grad", "gon|gradian|grads"},
+    {"minute", "′|arcmin|arcminute|arc minute"},
+    {"second", "″|arcsec|arcsecond|arc second"},
+    {"revolution", "rev|revs"},
+    {"percent grade", "%|percent"},
+};
+
 void BuildAngle(TCategories& categories) {
     TUnits& c = AddCodedCategory(categories, "Angle", ConvertAngle);
     c.AddUnit("degree", "", 1);
@@ -22,7 +32,18 @@ void BuildAngle(TCategories& categories) {
     c.AddUnit("octant", "", 1.0L / 360 * 8);
     c.AddUnit("point", "", 1.0L / 360 * 32);
     c.AddUnit("percent grade", "", -100);
+    categories.Symbols.Add(c.Name, AngleSymbols);
 }
+
+constexpr TUnitSymbols AngularVelocitySymbols[] = {
+    {"degree/second", "°/s|deg/s"},
+    {"degree/minute", "°/min|deg/min"},
+    {"radian/second", "rad/s"},
+    {"radian/minute", "rad/min"},
+    {"revolution/minute", "rpm|RPM|rev/min|r/min"},
+    {"revolution/second", "rps|rev/s|r/s"},
+    {"revolution/hour", "rph|rev/h"},
+};
 
 void BuildAngularVelocity(TCategories& categories) {
     TUnits& c = categories.Item(categories.AddCategory("Angular Velocity"));
@@ -38,6 +59,7 @@ void BuildAngularVelocity(TCategories& categories) {
     c.AddUnit("revolution/hour", "", 1.0L / 360 * 60 * 60);
     c.AddUnit("revolution/minute", "", 1.0L / 360 * 60);
     c.AddUnit("revolution/second", "", 1.0L / 360);
+    categories.Symbols.Add(c.Name, AngularVelocitySymbols);
 }
 
 }  // namespace quantora::builders

@@ -2,6 +2,29 @@
 
 namespace quantora::builders {
 
+constexpr TUnitSymbols AreaSymbols[] = {
+    {"kilometer²", "km²|sq km|square kilometer"},
+    {"hectometer²", "hm²"},
+    {"dekameter²", "dam²"},
+    {"meter²", "m²|sq m|square meter|square meters"},
+    {"decimeter²", "dm²"},
+    {"centimeter²", "cm²|sq cm|square centimeter"},
+    {"millimeter²", "mm²|sq mm|square millimeter"},
+    {"micrometer²", "µm²|μm²"},
+    {"nanometer²", "nm²"},
+    {"hectare", "ha|hectares"},
+    {"are", "a"},
+    {"barn", "b"},
+    {"mile²", "mi²|sq mi|square mile|square miles"},
+    {"yard²", "yd²|sq yd|square yard|square yards"},
+    {"foot²", "ft²|sq ft|square foot|square feet"},
+    {"inch²", "in²|sq in|square inch|square inches"},
+    {"acre", "ac|acres"},
+    {"chain²", "ch²"},
+    {"rod²", "rd²"},
+    {"circular mil", "cmil"},
+};
+
 void BuildArea(TCategories& categories) {
     TUnits& c = categories.Item(categories.AddCategory("Area"));
     const long double squareMile = 0.000000386102158542L;
@@ -35,6 +58,7 @@ void BuildArea(TCategories& categories) {
     c.AddUnit("circular inch", "", Square(12) * Square(3) * Square(1760) * squareMile / (pi / 4));
     c.AddUnit("circular mil", "",
               Square(12) * Square(3) * Square(1760) * squareMile / (pi / 4 * prefix::micro));
+    categories.Symbols.Add(c.Name, AreaSymbols);
 }
 
 }  // namespace quantora::builders

@@ -2,6 +2,29 @@
 
 namespace quantora::builders {
 
+constexpr TUnitSymbols DataStorageSymbols[] = {
+    {"bit", "b|bits"},
+    {"byte", "B|bytes|octet"},
+    {"kilobit", "Kibit|Kib|kibibit"},
+    {"kilobyte", "KiB|KB|kibibyte"},
+    {"kilobyte (10^3 bytes)", "kB"},
+    {"megabit", "Mibit|Mib|mebibit"},
+    {"megabyte", "MiB|mebibyte|?MB"},
+    {"megabyte (10^6 bytes)", "?MB"},
+    {"gigabit", "Gibit|Gib|gibibit"},
+    {"gigabyte", "GiB|gibibyte|?GB"},
+    {"gigabyte (10^9 bytes)", "?GB"},
+    {"terabit", "Tibit|Tib|tebibit"},
+    {"terabyte", "TiB|tebibyte|?TB"},
+    {"terabyte (10^12 bytes)", "?TB"},
+    {"petabit", "Pibit|Pib|pebibit"},
+    {"petabyte", "PiB|pebibyte|?PB"},
+    {"petabyte (10^15 bytes)", "?PB"},
+    {"exabit", "Eibit|Eib|exbibit"},
+    {"exabyte", "EiB|exbibyte|?EB"},
+    {"exabyte (10^18 bytes)", "?EB"},
+};
+
 void BuildDataStorage(TCategories& categories) {
     TUnits& c = categories.Item(categories.AddCategory("Data Storage"));
     const long double floppy = 1457664.0L;
@@ -49,7 +72,20 @@ void BuildDataStorage(TCategories& categories) {
     c.AddUnit("DVD (2 layer, 1 side)", "", 1 / (1024.0L * 1024 * 1024) / 8.5L);
     c.AddUnit("DVD (1 layer, 2 side)", "", 1 / (1024.0L * 1024 * 1024) / 4.7L / 2);
     c.AddUnit("DVD (2 layer, 2 side)", "", 1 / (1024.0L * 1024 * 1024) / 8.5L / 2);
+    categories.Symbols.Add(c.Name, DataStorageSymbols);
 }
+
+constexpr TUnitSymbols DataTransferSymbols[] = {
+    {"bit/second", "bps|bit/s|b/s"},
+    {"byte/second", "B/s|Bps"},
+    {"kilobit/second", "kbps|kbit/s|kb/s"},
+    {"kilobyte/second", "kB/s|kBps"},
+    {"megabit/second", "Mbps|Mbit/s|Mb/s"},
+    {"megabyte/second", "MB/s|MBps"},
+    {"gigabit/second", "Gbps|Gbit/s|Gb/s"},
+    {"gigabyte/second", "GB/s|GBps"},
+    {"baud", "Bd"},
+};
 
 void BuildDataTransfer(TCategories& categories) {
     TUnits& c = categories.Item(categories.AddCategory("Data Transfer"));
@@ -113,6 +149,7 @@ void BuildDataTransfer(TCategories& categories) {
     c.AddUnit("IDE (UDMA-66)", "", 1 / prefix::mega / 66);
     c.AddUnit("USB", "", 8 / prefix::mega / 12);
     c.AddUnit("firewire (IEEE-1394)", "", 8 / prefix::mega / 400);
+    categories.Symbols.Add(c.Name, DataTransferSymbols);
 }
 
 }  // namespace quantora::builders

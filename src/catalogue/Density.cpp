@@ -4,6 +4,27 @@
 
 namespace quantora::builders {
 
+constexpr TUnitSymbols DensitySymbols[] = {
+    {"gram/millimeter³", "g/mm³"},
+    {"milligram/millimeter³", "mg/mm³"},
+    {"kilogram/centimeter³", "kg/cm³"},
+    {"gram/centimeter³", "g/cm³|g/cc|g/mL|g/ml"},
+    {"milligram/centimeter³", "mg/cm³"},
+    {"kilogram/meter³", "kg/m³|kg/cu m"},
+    {"gram/meter³", "g/m³"},
+    {"milligram/meter³", "mg/m³"},
+    {"gram/liter", "g/L|g/l"},
+    {"milligram/liter", "mg/L|mg/l"},
+    {"microgram/liter", "µg/L|μg/L|ug/L"},
+    {"pound/inch³", "lb/in³|lb/cu in"},
+    {"ounce/inch³", "oz/in³"},
+    {"pound/foot³", "lb/ft³|lb/cu ft|pcf"},
+    {"ounce/foot³", "oz/ft³"},
+    {"ton/yard³", "ton/yd³"},
+    {"pound/gallon", "lb/gal|ppg"},
+    {"ounce/gallon", "oz/gal"},
+};
+
 void BuildDensity(TCategories& categories) {
     TUnits& c = categories.Item(categories.AddCategory("Density"));
     const long double poundPerInch3 = 3.61272920001e-8L;
@@ -28,13 +49,20 @@ void BuildDensity(TCategories& categories) {
     c.AddUnit("ton/yard³", "", Cube(36) * poundPerInch3 / 2000);
     c.AddUnit("pound/gallon", "", poundPerInch3 / gallonsPerInch3);
     c.AddUnit("ounce/gallon", "", poundPerInch3 * 16 / gallonsPerInch3);
+    categories.Symbols.Add(c.Name, DensitySymbols);
 }
+
+constexpr TUnitSymbols HydrometerSymbols[] = {
+    {"specific gravity (60°F/60°F)", "SG|specific gravity"},
+    {"°API", "API|degAPI|API gravity"},
+};
 
 void BuildHydrometer(TCategories& categories) {
     TUnits& c = AddCodedCategory(categories, "Hydrometer", ConvertHydrometer);
     c.AddUnit("specific gravity (60°F/60°F)", "", 1);
     c.AddUnit("°API", "", 2);
     c.Locked = true;
+    categories.Symbols.Add(c.Name, HydrometerSymbols);
 }
 
 }  // namespace quantora::builders

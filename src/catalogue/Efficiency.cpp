@@ -4,6 +4,14 @@
 
 namespace quantora::builders {
 
+constexpr TUnitSymbols FuelEfficiencySymbols[] = {
+    {"miles/gallon", "?mpg|?MPG|US mpg"},
+    {"miles/gallon (UK)", "?mpg|?MPG|UK mpg|imp mpg"},
+    {"liters/10 kilometers", "L/10 km|L/10km|l/10km"},
+    {"liters/100 kilometers", "L/100 km|L/100km|l/100km|l/100 km"},
+    {"miles/liter", "mi/L|mpl"},
+};
+
 void BuildFuelEfficiency(TCategories& categories) {
     TUnits& c = AddCodedCategory(categories, "Fuel Efficiency", ConvertFuelEfficiency);
     c.AddUnit("miles/gallon", "", 1);
@@ -12,7 +20,14 @@ void BuildFuelEfficiency(TCategories& categories) {
     c.AddUnit("liters/100 kilometers", "", 4);
     c.AddUnit("miles/liter", "", 5);
     c.Locked = true;
+    categories.Symbols.Add(c.Name, FuelEfficiencySymbols);
 }
+
+constexpr TUnitSymbols HVACEfficiencySymbols[] = {
+    {"energy efficiency ratio", "EER"},
+    {"coefficient of performance", "COP"},
+    {"kilowatt/ton", "kW/ton|kW/TR"},
+};
 
 void BuildHVACEfficiency(TCategories& categories) {
     TUnits& c = AddCodedCategory(categories, "HVAC Efficiency", ConvertHVACEfficiency);
@@ -20,6 +35,7 @@ void BuildHVACEfficiency(TCategories& categories) {
     c.AddUnit("coefficient of performance", "", 2);
     c.AddUnit("kilowatt/ton", "", 3);
     c.Locked = true;
+    categories.Symbols.Add(c.Name, HVACEfficiencySymbols);
 }
 
 }  // namespace quantora::builders

@@ -12,6 +12,19 @@ constexpr long double gramsPerPound = 453.59237L;
 
 }  // namespace
 
+constexpr TUnitSymbols ForceSymbols[] = {
+    {"kilonewton", "kN"},
+    {"newton", "N|newtons"},
+    {"millinewton", "mN"},
+    {"dyne", "dyn"},
+    {"kilogram force", "kgf|kp|kilopond"},
+    {"gram force", "gf"},
+    {"kip force", "kip|kipf|klbf"},
+    {"pound force", "lbf"},
+    {"ounce force", "ozf"},
+    {"poundal", "pdl"},
+};
+
 void BuildForce(TCategories& categories) {
     TUnits& c = categories.Item(categories.AddCategory("Force"));
     const long double poundForce = 0.2248089431L;  // pounds force per newton
@@ -29,7 +42,49 @@ void BuildForce(TCategories& categories) {
     c.AddUnit("pound force", "", poundForce);
     c.AddUnit("ounce force", "", poundForce * 16);
     c.AddUnit("poundal", "", 7.23301385121L);
+    categories.Symbols.Add(c.Name, ForceSymbols);
 }
+
+constexpr TUnitSymbols EnergySymbols[] = {
+    {"gigajoule", "GJ"},
+    {"megajoule", "MJ"},
+    {"kilojoule", "kJ"},
+    {"joule", "J|joules"},
+    {"millijoule", "mJ"},
+    {"microjoule", "µJ|μJ|uJ"},
+    {"nanojoule", "nJ"},
+    {"attojoule", "aJ"},
+    {"gigawatt-hour", "GWh|GW·h|gigawatt hour"},
+    {"megawatt-hour", "MWh|MW·h|megawatt hour"},
+    {"kilowatt-hour", "kWh|kW·h|kW h|kilowatt hour|kilowatt hours"},
+    {"watt-hour", "Wh|W·h|watt hour"},
+    {"watt-second", "Ws|W·s|watt second"},
+    {"horsepower-hour", "hph|hp·h|horsepower hour"},
+    {"kilocalorie (international table)", "?kcal"},
+    {"kilocalorie (thermochemical)", "?kcal"},
+    {"calorie (international table)", "?cal"},
+    {"calorie (thermochemical)", "?cal"},
+    {"calorie (nutritional)", "Cal|food calorie"},
+    {"BTU (international table)", "?Btu|?BTU|?btu"},
+    {"BTU (thermochemical)", "?Btu|?BTU|?btu"},
+    {"therm", "thm"},
+    {"newton-meter", "N·m|N m|Nm"},
+    {"dyne-centimeter", "dyn·cm"},
+    {"gram force-centimeter", "gf·cm"},
+    {"kilogram force-centimeter", "kgf·cm"},
+    {"gram force-meter", "gf·m"},
+    {"kilogram force-meter", "kgf·m"},
+    {"pound force-foot", "lbf·ft|lbf ft"},
+    {"pound force-inch", "lbf·in|lbf in"},
+    {"ounce force-inch", "ozf·in"},
+    {"foot-pound", "ft·lb|ft-lb|ft lb|foot pound"},
+    {"inch-pound", "in·lb|in-lb|in lb"},
+    {"inch-ounce", "in·oz|in-oz"},
+    {"poundal-foot", "pdl·ft"},
+    {"megaelectron volt", "MeV"},
+    {"kiloelectron volt", "keV"},
+    {"electron volt", "eV|electronvolt"},
+};
 
 void BuildEnergy(TCategories& categories) {
     TUnits& c = categories.Item(categories.AddCategory("Energy"));
@@ -85,7 +140,31 @@ void BuildEnergy(TCategories& categories) {
     c.AddUnit("megaelectron volt", "", electronVolt / prefix::mega);
     c.AddUnit("kiloelectron volt", "", electronVolt / prefix::kilo);
     c.AddUnit("electron volt", "", electronVolt);
+    categories.Symbols.Add(c.Name, EnergySymbols);
 }
+
+constexpr TUnitSymbols PowerSymbols[] = {
+    {"megawatt", "MW|megawatts"},
+    {"kilowatt", "kW|kilowatts"},
+    {"watt", "W|watts"},
+    {"milliwatt", "mW"},
+    {"horsepower", "hp|HP"},
+    {"horsepower (boiler)", "boiler horsepower"},
+    {"pferdestärke (ps)", "PS|metric horsepower"},
+    {"BTU/hour (international table)", "?Btu/h|?BTU/h|?Btu/hr|?BTU/hr"},
+    {"BTU/minute (international table)", "?Btu/min|?BTU/min"},
+    {"BTU/second (international table)", "?Btu/s|?BTU/s"},
+    {"BTU/hour (thermochemical)", "?Btu/h|?BTU/h|?Btu/hr|?BTU/hr"},
+    {"BTU/minute (thermochemical)", "?Btu/min|?BTU/min"},
+    {"BTU/second (thermochemical)", "?Btu/s|?BTU/s"},
+    {"ton (refrigeration)", "TR|RT|refrigeration ton"},
+    {"kilocalorie/hour (international table)", "?kcal/h"},
+    {"kilocalorie/hour (thermochemical)", "?kcal/h"},
+    {"calorie/second (international table)", "?cal/s"},
+    {"calorie/second (thermochemical)", "?cal/s"},
+    {"pound-foot/second", "ft·lbf/s|ft·lb/s"},
+    {"pound-foot/minute", "ft·lbf/min|ft·lb/min"},
+};
 
 void BuildPower(TCategories& categories) {
     TUnits& c = categories.Item(categories.AddCategory("Power"));
@@ -122,6 +201,7 @@ void BuildPower(TCategories& categories) {
     c.AddUnit("pound-foot/hour", "", 2655.223737402L);
     c.AddUnit("pound-foot/minute", "", poundFootPerMinute);
     c.AddUnit("pound-foot/second", "", poundFootPerMinute / 60);
+    categories.Symbols.Add(c.Name, PowerSymbols);
 }
 
 }  // namespace quantora::builders

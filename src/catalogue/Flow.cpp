@@ -2,6 +2,34 @@
 
 namespace quantora::builders {
 
+constexpr TUnitSymbols FlowSymbols[] = {
+    {"gallon/day", "gpd|gal/d"},
+    {"gallon/hour", "gph|gal/h"},
+    {"gallon/minute", "gpm|gal/min"},
+    {"gallon/second", "gal/s"},
+    {"gallon (UK)/minute", "imp gal/min"},
+    {"barrel (oil)/day", "bbl/d|bpd"},
+    {"acre-foot/day", "ac-ft/d"},
+    {"liter/day", "L/d|l/d"},
+    {"liter/hour", "L/h|l/h"},
+    {"liter/minute", "L/min|l/min|lpm"},
+    {"liter/second", "L/s|l/s"},
+    {"milliliter/minute", "mL/min|ml/min"},
+    {"milliliter/second", "mL/s|ml/s"},
+    {"meter³/day", "m³/d"},
+    {"meter³/hour", "m³/h"},
+    {"meter³/minute", "m³/min"},
+    {"meter³/second", "m³/s|cumec"},
+    {"centimeter³/minute", "cm³/min|cc/min"},
+    {"centimeter³/second", "cm³/s|cc/s"},
+    {"yard³/minute", "yd³/min"},
+    {"foot³/hour", "ft³/h|cfh"},
+    {"foot³/minute", "ft³/min|cfm|CFM"},
+    {"foot³/second", "ft³/s|cfs|cusec"},
+    {"inch³/minute", "in³/min"},
+    {"inch³/second", "in³/s"},
+};
+
 void BuildFlow(TCategories& categories) {
     TUnits& c = categories.Item(categories.AddCategory("Flow"));
     const long double ukGallon = 0.832674133L;
@@ -57,6 +85,7 @@ void BuildFlow(TCategories& categories) {
     c.AddUnit("inch³/hour", "", Cube(12) * Cube(3) * cubicYard * 60);
     c.AddUnit("inch³/minute", "", Cube(12) * Cube(3) * cubicYard);
     c.AddUnit("inch³/second", "", Cube(12) * Cube(3) * cubicYard / 60);
+    categories.Symbols.Add(c.Name, FlowSymbols);
 }
 
 }  // namespace quantora::builders

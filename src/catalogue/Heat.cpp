@@ -2,6 +2,13 @@
 
 namespace quantora::builders {
 
+constexpr TUnitSymbols ThermalConductivitySymbols[] = {
+    {"BTU/hour-foot-°F", "Btu/(h·ft·°F)"},
+    {"kilowatt/meter-K", "kW/(m·K)"},
+    {"watt/meter-K", "W/(m·K)|W/m·K|W/mK"},
+    {"watt/centimeter-°C", "W/(cm·°C)"},
+};
+
 void BuildThermalConductivity(TCategories& categories) {
     TUnits& c = categories.Item(categories.AddCategory("Thermal Conductivity"));
     const long double calorie = 0.000344482394363L;
@@ -11,20 +18,35 @@ void BuildThermalConductivity(TCategories& categories) {
     c.AddUnit("kilowatt/meter-K", "", calorie * 4.184L / prefix::centi / prefix::kilo);
     c.AddUnit("watt/meter-K", "", calorie * 4.184L / prefix::centi);
     c.AddUnit("watt/centimeter-°C", "", calorie * 4.184L);
+    categories.Symbols.Add(c.Name, ThermalConductivitySymbols);
 }
+
+constexpr TUnitSymbols SpecificHeatSymbols[] = {
+    {"BTU/pound °F", "Btu/(lb·°F)|Btu/lb°F"},
+    {"calorie/gram °C", "cal/(g·°C)|cal/g°C"},
+    {"kilojoule/kilogram °K", "kJ/(kg·K)|kJ/kg·K|kJ/kgK"},
+};
 
 void BuildSpecificHeat(TCategories& categories) {
     TUnits& c = categories.Item(categories.AddCategory("Specific Heat"));
     c.AddUnit("BTU/pound °F", "", 1);
     c.AddUnit("calorie/gram °C", "", 1);
     c.AddUnit("kilojoule/kilogram °K", "", 4.1868L);
+    categories.Symbols.Add(c.Name, SpecificHeatSymbols);
 }
+
+constexpr TUnitSymbols LatentHeatSymbols[] = {
+    {"BTU/pound", "Btu/lb"},
+    {"calorie/gram", "cal/g"},
+    {"kilojoule/kilogram", "kJ/kg"},
+};
 
 void BuildLatentHeat(TCategories& categories) {
     TUnits& c = categories.Item(categories.AddCategory("Latent Heat"));
     c.AddUnit("BTU/pound", "", 1);
     c.AddUnit("calorie/gram", "", 1 / 1.8L);
     c.AddUnit("kilojoule/kilogram", "", 2.326L);
+    categories.Symbols.Add(c.Name, LatentHeatSymbols);
 }
 
 }  // namespace quantora::builders

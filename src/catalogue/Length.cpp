@@ -2,6 +2,38 @@
 
 namespace quantora::builders {
 
+constexpr TUnitSymbols LengthSymbols[] = {
+    {"kilometer", "km|kms|kilometers"},
+    {"hectometer", "hm"},
+    {"dekameter", "dam|decameter"},
+    {"meter", "m|meters"},
+    {"decimeter", "dm"},
+    {"centimeter", "cm|centimeters"},
+    {"millimeter", "mm|millimeters"},
+    {"micrometer", "µm|μm|um|micron|microns"},
+    {"nanometer", "nm"},
+    {"angstrom", "Å|Å|ångström"},
+    {"fermi", "fm|femtometer"},
+    {"mile", "mi|miles"},
+    {"furlong", "fur|furlongs"},
+    {"chain", "ch"},
+    {"rod", "rd"},
+    {"fathom", "ftm|fathoms"},
+    {"yard", "yd|yds|yards"},
+    {"foot", "ft|feet"},
+    {"inch", "in|inches"},
+    {"hand", "hh|hands"},
+    {"mil", "thou"},
+    {"megaparsec", "Mpc"},
+    {"kiloparsec", "kpc"},
+    {"parsec", "pc"},
+    {"light year", "ly|light-year|lightyear|light years"},
+    {"astronomical unit", "au|AU"},
+    {"league", "lea"},
+    {"nautical mile", "nmi|NM|nautical miles"},
+    {"point", "pt"},
+};
+
 void BuildLength(TCategories& categories) {
     TUnits& c = categories.Item(categories.AddCategory("Length"));
     // Imperial units derive from miles per meter; parsecs from the light year.
@@ -51,6 +83,7 @@ void BuildLength(TCategories& categories) {
     c.AddUnit("span (Biblical)", "", 4.37445319336L);
     c.AddUnit("handbreadth (Biblical)", "", 13.1233595801L);
     c.AddUnit("fingerbreadth (Biblical)", "", 52.4934383204L);
+    categories.Symbols.Add(c.Name, LengthSymbols);
 }
 
 }  // namespace quantora::builders

@@ -9,6 +9,15 @@ constexpr long double lumensPerWatt = 6830000.0L;
 
 }  // namespace
 
+constexpr TUnitSymbols LuminanceSymbols[] = {
+    {"stilb", "sb"},
+    {"candela/meter²", "cd/m²"},
+    {"candela/centimeter²", "cd/cm²"},
+    {"candela/foot²", "cd/ft²"},
+    {"foot-lambert", "fL|ftL"},
+    {"apostilb", "asb"},
+};
+
 void BuildLuminance(TCategories& categories) {
     TUnits& c = categories.Item(categories.AddCategory("Luminance"));
     c.AddUnit("stilb", "", 1);
@@ -29,7 +38,17 @@ void BuildLuminance(TCategories& categories) {
     c.AddUnit("blondel", "", pi / Square(prefix::centi));
     c.AddUnit("bril", "", pi / Square(prefix::centi) * 10000000);
     c.AddUnit("skot", "", pi / Square(prefix::centi) / prefix::milli);
+    categories.Symbols.Add(c.Name, LuminanceSymbols);
 }
+
+constexpr TUnitSymbols IlluminationSymbols[] = {
+    {"foot-candle", "fc|ftc"},
+    {"lux", "lx"},
+    {"phot", "ph"},
+    {"lumen/meter²", "lm/m²"},
+    {"lumen/centimeter²", "lm/cm²"},
+    {"lumen/foot²", "lm/ft²"},
+};
 
 void BuildIllumination(TCategories& categories) {
     TUnits& c = categories.Item(categories.AddCategory("Illumination"));
@@ -44,6 +63,7 @@ void BuildIllumination(TCategories& categories) {
     c.AddUnit("lumen/centimeter²", "", Square(prefix::centi) * feet2PerMeter2);
     c.AddUnit("lumen/foot²", "", 1);
     c.AddUnit("watt/centimeter² (at 555 nm)", "", feet2PerMeter2 / lumensPerWatt);
+    categories.Symbols.Add(c.Name, IlluminationSymbols);
 }
 
 }  // namespace quantora::builders

@@ -2,6 +2,34 @@
 
 namespace quantora::builders {
 
+constexpr TUnitSymbols MassSymbols[] = {
+    {"quintal", "q"},
+    {"kilogram", "kg|kgs|kilo|kilos|kilograms"},
+    {"hectogram", "hg"},
+    {"dekagram", "dag"},
+    {"gram", "g|grams"},
+    {"decigram", "dg"},
+    {"centigram", "cg"},
+    {"milligram", "mg"},
+    {"microgram", "µg|μg|ug|mcg"},
+    {"dalton", "Da|u|amu"},
+    {"pound", "lb|lbs|pounds"},
+    {"ounce", "oz|ounces"},
+    {"ton", "?t|short ton|US ton|tn"},
+    {"ton (long)", "?t|long ton|imperial ton"},
+    {"ton (metric)", "?t|metric ton"},
+    {"tonne", "?t|tonnes"},
+    {"hundredweight", "?cwt|short hundredweight"},
+    {"hundredweight (UK)", "?cwt|long hundredweight"},
+    // The 14-pound stone is the one people weigh themselves in.
+    {"stone (UK)", "st"},
+    {"troy pound", "lb t"},
+    {"troy ounce", "ozt|oz t"},
+    {"carat", "ct"},
+    {"grain", "gr|grains"},
+    {"pennyweight", "dwt"},
+};
+
 void BuildMass(TCategories& categories) {
     TUnits& c = categories.Item(categories.AddCategory("Mass"));
     const long double gramsPerPound = 453.59237L;
@@ -56,6 +84,7 @@ void BuildMass(TCategories& categories) {
     c.AddUnit("assarion (Biblical Roman)", "", 1000 / gramsPerDenarius * 16);
     c.AddUnit("quadrans (Biblical Roman)", "", 1000 / gramsPerDenarius * 64);
     c.AddUnit("lepton (Biblical Roman)", "", 1000 / gramsPerDenarius * 128);
+    categories.Symbols.Add(c.Name, MassSymbols);
 }
 
 }  // namespace quantora::builders

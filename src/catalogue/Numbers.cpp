@@ -6,6 +6,14 @@
 
 namespace quantora::builders {
 
+constexpr TUnitSymbols NumbersSymbols[] = {
+    {"binary", "bin|base 2"},
+    {"octal", "oct|base 8"},
+    {"decimal", "dec|base 10"},
+    {"hexadecimal", "hex|base 16"},
+    {"Roman numeral", "roman|Roman numerals"},
+};
+
 void BuildNumbers(TCategories& categories) {
     TUnits& c = AddCodedCategory(categories, "Numbers", ConvertNumbers);
     categories.NumbersIndex = c.Index;
@@ -18,6 +26,7 @@ void BuildNumbers(TCategories& categories) {
         c.AddUnit("base-" + std::to_string(base), "", base + 4);
     }
     c.Locked = true;
+    categories.Symbols.Add(c.Name, NumbersSymbols);
 }
 
 void BuildFractions(TCategories& categories) {

@@ -2,6 +2,38 @@
 
 namespace quantora::builders {
 
+constexpr TUnitSymbols PressureSymbols[] = {
+    {"megapascal", "MPa"},
+    {"kilopascal", "kPa"},
+    {"hectopascal", "hPa"},
+    {"pascal", "Pa|pascals"},
+    {"kilonewton/meter²", "kN/m²"},
+    {"newton/meter²", "N/m²"},
+    {"newton/centimeter²", "N/cm²"},
+    {"newton/millimeter²", "N/mm²"},
+    {"bar", "bars"},
+    {"millibar", "mbar|mb"},
+    {"microbar", "µbar|μbar|ubar"},
+    {"atmosphere", "atm|atmospheres"},
+    {"dyne/centimeter²", "dyn/cm²|barye"},
+    {"kilogram/meter²", "kg/m²"},
+    {"kilogram/centimeter²", "kg/cm²|kgf/cm²"},
+    {"kilogram/millimeter²", "kg/mm²"},
+    {"ton/foot²", "ton/ft²"},
+    {"ton/inch²", "ton/in²"},
+    {"pound/foot²", "lb/ft²|psf"},
+    {"pound/inch²", "lb/in²"},
+    {"kip/inch²", "ksi"},
+    {"centimeter mercury (0°C)", "cmHg|cm Hg"},
+    {"millimeter mercury (0°C)", "mmHg|mm Hg"},
+    {"micron mercury (0°C)", "µmHg|μmHg|umHg"},
+    {"centimeter water (4°C)", "cmH2O|cm H2O"},
+    {"millimeter water (4°C)", "mmH2O|mm H2O"},
+    {"inch mercury (32°F)", "inHg|in Hg"},
+    {"inch water (60°F)", "inH2O|in H2O|inWC"},
+    {"foot water (60°F)", "ftH2O|ft H2O"},
+};
+
 void BuildPressure(TCategories& categories) {
     categories.PressureIndex = categories.AddCategory("Pressure");
     TUnits& c = categories.Item(categories.PressureIndex);
@@ -40,6 +72,7 @@ void BuildPressure(TCategories& categories) {
     c.AddUnit("inch mercury (32°F)", "", 0.00029529987508L);
     c.AddUnit("inch water (60°F)", "", 0.00401864651985L);
     c.AddUnit("foot water (60°F)", "", 0.00401864651985L / 12);
+    categories.Symbols.Add(c.Name, PressureSymbols);
 }
 
 }  // namespace quantora::builders

@@ -2,6 +2,24 @@
 
 namespace quantora::builders {
 
+constexpr TUnitSymbols RadiationActivitySymbols[] = {
+    {"terabecquerel", "TBq"},
+    {"gigabecquerel", "GBq"},
+    {"megabecquerel", "MBq"},
+    {"kilobecquerel", "kBq"},
+    {"becquerel", "Bq"},
+    {"millibecquerel", "mBq"},
+    {"kilocurie", "kCi"},
+    {"curie", "Ci"},
+    {"millicurie", "mCi"},
+    {"microcurie", "µCi|μCi|uCi"},
+    {"nanocurie", "nCi"},
+    {"picocurie", "pCi"},
+    {"rutherford", "Rd"},
+    {"disintegrations/second", "dps"},
+    {"disintegrations/minute", "dpm"},
+};
+
 void BuildRadiationActivity(TCategories& categories) {
     TUnits& c = categories.Item(categories.AddCategory("Radiation - Activity"));
     const long double becquerelsPerCurie = 37000000000.0L;
@@ -20,7 +38,17 @@ void BuildRadiationActivity(TCategories& categories) {
     c.AddUnit("rutherford", "", 1 / prefix::mega);
     c.AddUnit("disintegrations/second", "", 1);
     c.AddUnit("disintegrations/minute", "", 60);
+    categories.Symbols.Add(c.Name, RadiationActivitySymbols);
 }
+
+constexpr TUnitSymbols RadiationExposureSymbols[] = {
+    {"sievert", "Sv"},
+    {"roentgen", "R"},
+    {"millirem", "mrem"},
+    {"coulomb/kilogram", "C/kg"},
+    {"millicoulomb/kilogram", "mC/kg"},
+    {"microcoulomb/kilogram", "µC/kg|μC/kg"},
+};
 
 void BuildRadiationExposure(TCategories& categories) {
     TUnits& c = categories.Item(categories.AddCategory("Radiation - Exposure"));
@@ -36,7 +64,13 @@ void BuildRadiationExposure(TCategories& categories) {
     c.AddUnit("coulomb/kilogram", "", roentgen * 0.000258L);
     c.AddUnit("millicoulomb/kilogram", "", roentgen * 0.000258L / prefix::milli);
     c.AddUnit("microcoulomb/kilogram", "", roentgen * 0.000258L / prefix::micro);
+    categories.Symbols.Add(c.Name, RadiationExposureSymbols);
 }
+
+constexpr TUnitSymbols RadiationAbsorbedDoseSymbols[] = {
+    {"millirad", "mrad"}, {"kilogray", "kGy"},          {"gray", "Gy"},
+    {"milligray", "mGy"}, {"microgray", "µGy|μGy|uGy"},
+};
 
 void BuildRadiationAbsorbedDose(TCategories& categories) {
     TUnits& c = categories.Item(categories.AddCategory("Radiation - Absorbed Dose"));
@@ -46,6 +80,7 @@ void BuildRadiationAbsorbedDose(TCategories& categories) {
     c.AddUnit("gray", "", 1);
     c.AddUnit("milligray", "", 1 / prefix::milli);
     c.AddUnit("microgray", "", 1 / prefix::micro);
+    categories.Symbols.Add(c.Name, RadiationAbsorbedDoseSymbols);
 }
 
 }  // namespace quantora::builders

@@ -2,6 +2,31 @@
 
 namespace quantora::builders {
 
+constexpr TUnitSymbols SpeedSymbols[] = {
+    {"kilometer/hour", "km/h|kph|kmh|km/hr|kilometers per hour"},
+    {"kilometer/minute", "km/min"},
+    {"kilometer/second", "km/s"},
+    {"meter/hour", "m/h"},
+    {"meter/minute", "m/min"},
+    {"meter/second", "m/s|meters per second"},
+    {"centimeter/hour", "cm/h"},
+    {"centimeter/minute", "cm/min"},
+    {"centimeter/second", "cm/s"},
+    {"mile/hour", "mph|mi/h|mi/hr|miles per hour"},
+    {"mile/minute", "mi/min"},
+    {"mile/second", "mi/s"},
+    {"yard/hour", "yd/h"},
+    {"yard/minute", "yd/min"},
+    {"yard/second", "yd/s"},
+    {"foot/hour", "ft/h"},
+    {"foot/minute", "ft/min|fpm"},
+    {"foot/second", "ft/s|fps"},
+    {"knot", "kn|kt|knots|kts"},
+    {"mach (SI standard)", "?mach|?Ma"},
+    {"mach (at sea level)", "?mach|?Ma"},
+    {"light", "c|speed of light"},
+};
+
 void BuildSpeed(TCategories& categories) {
     TUnits& c = categories.Item(categories.AddCategory("Speed"));
     const long double foot = 3.28083989501L;
@@ -27,7 +52,20 @@ void BuildSpeed(TCategories& categories) {
     c.AddUnit("mach (SI standard)", "", foot / 5280 * 60 * 60 / 660);
     c.AddUnit("mach (at sea level)", "", 1 / 331.46L);
     c.AddUnit("light", "c", 1.0L / 299792458);
+    categories.Symbols.Add(c.Name, SpeedSymbols);
 }
+
+constexpr TUnitSymbols AccelerationSymbols[] = {
+    {"meter/second²", "m/s²|m/s/s"},
+    {"centimeter/second²", "cm/s²"},
+    // Both name the standard gravity, so "g" is beyond doubt.
+    {"gravitational", "g|gn|g0"},
+    {"galileo", "Gal"},
+    {"mile/second²", "mi/s²"},
+    {"yard/second²", "yd/s²"},
+    {"foot/second²", "ft/s²|ft/s/s"},
+    {"inch/second²", "in/s²"},
+};
 
 void BuildAcceleration(TCategories& categories) {
     TUnits& c = categories.Item(categories.AddCategory("Acceleration"));
@@ -42,6 +80,7 @@ void BuildAcceleration(TCategories& categories) {
     c.AddUnit("yard/second²", "yard/sec²", 1 / metersPerInch / 12 / 3);
     c.AddUnit("foot/second²", "ft/sec²", 1 / metersPerInch / 12);
     c.AddUnit("inch/second²", "in/sec²", 1 / metersPerInch);
+    categories.Symbols.Add(c.Name, AccelerationSymbols);
 }
 
 }  // namespace quantora::builders

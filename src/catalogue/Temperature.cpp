@@ -16,17 +16,42 @@ void AddTemperatureScales(TUnits& c) {
 
 }  // namespace
 
+constexpr TUnitSymbols TemperatureSymbols[] = {
+    {"Celsius", "°C|degC|deg C|C|centigrade"},
+    {"Fahrenheit", "°F|degF|deg F|F"},
+    {"Kelvin", "K|°K"},
+    {"Rankine", "°R|degR|R"},
+    {"Réaumur", "°Ré|°Re|Reaumur"},
+};
+
 void BuildTemperature(TCategories& categories) {
     TUnits& c = AddCodedCategory(categories, "Temperature", ConvertTemperature);
     AddTemperatureScales(c);
     c.Locked = true;
+    categories.Symbols.Add(c.Name, TemperatureSymbols);
 }
+
+// Differences get their own symbols, so "°F" alone means a temperature.
+constexpr TUnitSymbols TemperatureIntervalSymbols[] = {
+    {"Celsius", "Δ°C|delta °C|delta C"},
+    {"Fahrenheit", "Δ°F|delta °F|delta F"},
+    {"Kelvin", "ΔK|delta K"},
+    {"Rankine", "Δ°R|delta °R|delta R"},
+    {"Réaumur", "Δ°Ré|delta °Ré"},
+};
 
 void BuildTemperatureInterval(TCategories& categories) {
     TUnits& c = AddCodedCategory(categories, "Temperature Interval", ConvertTemperatureInterval);
     AddTemperatureScales(c);
     c.Locked = true;
+    categories.Symbols.Add(c.Name, TemperatureIntervalSymbols);
 }
+
+constexpr TUnitSymbols ThermalExpansionSymbols[] = {
+    {"length/length/Celsius", "1/°C|/°C"},   {"length/length/Fahrenheit", "1/°F|/°F"},
+    {"length/length/Kelvin", "1/K|/K"},      {"length/length/Rankine", "1/°R|/°R"},
+    {"length/length/Réaumur", "1/°Ré|/°Ré"},
+};
 
 void BuildThermalExpansion(TCategories& categories) {
     TUnits& c = AddCodedCategory(categories, "Thermal Expansion", ConvertThermalExpansion);
@@ -36,6 +61,7 @@ void BuildThermalExpansion(TCategories& categories) {
     c.AddUnit("length/length/Rankine", "1/R", 4);
     c.AddUnit("length/length/Réaumur", "1/r", 5);
     c.Locked = true;
+    categories.Symbols.Add(c.Name, ThermalExpansionSymbols);
 }
 
 }  // namespace quantora::builders

@@ -2,6 +2,22 @@
 
 namespace quantora::builders {
 
+constexpr TUnitSymbols TimeSymbols[] = {
+    {"year", "y|yr|yrs|years"},
+    {"month", "mo|months"},
+    {"week", "wk|weeks"},
+    {"day", "d|days"},
+    {"hour", "h|hr|hrs|hours"},
+    {"minute", "min|mins|minutes"},
+    {"second", "s|sec|secs|seconds"},
+    {"millisecond", "ms"},
+    {"microsecond", "µs|μs|us"},
+    {"nanosecond", "ns"},
+    {"picosecond", "ps"},
+    {"femtosecond", "fs"},
+    {"attosecond", "as"},
+};
+
 void BuildTime(TCategories& categories) {
     TUnits& c = categories.Item(categories.AddCategory("Time"));
     c.AddUnit("millennium", "", 1.0L / 365 / 1000);
@@ -24,6 +40,7 @@ void BuildTime(TCategories& categories) {
     c.AddUnit("picosecond", "", 24.0L * 60 * 60 / prefix::pico);
     c.AddUnit("femtosecond", "", 24.0L * 60 * 60 / prefix::femto);
     c.AddUnit("attosecond", "", 24.0L * 60 * 60 / prefix::atto);
+    categories.Symbols.Add(c.Name, TimeSymbols);
 }
 
 }  // namespace quantora::builders

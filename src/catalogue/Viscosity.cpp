@@ -2,6 +2,13 @@
 
 namespace quantora::builders {
 
+constexpr TUnitSymbols DynamicViscositySymbols[] = {
+    {"newton-second/meter²", "Pa·s|Pa s|N·s/m²"},
+    {"millinewton-second/meter²", "mPa·s|mPa s"},
+    {"poise", "P"},
+    {"centipoise", "cP|cps"},
+};
+
 void BuildDynamicViscosity(TCategories& categories) {
     TUnits& c = categories.Item(categories.AddCategory("Dynamic Viscosity"));
     const long double poundForceSecond = 0.0208854342332L;
@@ -16,7 +23,13 @@ void BuildDynamicViscosity(TCategories& categories) {
     c.AddUnit("gram/centimeter-second", "", 10);
     c.AddUnit("slug/foot-second", "", poundForceSecond);
     c.AddUnit("pound/foot-second", "", poundalSecond);
+    categories.Symbols.Add(c.Name, DynamicViscositySymbols);
 }
+
+constexpr TUnitSymbols KinematicViscositySymbols[] = {
+    {"stoke", "St|stokes"},          {"centistoke", "cSt|centistokes"}, {"meter²/second", "m²/s"},
+    {"centimeter²/second", "cm²/s"}, {"millimeter²/second", "mm²/s"},   {"foot²/second", "ft²/s"},
+};
 
 void BuildKinematicViscosity(TCategories& categories) {
     TUnits& c = categories.Item(categories.AddCategory("Kinematic Viscosity"));
@@ -27,6 +40,7 @@ void BuildKinematicViscosity(TCategories& categories) {
     c.AddUnit("centimeter²/second", "", 0.0001L / Square(prefix::centi));
     c.AddUnit("millimeter²/second", "", 0.0001L / Square(prefix::milli));
     c.AddUnit("foot²/second", "", 0.00107639104167L);
+    categories.Symbols.Add(c.Name, KinematicViscositySymbols);
 }
 
 }  // namespace quantora::builders

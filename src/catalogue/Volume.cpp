@@ -2,6 +2,39 @@
 
 namespace quantora::builders {
 
+constexpr TUnitSymbols VolumeSymbols[] = {
+    {"meter³", "m³|cu m|cubic meter|cubic meters"},
+    {"centimeter³", "cm³|cu cm|ccm|cubic centimeter"},
+    {"hectoliter", "hL|hl"},
+    {"dekaliter", "daL|dal"},
+    {"liter", "L|l|liters"},
+    {"deciliter", "dL|dl"},
+    {"centiliter", "cL|cl"},
+    {"milliliter", "mL|ml|milliliters"},
+    {"barrel", "?bbl"},
+    {"barrel (oil)", "?bbl|oil barrel"},
+    {"gallon", "?gal|US gal|gal (US)|US gallon"},
+    {"gallon (UK)", "?gal|imp gal|UK gal|imperial gallon"},
+    {"quart", "?qt|US qt"},
+    {"quart (UK)", "?qt|imp qt|UK qt"},
+    {"pint", "?pt|US pt"},
+    {"pint (UK)", "?pt|imp pt|UK pt"},
+    {"cup", "?cups"},
+    {"cup (UK)", "?cups"},
+    {"ounce", "?oz|?fl oz|US fl oz|fluid ounce"},
+    {"ounce (UK)", "?oz|?fl oz|imp fl oz|UK fl oz"},
+    {"tablespoon", "?tbsp|?Tbsp"},
+    {"tablespoon (UK)", "?tbsp|?Tbsp"},
+    {"teaspoon", "?tsp"},
+    {"teaspoon (UK)", "?tsp"},
+    {"yard³", "yd³|cu yd|cubic yard|cubic yards"},
+    {"foot³", "ft³|cu ft|cubic foot|cubic feet"},
+    {"inch³", "in³|cu in|cubic inch|cubic inches"},
+    {"acre-foot", "ac-ft|ac ft|acre foot|acre feet"},
+    {"acre-inch", "ac-in|acre inch"},
+    {"board foot", "fbm|bd ft|board feet"},
+};
+
 void BuildVolume(TCategories& categories) {
     TUnits& c = categories.Item(categories.AddCategory("Volume"));
     const long double cubicYard = 1.30795061931L;  // cubic yards per meter³
@@ -59,7 +92,13 @@ void BuildVolume(TCategories& categories) {
     c.AddUnit("hin (Biblical)", "", 1 / cubicMetersPerCor * 10 * 6);
     c.AddUnit("cab (Biblical)", "", 1 / cubicMetersPerCor * 10 * 6 * 3);
     c.AddUnit("log (Biblical)", "", 1 / cubicMetersPerCor * 10 * 6 * 3 * 4);
+    categories.Symbols.Add(c.Name, VolumeSymbols);
 }
+
+constexpr TUnitSymbols VolumeDrySymbols[] = {
+    {"liter", "L|l|liters"}, {"pint", "pt|dry pt"},    {"quart", "qt|dry qt"},
+    {"peck", "pk"},          {"bushel", "bu|bushels"},
+};
 
 void BuildVolumeDry(TCategories& categories) {
     TUnits& c = categories.Item(categories.AddCategory("Volume - Dry"));
@@ -76,6 +115,7 @@ void BuildVolumeDry(TCategories& categories) {
     c.AddUnit("omer (Biblical)", "", 0.250277499182L);
     c.AddUnit("cab (Biblical)", "", 0.450499498528L);
     c.AddUnit("log (Biblical)", "", 1.80199799411L);
+    categories.Symbols.Add(c.Name, VolumeDrySymbols);
 }
 
 }  // namespace quantora::builders

@@ -5,6 +5,7 @@
 #include "cli/Commands.h"
 #include "cli/Options.h"
 #include "cli/Session.h"
+#include "cli/ShortForm.h"
 
 namespace quantora::cli {
 namespace {
@@ -36,6 +37,9 @@ int Dispatch(TSession& session, const TCliOptions& options, TStreams streams) {
     if (command == "dump") {
         return RunDump(session, arguments, streams, options.Values);
     }
+    if (IsShortForm(options.Positional)) {
+        return RunShortForm(session, options.Positional, streams);
+    }
     throw UsageError("unknown command \"" + command + "\"");
 }
 
@@ -62,8 +66,11 @@ int Run(const std::vector<std::string>& arguments, std::istream& in, std::ostrea
         }
         return Dispatch(session, options, TStreams{in, out, err});
     } catch (const UsageError& error) {
-        err << "quantora-cli: " << error.what() << "\n"
-            << "Try 'quantora-cli --help' for more information.\n";
+        err << "quantora-cli: " << error.what() << "\n";
+        if (!error.Hint.empty()) {
+            err << error.Hint << "\n";
+        }
+        err << "Try 'quantora-cli --help' for more information.\n";
         return ExitUsage;
     }
 }

@@ -4,6 +4,7 @@
 #include <ostream>
 
 #include "cli/Cli.h"
+#include "cli/UnitNames.h"
 #include "engine/ConvertValue.h"
 #include "engine/Format.h"
 #include "engine/Input.h"
@@ -16,6 +17,15 @@ void RequireArguments(const std::string& command, const TArguments& arguments, s
     if (arguments.size() != count) {
         throw UsageError("'" + command + "' takes " + std::to_string(count) +
                          (count == 1 ? " argument" : " arguments"));
+    }
+}
+
+// A command whose category may be left out.
+void RequireArguments(const std::string& command, const TArguments& arguments,
+                      std::size_t withoutCategory, std::size_t withCategory) {
+    if (arguments.size() != withoutCategory && arguments.size() != withCategory) {
+        throw UsageError("'" + command + "' takes " + std::to_string(withoutCategory) + " or " +
+                         std::to_string(withCategory) + " arguments");
     }
 }
 
@@ -67,22 +77,38 @@ int RunUnits(TSession& session, const TArguments& arguments, TStreams streams) {
     return ExitOk;
 }
 
-int RunConvert(TSession& session, const TArguments& arguments, TStreams streams) {
-    RequireArguments("convert", arguments, 4);
+int ConvertAndPrint(TSession& session, int category, const std::string& from, const std::string& to,
+                    const std::string& input, TStreams streams) {
     std::string output;
-    const bool converted =
-        ConvertNamed(session, arguments[0], arguments[1], arguments[2], arguments[3], output);
+    const int source = session.SourcePosition(category, from);
+    const int target = session.UnitPosition(category, to);
+    const bool converted = ConvertValue(session.Context, category, input, source, target, output);
     streams.Out << output << "\n";
     return StatusOf(converted);
 }
 
+int RunConvert(TSession& session, const TArguments& arguments, TStreams streams) {
+    RequireArguments("convert", arguments, 3, 4);
+    // [CATEGORY] FROM TO INPUT: without it, the one category that holds both units.
+    const bool named = arguments.size() == 4;
+    const std::string& from = arguments[named ? 1 : 0];
+    const std::string& to = arguments[named ? 2 : 1];
+    const int category = named ? session.CategoryNamed(arguments[0])
+                               : CategoryHolding(session.Categories, from, &to);
+    return ConvertAndPrint(session, category, from, to, arguments.back(), streams);
+}
+
 int RunTable(TSession& session, const TArguments& arguments, TStreams streams) {
-    RequireArguments("table", arguments, 3);
-    const int category = session.CategoryNamed(arguments[0]);
-    const int source = session.SourcePosition(category, arguments[1]);
+    RequireArguments("table", arguments, 2, 3);
+    // [CATEGORY] FROM INPUT: without it, the one category that holds the unit.
+    const bool named = arguments.size() == 3;
+    const std::string& from = arguments[named ? 1 : 0];
+    const int category = named ? session.CategoryNamed(arguments[0])
+                               : CategoryHolding(session.Categories, from, nullptr);
+    const int source = session.SourcePosition(category, from);
     bool allConverted = true;
     const std::vector<std::string> texts =
-        ConvertAll(session.Context, category, arguments[2], source, &allConverted);
+        ConvertAll(session.Context, category, arguments.back(), source, &allConverted);
     const std::vector<std::string>& names = session.Categories.Item(category).UnitNames;
     for (std::size_t k = 0; k < texts.size(); ++k) {
         streams.Out << names[k] << "\t" << texts[k] << "\n";
@@ -108,6 +134,9 @@ int RunBatch(TSession& session, const TArguments& arguments, TStreams streams) {
             // The line gets its error text; the run goes on.
             output = error.what();
             streams.Err << "quantora-cli: line " << lineNumber << ": " << error.what() << "\n";
+            if (!error.Hint.empty()) {
+                streams.Err << error.Hint << "\n";
+            }
         }
         streams.Out << output << "\n";
         allConverted = allConverted && converted;

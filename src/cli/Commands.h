@@ -18,6 +18,10 @@ struct TStreams {
     std::ostream& Err;
 };
 
+// Converts INPUT from unit FROM to unit TO of the category and prints the result text.
+int ConvertAndPrint(TSession& session, int category, const std::string& from, const std::string& to,
+                    const std::string& input, TStreams streams);
+
 int RunCategories(TSession& session, const TArguments& arguments, TStreams streams);
 int RunUnits(TSession& session, const TArguments& arguments, TStreams streams);
 int RunConvert(TSession& session, const TArguments& arguments, TStreams streams);

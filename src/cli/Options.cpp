@@ -1,5 +1,6 @@
 #include "cli/Options.h"
 
+#include <algorithm>
 #include <charconv>
 #include <string_view>
 
@@ -10,25 +11,32 @@
 namespace quantora::cli {
 
 const char* const UsageText =
-    "Usage: quantora-cli [options] COMMAND [ARGUMENTS]\n"
+    "Usage: quantora-cli [options] INPUT FROM [to|in] TO\n"
+    "       quantora-cli [options] COMMAND [ARGUMENTS]\n"
+    "\n"
+    "  quantora-cli 60 mph km/h           60 mile/hour in kilometer/hour (Speed)\n"
+    "  quantora-cli 100 °F to °C          100 Fahrenheit in Celsius (Temperature)\n"
     "\n"
     "Commands:\n"
-    "  convert CATEGORY FROM TO INPUT  the result text for one pair of units\n"
-    "  table CATEGORY FROM INPUT       every unit: NAME<TAB>TEXT, in display order\n"
-    "  batch                           reads lines CATEGORY<TAB>FROM<TAB>TO<TAB>INPUT from\n"
-    "                                  standard input, writes one result text per line\n"
-    "  units CATEGORY                  unit names in display order\n"
-    "  categories                      category names in the category order\n"
-    "  dump [--values]                 the catalogue dump (CR LF line ends)\n"
-    "  eval EXPRESSION                 the value of an expression, in AutoFormat\n"
+    "  convert [CATEGORY] FROM TO INPUT   the result text for one pair of units\n"
+    "  table [CATEGORY] FROM INPUT        every unit: NAME<TAB>TEXT, in display order\n"
+    "  batch                              reads lines CATEGORY<TAB>FROM<TAB>TO<TAB>INPUT from\n"
+    "                                     standard input, writes one result text per line\n"
+    "  units CATEGORY                     unit names in display order\n"
+    "  categories                         category names in the category order\n"
+    "  dump [--values]                    the catalogue dump (CR LF line ends)\n"
+    "  eval EXPRESSION                    the value of an expression, in AutoFormat\n"
     "\n"
+    "FROM and TO are unit names or symbols (\"kilometer/hour\", \"km/h\", \"lb\", \"sq ft\").\n"
+    "Without CATEGORY, the one category that holds the units is used.\n"
     "In Fractions FROM is ignored and may be \"-\". An INPUT that starts with \"-\" is an input.\n"
     "\n"
     "Options:\n"
     "  --format auto|scientific|fixed|thousands   result format (default auto)\n"
     "  --precision N              decimals, 0 to 9 (default 4; not used by auto)\n"
     "  --decimal-char C           decimal character (default: the locale's)\n"
-    "  --thousands-char C         thousands separator; an empty argument means none\n"
+    "  --thousands-char C         thousands separator (a blank too); an empty argument\n"
+    "                             means none\n"
     "  --pressure-in absolute|gauge   pressure type of the source unit (default absolute)\n"
     "  --pressure-out absolute|gauge  pressure type of the target unit (default absolute)\n"
     "  --sort-units               units in alphabetical order (the default)\n"
@@ -107,17 +115,40 @@ int ParsePressureType(const std::string& name, const std::string& value) {
     throw UsageError(name + " takes absolute or gauge, not \"" + value + "\"");
 }
 
-// A separator is one character, and not one that expressions or numbers are made of.
-std::string ParseSeparator(const std::string& name, const std::string& value, bool mayBeEmpty) {
-    if (value.empty() && mayBeEmpty) {
+// A separator is one character, and not one that expressions or numbers are made of. Only
+// results carry the thousands separator, so it may be a blank.
+std::string ParseSeparator(const std::string& name, const std::string& value, bool isThousands) {
+    if (value.empty() && isThousands) {
         return value;
     }
-    constexpr std::string_view Reserved = "0123456789+-*/^()eE \t";
-    if (CharacterCount(value) != 1 || Reserved.find(value.front()) != std::string_view::npos) {
-        throw UsageError(name + " takes one character other than a digit, a blank, \"E\" or " +
-                         "an operator, not \"" + value + "\"");
+    constexpr std::string_view Reserved = "0123456789+-*/^()eE\t";
+    const bool blank = value == " " && !isThousands;
+    if (CharacterCount(value) != 1 || Reserved.find(value.front()) != std::string_view::npos ||
+        blank) {
+        throw UsageError(name + " takes one character other than a digit, " +
+                         (isThousands ? "" : "a blank, ") + "\"E\" or an operator, not \"" + value +
+                         "\"");
     }
     return value;
+}
+
+bool IsSmallLetter(char c) {
+    return c >= 'a' && c <= 'z';
+}
+
+// "--name" or "--name=value" with a name of small letters and hyphens; anything else that
+// starts with "-" ("--3", "-(2)") is an input.
+bool IsOption(const std::string& argument) {
+    if (argument.size() < 3 || argument.rfind("--", 0) != 0 || !IsSmallLetter(argument[2])) {
+        return false;
+    }
+    const std::size_t end = std::min(argument.find('='), argument.size());
+    for (std::size_t i = 2; i < end; ++i) {
+        if (!IsSmallLetter(argument[i]) && argument[i] != '-') {
+            return false;
+        }
+    }
+    return true;
 }
 
 void SetValueOption(TCliOptions& options, TValueOption option, const std::string& name,
@@ -175,13 +206,11 @@ TCliOptions ParseOptions(const std::vector<std::string>& arguments) {
     bool optionsEnded = false;
     for (std::size_t i = 0; i < arguments.size(); ++i) {
         const std::string& argument = arguments[i];
-        // A lone "-" or a negative number is an input, not an option.
-        const bool looksLikeOption = argument.size() > 2 && argument.rfind("--", 0) == 0;
         if (argument == "--" && !optionsEnded) {
             optionsEnded = true;
             continue;
         }
-        if (optionsEnded || !looksLikeOption) {
+        if (optionsEnded || !IsOption(argument)) {
             options.Positional.push_back(argument);
             continue;
         }
@@ -207,7 +236,8 @@ TCliOptions ParseOptions(const std::vector<std::string>& arguments) {
             SetValueOption(options, valueOption.Option, name, value);
         }
         if (!known) {
-            throw UsageError("unknown option " + argument);
+            throw UsageError("unknown option " + argument +
+                             " (an INPUT that starts with \"--\" may follow \"--\")");
         }
     }
     return options;

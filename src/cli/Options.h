@@ -9,10 +9,13 @@
 
 namespace quantora::cli {
 
-// A command line that cannot be run; the message is for the user.
+// A command line that cannot be run; the message is for the user, and the hint, when there is
+// one, a line that may help them.
 class UsageError : public std::runtime_error {
   public:
-    using std::runtime_error::runtime_error;
+    explicit UsageError(const std::string& message, std::string hint = {})
+        : std::runtime_error(message), Hint(std::move(hint)) {}
+    std::string Hint;
 };
 
 struct TCliOptions {

@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "catalogue/Catalogue.h"
+#include "cli/UnitNames.h"
 #include "engine/Regional.h"
 #include "registry/Names.h"
 #include "settings/SettingsFile.h"
@@ -36,11 +37,6 @@ TWindowState ReadSettingsFile(const std::string& path, TQXConfig& config, TCateg
     return LoadConfig(ini, config, categories, CreateDefaultFonts(), TScreenSize{}, decimalChar);
 }
 
-// A stored pressure type; one outside the two the selectors offer reads as absolute.
-int StoredPressureType(int type) {
-    return type == GaugePressure ? GaugePressure : AbsolutePressure;
-}
-
 }  // namespace
 
 TSession::TSession(const TCliOptions& options) {
@@ -68,9 +64,9 @@ TSession::TSession(const TCliOptions& options) {
         format.ThousandsChar = format.DecimalChar == "." ? "," : ".";
     }
     Context.PressureInType =
-        options.PressureInType.value_or(StoredPressureType(stored.PressureInType));
+        options.PressureInType.value_or(PressureSelection(stored.PressureInType));
     Context.PressureOutType =
-        options.PressureOutType.value_or(StoredPressureType(stored.PressureOutType));
+        options.PressureOutType.value_or(PressureSelection(stored.PressureOutType));
 
     if (Categories.UnitsSorted != Config.SortUnits) {
         Categories.SortAllUnits(Config.SortUnits);
@@ -90,12 +86,7 @@ int TSession::CategoryNamed(const std::string& name) const {
 }
 
 int TSession::UnitPosition(int category, const std::string& name) const {
-    const TUnits& units = Categories.Item(category);
-    const int position = units.FindUnit(name);
-    if (position < 1) {
-        throw UsageError("unknown unit " + Quoted(name) + " in " + Quoted(units.Name));
-    }
-    return position - 1;
+    return NamedUnitPosition(Categories, category, name);
 }
 
 int TSession::SourcePosition(int category, const std::string& name) const {

@@ -31,7 +31,8 @@ class TSession {
 
     // The category named `name` (a to z folded); throws UsageError when there is none.
     int CategoryNamed(const std::string& name) const;
-    // The list position (0-based) of unit `name` of category `category`; throws UsageError.
+    // The list position (0-based) of the unit of category `category` that `name` names, by its
+    // name or a symbol; throws UsageError.
     int UnitPosition(int category, const std::string& name) const;
     // The source position for a conversion: -1 in Fractions, whose source is ignored.
     int SourcePosition(int category, const std::string& name) const;

@@ -345,10 +345,15 @@ std::optional<double> TParser::Evaluate(const std::string& expression) noexcept 
             return lastValue_;
         }
         hasLast_ = false;
-        lastValue_ = Compute(expression);
-        lastExpression_ = expression;
-        hasLast_ = true;
-        return lastValue_;
+        const std::uint64_t randomBefore = randomState_;
+        const std::optional<double> value = Compute(expression);
+        // A value that drew a random number is never given again: RND draws at every evaluation.
+        if (randomState_ == randomBefore) {
+            lastValue_ = value;
+            lastExpression_ = expression;
+            hasLast_ = true;
+        }
+        return value;
     } catch (...) {  // only running out of memory can get here
         hasLast_ = false;
         return std::nullopt;

@@ -25,7 +25,8 @@ class TParser {
     void SetDecimalChar(const std::string& decimalChar);
 
     // The value of `expression`, or nothing when it cannot be evaluated. The last expression and
-    // its outcome are remembered, so evaluating the same text again costs nothing.
+    // its outcome are remembered, so evaluating the same text again costs nothing; an expression
+    // that drew a random number (RND) is evaluated anew every time.
     std::optional<double> Evaluate(const std::string& expression) noexcept;
 
   private:

@@ -1,6 +1,8 @@
 #include "registry/Locate.h"
 
 #include <algorithm>
+#include <map>
+#include <set>
 
 #include "registry/CustomUnits.h"
 #include "registry/Names.h"
@@ -10,9 +12,143 @@
 namespace quantora {
 namespace {
 
-void SortNames(std::vector<std::string>& names) {
-    std::stable_sort(names.begin(), names.end(),
-                     [](const std::string& a, const std::string& b) { return NameLess(a, b); });
+void SortMatches(std::vector<TLocateMatch>& matches) {
+    std::stable_sort(
+        matches.begin(), matches.end(),
+        [](const TLocateMatch& a, const TLocateMatch& b) { return NameLess(a.Text, b.Text); });
+}
+
+// The search text as typed and, when it differs, in the catalogue's spelling.
+std::vector<std::string> SearchSpellings(std::string_view text) {
+    std::vector<std::string> spellings{TrimName(text)};
+    std::string catalogue = CatalogueSpelling(spellings.front());
+    if (catalogue != spellings.front()) {
+        spellings.push_back(std::move(catalogue));
+    }
+    return spellings;
+}
+
+bool SymbolMatches(std::string_view key, std::string_view symbol, int findStyle) {
+    return findStyle == FindStartOfName ? symbol.substr(0, key.size()) == key
+                                        : symbol.find(key) != std::string_view::npos;
+}
+
+// A unit found by the search: by its name, or else by the symbol shown beside it.
+struct TFoundUnit {
+    int Category = 0;
+    int Unit = 0;
+    std::string_view Symbol;
+};
+
+// The units whose names match, in catalogue order.
+std::vector<TFoundUnit> FindByName(const TCategories& categories,
+                                   const std::vector<std::string>& spellings, int findStyle) {
+    std::vector<std::string> keys = spellings;
+    std::transform(keys.begin(), keys.end(), keys.begin(), AsciiUpper);
+    std::vector<TFoundUnit> found;
+    for (int c = 1; c <= categories.Count(); ++c) {
+        const TUnits& category = categories.Item(c);
+        for (int u = 1; u <= category.Count(); ++u) {
+            const std::string& name = category.Unit(u).Name;
+            if (std::any_of(keys.begin(), keys.end(), [&](const std::string& key) {
+                    return LocateMatches(key, name, findStyle);
+                })) {
+                found.push_back(TFoundUnit{c, u, {}});
+            }
+        }
+    }
+    return found;
+}
+
+// The symbols that match, each with whether it equals the text: in their exact case when any
+// does ("mm" is not "Mm"), otherwise a to z folded.
+std::vector<std::pair<const TSymbol*, bool>> MatchingSymbols(
+    const TCategories& categories, const std::vector<std::string>& spellings, int findStyle) {
+    std::vector<std::pair<const TSymbol*, bool>> matched;
+    for (const bool folded : {false, true}) {
+        std::vector<std::string> keys = spellings;
+        if (folded) {
+            std::transform(keys.begin(), keys.end(), keys.begin(), AsciiUpper);
+        }
+        for (const TSymbol& symbol : categories.Symbols.Entries()) {
+            const std::string text = folded ? AsciiUpper(symbol.Text) : std::string(symbol.Text);
+            const auto key = std::find_if(keys.begin(), keys.end(), [&](const std::string& k) {
+                return SymbolMatches(k, text, findStyle);
+            });
+            if (key != keys.end()) {
+                matched.emplace_back(&symbol, SameName(*key, symbol.Text));
+            }
+        }
+        if (!matched.empty()) {
+            break;
+        }
+    }
+    return matched;
+}
+
+// Adds the units found by a symbol and not by their name. Of the symbols of one unit, the one
+// equal to the text is shown, else the first that matched.
+void FindBySymbol(const TCategories& categories, const std::vector<std::string>& spellings,
+                  int findStyle, std::vector<TFoundUnit>& found) {
+    if (spellings.front().empty()) {
+        return;
+    }
+    const auto matched = MatchingSymbols(categories, spellings, findStyle);
+    if (matched.empty()) {
+        return;
+    }
+    std::set<std::pair<int, int>> byName;
+    for (const TFoundUnit& unit : found) {
+        byName.emplace(unit.Category, unit.Unit);
+    }
+    std::map<std::pair<int, int>, std::pair<std::string_view, bool>> bySymbol;
+    for (const auto& [symbol, equal] : matched) {
+        const int c = categories.FindCategory(symbol->Category);
+        const int u = c >= 1 ? categories.Item(c).FindUnit(std::string(symbol->Unit)) : -1;
+        if (u < 1 || byName.contains({c, u})) {
+            continue;
+        }
+        auto& shown = bySymbol[{c, u}];
+        if (shown.first.empty() || (equal && !shown.second)) {
+            shown = {symbol->Text, equal};
+        }
+    }
+    for (const auto& [unit, shown] : bySymbol) {
+        found.push_back(TFoundUnit{unit.first, unit.second, shown.first});
+    }
+}
+
+// The list's entries: a name found in several categories shows its category, a unit found by a
+// symbol shows the symbol.
+std::vector<TLocateMatch> Entries(const TCategories& categories, std::vector<TFoundUnit> found) {
+    const auto name = [&](const TFoundUnit& unit) -> const std::string& {
+        return categories.Item(unit.Category).Unit(unit.Unit).Name;
+    };
+    std::stable_sort(found.begin(), found.end(), [&](const TFoundUnit& a, const TFoundUnit& b) {
+        return NameLess(name(a), name(b));
+    });
+    std::vector<TLocateMatch> matches;
+    matches.reserve(found.size());
+    for (std::size_t first = 0; first < found.size();) {
+        std::size_t end = first + 1;
+        while (end < found.size() && SameName(name(found[first]), name(found[end]))) {
+            ++end;
+        }
+        for (std::size_t k = first; k < end; ++k) {
+            const std::string& category = categories.Item(found[k].Category).Name;
+            std::string text = name(found[k]);
+            if (end - first > 1) {
+                text += " (" + category + ")";
+            }
+            if (!found[k].Symbol.empty()) {
+                text += "  (" + std::string(found[k].Symbol) + ")";
+            }
+            matches.push_back(TLocateMatch{std::move(text), category, name(found[k])});
+        }
+        first = end;
+    }
+    SortMatches(matches);
+    return matches;
 }
 
 }  // namespace
@@ -33,21 +169,17 @@ bool LocateMatches(std::string_view key, std::string_view name, int findStyle) {
 }
 
 TLocateResult SearchUnits(const TCategories& categories, std::string_view text, int findStyle) {
-    const std::string key = LocateKey(text);
-    TLocateResult result;
-    for (int c = 1; c <= categories.Count(); ++c) {
-        const TUnits& category = categories.Item(c);
-        bool found = false;
-        for (int u = 1; u <= category.Count(); ++u) {
-            const std::string& name = category.Unit(u).Name;
-            if (LocateMatches(key, name, findStyle)) {
-                result.Names.push_back(name);
-                found = true;
-            }
-        }
-        result.CategoryCount += found ? 1 : 0;
+    const std::vector<std::string> spellings = SearchSpellings(text);
+    std::vector<TFoundUnit> found = FindByName(categories, spellings, findStyle);
+    FindBySymbol(categories, spellings, findStyle, found);
+    std::vector<bool> categoryFound(static_cast<std::size_t>(categories.Count()) + 1);
+    for (const TFoundUnit& unit : found) {
+        categoryFound[static_cast<std::size_t>(unit.Category)] = true;
     }
-    SortNames(result.Names);
+    TLocateResult result;
+    result.CategoryCount =
+        static_cast<int>(std::count(categoryFound.begin(), categoryFound.end(), true));
+    result.Matches = Entries(categories, std::move(found));
     return result;
 }
 
@@ -58,11 +190,11 @@ TLocateResult SearchCategories(const TCategories& categories, std::string_view t
     for (int c = 1; c <= categories.Count(); ++c) {
         const std::string& name = categories.Item(c).Name;
         if (LocateMatches(key, name, findStyle)) {
-            result.Names.push_back(name);
+            result.Matches.push_back(TLocateMatch{name, name, {}});
         }
     }
-    result.CategoryCount = static_cast<int>(result.Names.size());
-    SortNames(result.Names);
+    result.CategoryCount = static_cast<int>(result.Matches.size());
+    SortMatches(result.Matches);
     return result;
 }
 
@@ -76,14 +208,13 @@ std::string CategoryMatchesText(int categoryCount) {
            " displayed.";
 }
 
-std::optional<TUnitLocation> LocateUnit(const TCategories& categories, const std::string& name) {
-    for (int c = 1; c <= categories.Count(); ++c) {
-        const int unit = categories.Item(c).FindUnit(name);
-        if (unit >= 1) {
-            return TUnitLocation{c, unit};
-        }
+std::optional<TUnitLocation> LocateUnit(const TCategories& categories, const TLocateMatch& match) {
+    const int category = categories.FindCategory(match.Category);
+    const int unit = category >= 1 ? categories.Item(category).FindUnit(match.Unit) : -1;
+    if (unit < 1) {
+        return std::nullopt;
     }
-    return std::nullopt;
+    return TUnitLocation{category, unit};
 }
 
 std::string ReplaceFirst(std::string text, std::string_view pattern, std::string_view replacement) {

@@ -17,11 +17,22 @@ std::string LocateKey(std::string_view text);
 // name (FindAnywhere) or at its start (FindStartOfName), a to z folded and nothing else.
 bool LocateMatches(std::string_view key, std::string_view name, int findStyle);
 
-// The matching names, sorted as the list shows them, and how many categories gave a match.
+// One entry of the list: the text it shows and what it leads to.
+struct TLocateMatch {
+    std::string Text;
+    std::string Category;
+    std::string Unit;  // empty in category mode
+};
+
+// The entries, sorted as the list shows them, and how many categories gave a match.
 struct TLocateResult {
-    std::vector<std::string> Names;
+    std::vector<TLocateMatch> Matches;
     int CategoryCount = 0;
 };
+// Units match by name and also by symbol (in its exact case when any symbol matches so,
+// otherwise a to z folded), each tried as typed and in the catalogue's spelling ("metre",
+// "m^2"). An entry found by a symbol shows it, "kilometer/hour  (km/h)"; a name found in several
+// categories shows its category, "ounce (Mass)"; so every entry leads to one unit.
 TLocateResult SearchUnits(const TCategories& categories, std::string_view text, int findStyle);
 TLocateResult SearchCategories(const TCategories& categories, std::string_view text, int findStyle);
 
@@ -29,12 +40,12 @@ TLocateResult SearchCategories(const TCategories& categories, std::string_view t
 std::string UnitMatchesText(int unitCount, int categoryCount);
 std::string CategoryMatchesText(int categoryCount);
 
-// The first category in catalogue order holding a unit of that name, with the unit's position.
+// The category and unit an entry leads to, if they still exist.
 struct TUnitLocation {
     int Category = -1;
     int Unit = -1;
 };
-std::optional<TUnitLocation> LocateUnit(const TCategories& categories, const std::string& name);
+std::optional<TUnitLocation> LocateUnit(const TCategories& categories, const TLocateMatch& match);
 
 // `text` with the first occurrence of `pattern` replaced, or unchanged.
 std::string ReplaceFirst(std::string text, std::string_view pattern, std::string_view replacement);

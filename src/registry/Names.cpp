@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstdint>
 
+#include "registry/Collation.h"
+
 namespace quantora {
 namespace {
 
@@ -96,10 +98,11 @@ bool SameName(std::string_view a, std::string_view b) {
 }
 
 bool NameLess(std::string_view a, std::string_view b) {
-    return std::lexicographical_compare(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
-        return static_cast<unsigned char>(AsciiUpperChar(x)) <
-               static_cast<unsigned char>(AsciiUpperChar(y));
-    });
+    return NameCollation().Less(a, b);
+}
+
+std::string NameSortKey(std::string_view name) {
+    return NameCollation().Key(name);
 }
 
 std::string Quoted(std::string_view name) {

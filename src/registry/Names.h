@@ -1,5 +1,5 @@
-// Name rules shared by the registry and everything that stores names: the 50-character cut and
-// the comparison that folds only the letters a to z.
+// Name rules shared by the registry and everything that stores names: the 50-character cut, the
+// comparison that folds only the letters a to z, and the alphabetical order.
 #pragma once
 
 #include <string>
@@ -26,8 +26,11 @@ std::string AsciiUpper(std::string_view text);
 // The registry's name comparison: equal after folding a to z only (é and É stay different).
 bool SameName(std::string_view a, std::string_view b);
 
-// Ordering for alphabetical lists: the folded names compared byte by byte.
+// Ordering for alphabetical lists, the one every sorted list and box uses: the user's
+// collation, ignoring case (see TNameCollation).
 bool NameLess(std::string_view a, std::string_view b);
+// A key whose byte order is that order: NameLess(a, b) exactly when key(a) < key(b).
+std::string NameSortKey(std::string_view name);
 
 // "name" in double quotes, as the registry's messages quote names.
 std::string Quoted(std::string_view name);

@@ -103,14 +103,20 @@ void TUnits::ArrangeUnits(bool alphabetical) {
     // The exchange sort the stored `Order` values rely on: for every pair (i, j), swap when
     // key i < key j. It sorts ascending, but it is not stable: units with equal keys (equal
     // `Order` values after a removal while sorted) may change places with each other.
-    const auto less = [alphabetical](const TUnitEntry& a, const TUnitEntry& b) {
-        return alphabetical ? NameLess(a.Name, b.Name) : a.Order < b.Order;
+    // The names' sort keys are made once: the sort compares every pair.
+    std::vector<std::string> keys;
+    for (const TUnitEntry& unit : units_) {
+        keys.push_back(alphabetical ? NameSortKey(unit.Name) : std::string());
+    }
+    const auto less = [&](std::size_t i, std::size_t j) {
+        return alphabetical ? keys[i] < keys[j] : units_[i].Order < units_[j].Order;
     };
     const std::size_t count = units_.size();
     for (std::size_t i = 0; i < count; ++i) {
         for (std::size_t j = 0; j < count; ++j) {
-            if (less(units_[i], units_[j])) {
+            if (less(i, j)) {
                 std::swap(units_[i], units_[j]);
+                std::swap(keys[i], keys[j]);
             }
         }
     }

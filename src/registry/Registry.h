@@ -9,6 +9,7 @@
 
 #include "engine/Converter.h"
 #include "registry/CategoryTabs.h"
+#include "registry/Symbols.h"
 #include "settings/Config.h"
 
 namespace quantora {
@@ -88,6 +89,8 @@ class TCategories {
     int NumbersIndex = 0;
     int FractionsIndex = 0;
     TCategoryTabs Tabs;
+    // Symbols and other names of the built-in units, filled by their builders.
+    TSymbolTable Symbols;
 
     int Count() const { return static_cast<int>(items_.size()); }
     TUnits& Item(int position);

@@ -214,16 +214,16 @@ void TIniFile::Parse(std::string_view bytes) {
         }
         const std::size_t close = line.find(']');
         if (line.front() == '[' && close != std::string_view::npos) {
+            // "[]" too starts a section (with an empty name), so its keys stay out of the one
+            // before.
             const std::string_view name = Trimmed(line.substr(1, close - 1));
-            if (!name.empty()) {
-                if (FindSection(name) == nullptr && sections_.size() > limits_.Sections) {
-                    truncated_ = true;
-                    return;
-                }
-                SectionForWriting(name);
-                current = sectionIndex_.at(AsciiUpper(name));
-                continue;
+            if (FindSection(name) == nullptr && sections_.size() > limits_.Sections) {
+                truncated_ = true;
+                return;
             }
+            SectionForWriting(name);
+            current = sectionIndex_.at(AsciiUpper(name));
+            continue;
         }
         const std::size_t equals = line.find('=');
         const std::string_view key =

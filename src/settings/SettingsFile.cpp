@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <system_error>
 
+#include "engine/Converter.h"
 #include "engine/Format.h"
 #include "registry/Names.h"
 #include "registry/Registry.h"
@@ -262,6 +263,10 @@ void SaveCustomData(TIniFile& ini, const TCategories& categories, const std::str
 
 }  // namespace
 
+int PressureSelection(int storedType) {
+    return storedType == AbsolutePressure || storedType == GaugePressure ? storedType : -1;
+}
+
 void ApplyUnitOrder(const TQXConfig& config, TCategories& categories) {
     if (categories.UnitsSorted != config.SortUnits) {
         categories.SortAllUnits(config.SortUnits);
@@ -292,17 +297,14 @@ TWindowState LoadConfig(const TIniFile& ini, TQXConfig& config, TCategories& cat
         categories.SortCategoryTabs();
     }
 
-    // The defaults stay in place as the bounds to restore to when the window opens maximized.
-    state.FormTop = static_cast<int>(screen.Height * 0.04);
-    state.FormLeft = static_cast<int>(screen.Width * 0.04);
-    state.FormWidth = static_cast<int>(screen.Width * 0.8);
-    state.FormHeight = static_cast<int>(screen.Height * 0.8);
-    if (!state.IsMaximized) {
-        state.FormTop = ini.ReadInteger(MainSection, "FormTop", state.FormTop);
-        state.FormLeft = ini.ReadInteger(MainSection, "FormLeft", state.FormLeft);
-        state.FormHeight = ini.ReadInteger(MainSection, "FormHeight", state.FormHeight);
-        state.FormWidth = ini.ReadInteger(MainSection, "FormWidth", state.FormWidth);
-    }
+    // A maximized window reads its bounds too: they are where it returns to when restored.
+    state.FormTop = ini.ReadInteger(MainSection, "FormTop", static_cast<int>(screen.Height * 0.04));
+    state.FormLeft =
+        ini.ReadInteger(MainSection, "FormLeft", static_cast<int>(screen.Width * 0.04));
+    state.FormHeight =
+        ini.ReadInteger(MainSection, "FormHeight", static_cast<int>(screen.Height * 0.8));
+    state.FormWidth =
+        ini.ReadInteger(MainSection, "FormWidth", static_cast<int>(screen.Width * 0.8));
     state.Font1 = LoadFont(ini, "Font1", fonts.DefaultFont1);
     state.Font2 = LoadFont(ini, "Font2", fonts.DefaultFont2);
     state.PressureInType = ini.ReadInteger(MainSection, "PressureInType", 0);

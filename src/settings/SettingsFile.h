@@ -10,7 +10,8 @@
 //      The core has now added the custom categories, ordered (and, with SortCategories,
 //      sorted) the tabs, read every option into Config, sorted the units as SortUnits says
 //      (ApplyUnitOrder), and read the custom units and every category's conversion memory.
-//   3. The window applies `state`: maximized or FormLeft/Top/Width/Height, Font1 to the window,
+//   3. The window applies `state`: FormLeft/Top/Width/Height fitted onto a screen
+//      (FitOnScreens), then maximized when IsMaximized; Font1 to the window,
 //      Font2 to the index tabs (a font that cannot be applied: the default font of its group),
 //      PressureInType/PressureOutType to the selectors (outside 0..1: no selection).
 //   4. ApplySettings (its unit sorting is ApplyUnitOrder again, a no-op here), show the window,
@@ -124,7 +125,7 @@ struct TWindowState {
     int FormLeft = 0;
     int FormWidth = 0;
     int FormHeight = 0;
-    bool IsMaximized = false;  // when loaded true, the bounds above were not read
+    bool IsMaximized = false;  // the bounds above are then those it is restored to
     TFontData Font1;           // the main window's font
     TFontData Font2;           // the index tabs' font
     int PressureInType = 0;
@@ -133,6 +134,10 @@ struct TWindowState {
 
     bool operator==(const TWindowState&) const = default;
 };
+
+// The selector entry a stored pressure type chooses: absolute or gauge as stored, any other
+// value none (-1), which the Pressure converter then compares as it is.
+int PressureSelection(int storedType);
 
 // ---- Reading and writing ----
 

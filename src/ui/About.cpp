@@ -1,12 +1,15 @@
 #include "ui/About.h"
 
 #include <QDesktopServices>
-#include <QFontMetrics>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScreen>
+#include <QStyle>
+#include <QStyleOptionFocusRect>
 #include <QUrl>
 #include <functional>
 
@@ -45,6 +48,11 @@ class TShadowLabel : public QLabel {
         painter.drawText(area.translated(shadow, shadow), static_cast<int>(alignment()), text());
         painter.setPen(QColor(Qt::red));
         painter.drawText(area, static_cast<int>(alignment()), text());
+        if (hasFocus()) {
+            QStyleOptionFocusRect frame;
+            frame.initFrom(this);
+            style()->drawPrimitive(QStyle::PE_FrameFocusRect, &frame, &painter, this);
+        }
     }
 };
 
@@ -68,8 +76,11 @@ QLabel* LinkLabel(QWidget* parent, const char* name, const QString& text, int to
     font.setPixelSize(12);
     font.setUnderline(true);
     label->setFont(font);
-    label->setStyleSheet(QStringLiteral("color: #00ffff;"));
+    // The link the keyboard is on turns white.
+    label->setStyleSheet(
+        QStringLiteral("QLabel { color: #00ffff; } QLabel:focus { color: #ffffff; }"));
     label->setCursor(Qt::PointingHandCursor);
+    label->setFocusPolicy(Qt::TabFocus);
     label->setGeometry(ColumnLeft, top, ColumnWidth - 8, 18);
     return label;
 }
@@ -112,7 +123,7 @@ void OpenAddress(const QString& address) {
     QDesktopServices::openUrl(QUrl(address));
 }
 
-// Installed on the labels that act when clicked.
+// Installed on the labels that act when clicked, or when Enter or Space is pressed on them.
 class TClickFilter : public QObject {
   public:
     TClickFilter(QObject* parent, std::function<void(QObject*)> onClick)
@@ -124,6 +135,13 @@ class TClickFilter : public QObject {
             static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
             onClick_(watched);
             return true;
+        }
+        if (event->type() == QEvent::KeyPress) {
+            const int key = static_cast<QKeyEvent*>(event)->key();
+            if (key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space) {
+                onClick_(watched);
+                return true;
+            }
         }
         return event->type() == QEvent::MouseButtonPress;
     }
@@ -164,9 +182,13 @@ Tfrm_About::Tfrm_About(const QString& settingsFilePath, QWidget* parent) : QDial
     palette.setColor(QPalette::WindowText, Qt::white);
     setPalette(palette);
     setFixedSize(ClientWidth, ClientHeight + SettingsLineHeight);
+    // The box opens with the focus on itself, so no link looks chosen until Tab chooses one.
+    setFocusPolicy(Qt::StrongFocus);
+    setFocus();
 
     img_Logo = new QLabel(this);
     img_Logo->setObjectName(QStringLiteral("img_Logo"));
+    img_Logo->setAccessibleName(QStringLiteral("Quantora logo"));
     const QScreen* screen = QGuiApplication::primaryScreen();
     img_Logo->setPixmap(QPixmap(LogoResource(screen != nullptr ? screen->depth() : 24)));
     img_Logo->setAlignment(Qt::AlignCenter);
@@ -185,6 +207,7 @@ Tfrm_About::Tfrm_About(const QString& settingsFilePath, QWidget* parent) : QDial
     lab_Title->setAlignment(Qt::AlignCenter);
     lab_Title->setGeometry(ColumnLeft, 12, ColumnWidth - 8, 40);
     lab_Title->setCursor(Qt::PointingHandCursor);
+    lab_Title->setFocusPolicy(Qt::TabFocus);
     lab_Title->setToolTip(QStringLiteral("Visit the Quantora web page."));
 
     lab_Version = PlainLabel(this, "lab_Version", AboutVersionLine(), 58, 20);
@@ -196,17 +219,21 @@ Tfrm_About::Tfrm_About(const QString& settingsFilePath, QWidget* parent) : QDial
     lab_Web = LinkLabel(this, "lab_Web", QStringLiteral(QUANTORA_WEBSITE), 150);
     bev_2 = Bevel(this, "bev_2", 174);
 
-    lab_Settings = new QLabel(this);
-    lab_Settings->setObjectName(QStringLiteral("lab_Settings"));
+    // A long path does not fit the line: it scrolls, selects and copies like any text field,
+    // and its tooltip shows it whole.
     const QString settingsText = QStringLiteral("Settings: ") + settingsFilePath;
+    lab_Settings = new QLineEdit(settingsText, this);
+    lab_Settings->setObjectName(QStringLiteral("lab_Settings"));
+    lab_Settings->setReadOnly(true);
+    lab_Settings->setFrame(false);
+    lab_Settings->setFocusPolicy(Qt::ClickFocus);
     lab_Settings->setToolTip(settingsText);
+    lab_Settings->setAccessibleName(QStringLiteral("Settings file"));
     lab_Settings->setGeometry(8, ClientHeight, ClientWidth - 16, SettingsLineHeight - 2);
     lab_Settings->setAlignment(Qt::AlignCenter);
-    lab_Settings->setStyleSheet(QStringLiteral("color: #b0b0b0;"));
-    lab_Settings->setAttribute(Qt::WA_TransparentForMouseEvents);
+    lab_Settings->setStyleSheet(QStringLiteral("color: #b0b0b0; background: black;"));
+    lab_Settings->setCursorPosition(0);
     ScaleToScreen(this, img_Logo);
-    lab_Settings->setText(QFontMetrics(lab_Settings->font())
-                              .elidedText(settingsText, Qt::ElideMiddle, lab_Settings->width()));
 
     auto* clicks = new TClickFilter(this, [this](QObject* watched) {
         if (watched == lab_Email) {

@@ -6,6 +6,7 @@
 
 class QFrame;
 class QLabel;
+class QLineEdit;
 
 namespace quantora {
 
@@ -37,7 +38,7 @@ class Tfrm_About : public QDialog {
     QFrame* bev_2;
     QLabel* lab_Email;
     QLabel* lab_Web;
-    QLabel* lab_Settings;
+    QLineEdit* lab_Settings;  // read-only: the whole path can be scrolled and selected
 
   protected:
     void mousePressEvent(QMouseEvent* event) override;

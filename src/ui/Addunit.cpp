@@ -41,6 +41,9 @@ Tfrm_AddCustUnit::Tfrm_AddCustUnit(TMode mode, const TUnits& category, TParser& 
     lab_Value->setBuddy(txt_Val);
     cmb_Unit = new QComboBox(this);
     cmb_Unit->setObjectName(QStringLiteral("cmb_Unit"));
+    cmb_Unit->setAccessibleName(QStringLiteral("Unit of the value"));
+    cmb_Unit->setAccessibleDescription(
+        QStringLiteral("One of the new units equals the value typed, in this unit"));
     for (const std::string& name : category.UnitNames) {
         cmb_Unit->addItem(ToQString(name));
     }

@@ -1,5 +1,6 @@
 #include "ui/Calculator.h"
 
+#include <QFileInfo>
 #include <QProcess>
 #include <QStandardPaths>
 
@@ -30,6 +31,14 @@ QString CalculatorProgram(const QString& configured) {
 
 bool StartCalculator(const QString& configured) {
     QString program = CalculatorProgram(configured);
+    QStringList arguments;
+    // A setting that names a program file as it is (a path with blanks) is that program;
+    // otherwise it is a command line, split as a shell would split it but never run by one.
+    const QFileInfo file(program);
+    if (!configured.isEmpty() && !(file.isFile() && file.isExecutable())) {
+        arguments = QProcess::splitCommand(configured);
+        program = arguments.isEmpty() ? QString() : arguments.takeFirst();
+    }
     if (program.isEmpty()) {
         return false;
     }
@@ -39,7 +48,7 @@ bool StartCalculator(const QString& configured) {
             return false;
         }
     }
-    return QProcess::startDetached(program, {});
+    return QProcess::startDetached(program, arguments);
 }
 
 }  // namespace quantora

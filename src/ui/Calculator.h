@@ -13,8 +13,9 @@ QStringList KnownCalculators();
 // the search path (empty when there is none).
 QString CalculatorProgram(const QString& configured);
 
-// Starts the program as its own process, without a shell: the setting names a program, its text
-// is never parsed into a command line. False when it cannot be started.
+// Starts the program as its own process, without a shell. The setting is a program file, or a
+// command line of a program and its arguments (blanks separate them; double quotes keep blanks
+// inside one). False when it cannot be started.
 bool StartCalculator(const QString& configured);
 
 }  // namespace quantora

@@ -34,6 +34,10 @@ Tfrm_CustUnits::Tfrm_CustUnits(TMainWindowHost& host, Tfrm_CustCats* custCats, Q
     lab_CatName->setBuddy(cmb_Categories);
     lst_CustUnits = new QListWidget(this);
     lst_CustUnits->setObjectName(QStringLiteral("lst_CustUnits"));
+    lst_CustUnits->setAccessibleName(QStringLiteral("Custom units"));
+    lst_CustUnits->setAccessibleDescription(
+        QStringLiteral("Your own units of the chosen category; the buttons modify or remove the "
+                       "selected one"));
     lst_CustUnits->setFont(ToQFont(host_.MainFont()));
     lab_Name->setBuddy(lst_CustUnits);
     lab_Stats = MakeLabel(this, "lab_Stats", QString());
@@ -81,8 +85,7 @@ Tfrm_CustUnits::Tfrm_CustUnits(TMainWindowHost& host, Tfrm_CustCats* custCats, Q
     connect(cmb_Categories, &QComboBox::activated, this, &Tfrm_CustUnits::cmb_CategoriesChange);
     connect(lst_CustUnits, &QListWidget::itemSelectionChanged, this,
             &Tfrm_CustUnits::lst_CustUnitsClick);
-    connect(lst_CustUnits, &QListWidget::itemDoubleClicked, this,
-            &Tfrm_CustUnits::lst_CustUnitsDblClick);
+    OnDoubleClick(lst_CustUnits, [this] { lst_CustUnitsDblClick(); });
     connect(cmd_Add, &QPushButton::clicked, this, &Tfrm_CustUnits::cmd_AddClick);
     connect(cmd_Modify, &QPushButton::clicked, this, &Tfrm_CustUnits::cmd_ModifyClick);
     connect(cmd_Remove, &QPushButton::clicked, this, &Tfrm_CustUnits::cmd_RemoveClick);

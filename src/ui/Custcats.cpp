@@ -25,6 +25,9 @@ Tfrm_CustCats::Tfrm_CustCats(TMainWindowHost& host, QWidget* parent)
     lab_Name = MakeLabel(this, "lab_Name", QStringLiteral("Custom &Categories   "));
     lst_CustCats = new QListWidget(this);
     lst_CustCats->setObjectName(QStringLiteral("lst_CustCats"));
+    lst_CustCats->setAccessibleName(QStringLiteral("Custom categories"));
+    lst_CustCats->setAccessibleDescription(
+        QStringLiteral("Your own categories; the buttons rename, remove or edit the selected one"));
     lab_Name->setBuddy(lst_CustCats);
     lab_Stats = MakeLabel(this, "lab_Stats", QString());
     cmd_Add = MakeButton(this, "cmd_Add", QStringLiteral("&Add..."));
@@ -66,8 +69,7 @@ Tfrm_CustCats::Tfrm_CustCats(TMainWindowHost& host, QWidget* parent)
     // A click on the entry already selected brings its category back into the main window
     // after the Custom Units dialog showed another one.
     connect(lst_CustCats, &QListWidget::itemClicked, this, &Tfrm_CustCats::lst_CustCatsClick);
-    connect(lst_CustCats, &QListWidget::itemDoubleClicked, this,
-            &Tfrm_CustCats::lst_CustCatsDblClick);
+    OnDoubleClick(lst_CustCats, [this] { lst_CustCatsDblClick(); });
     connect(cmd_Add, &QPushButton::clicked, this, &Tfrm_CustCats::cmd_AddClick);
     connect(cmd_Modify, &QPushButton::clicked, this, &Tfrm_CustCats::cmd_ModifyClick);
     connect(cmd_Remove, &QPushButton::clicked, this, &Tfrm_CustCats::cmd_RemoveClick);

@@ -1,12 +1,15 @@
 #include "ui/DialogSupport.h"
 
 #include <QCheckBox>
+#include <QEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPalette>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QValidator>
+#include <algorithm>
 
 #include "registry/Names.h"
 #include "ui/QtBridge.h"
@@ -22,7 +25,64 @@ TControl* MakeNamed(QWidget* parent, const char* objectName, const QString& text
     return control;
 }
 
+// Sees the double-clicks of a list's viewport, where the list reports only those on an entry.
+class TDoubleClickFilter : public QObject {
+  public:
+    TDoubleClickFilter(QObject* parent, std::function<void()> action)
+        : QObject(parent), action_(std::move(action)) {}
+
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::MouseButtonDblClick) {
+            action_();
+            return true;
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+  private:
+    std::function<void()> action_;
+};
+
+// Where the character that ends at `end` of `text` starts (a surrogate pair is one character).
+qsizetype CharacterStart(const QString& text, qsizetype end) {
+    const bool pair = end >= 2 && text[end - 1].isLowSurrogate() && text[end - 2].isHighSurrogate();
+    return end - (pair ? 2 : 1);
+}
+
+// Holds an edit to a number of characters (not UTF-16 units, which would let a cut fall inside
+// a character). What goes past the limit is dropped from the text just typed or pasted, which
+// ends at the cursor, as an edit's own length limit does.
+class TCharacterLimit : public QValidator {
+  public:
+    TCharacterLimit(QObject* parent, qsizetype maxCharacters)
+        : QValidator(parent), maxCharacters_(maxCharacters) {}
+
+    State validate(QString& text, int& position) const override {
+        qsizetype excess = text.toUcs4().size() - maxCharacters_;
+        const qsizetype end = std::clamp<qsizetype>(position, 0, text.size());
+        qsizetype start = end;
+        for (; excess > 0 && start > 0; --excess) {
+            start = CharacterStart(text, start);
+        }
+        text.remove(start, end - start);
+        position = static_cast<int>(start);
+        qsizetype cut = text.size();
+        for (; excess > 0; --excess) {
+            cut = CharacterStart(text, cut);
+        }
+        text.truncate(cut);
+        return Acceptable;
+    }
+
+  private:
+    qsizetype maxCharacters_;
+};
+
 }  // namespace
+
+void OnDoubleClick(QListWidget* list, std::function<void()> action) {
+    list->viewport()->installEventFilter(new TDoubleClickFilter(list, std::move(action)));
+}
 
 int InsertSorted(QListWidget* list, const QString& text) {
     const std::string name = ToStdString(text);
@@ -51,9 +111,9 @@ void SetGreyed(QWidget* widget, bool greyed) {
 }
 
 QPushButton* MakeButton(QWidget* parent, const char* objectName, const QString& text) {
-    auto* button = MakeNamed<QPushButton>(parent, objectName, text);
-    button->setAutoDefault(false);
-    return button;
+    // Qt's dialog buttons are auto-default: Enter presses the button that has the focus, and
+    // the dialog's default button only while the focus is elsewhere.
+    return MakeNamed<QPushButton>(parent, objectName, text);
 }
 
 QLabel* MakeLabel(QWidget* parent, const char* objectName, const QString& text) {
@@ -63,7 +123,7 @@ QLabel* MakeLabel(QWidget* parent, const char* objectName, const QString& text) 
 QLineEdit* MakeNameEdit(QWidget* parent, const char* objectName, QLabel* buddy) {
     auto* edit = new QLineEdit(parent);
     edit->setObjectName(QString::fromLatin1(objectName));
-    edit->setMaxLength(static_cast<int>(MaxNameLength));
+    edit->setValidator(new TCharacterLimit(edit, static_cast<qsizetype>(MaxNameLength)));
     buddy->setBuddy(edit);
     return edit;
 }
@@ -88,17 +148,27 @@ TFontData FromQFont(const QFont& font, std::int32_t color) {
     return data;
 }
 
-void ApplyFontToLabel(QLabel* label, const TFontData& font) {
-    label->setFont(ToQFont(font));
-    label->setProperty("fontColor", font.Color);
-    QPalette palette = label->palette();
-    if (font.Color >= 0) {
-        palette.setColor(QPalette::WindowText, QColor(font.Color & 0xff, (font.Color >> 8) & 0xff,
-                                                      (font.Color >> 16) & 0xff));
-    } else {
-        palette.setColor(QPalette::WindowText, QPalette().color(QPalette::WindowText));
+std::optional<QColor> FontColour(std::int32_t code) {
+    if (code < 0) {
+        return std::nullopt;
     }
-    label->setPalette(palette);
+    return QColor(code & 0xFF, (code >> 8) & 0xFF, (code >> 16) & 0xFF);
+}
+
+std::int32_t FontColourCode(const QColor& colour) {
+    return colour.red() | (colour.green() << 8) | (colour.blue() << 16);
+}
+
+void ApplyFont(QWidget* control, const TFontData& font) {
+    control->setFont(ToQFont(font));
+    control->setProperty("fontColor", font.Color);
+    QPalette palette = control->palette();
+    const QPalette desktop;
+    const std::optional<QColor> ink = FontColour(font.Color);
+    for (const auto role : {QPalette::WindowText, QPalette::Text}) {
+        palette.setColor(role, ink.value_or(desktop.color(role)));
+    }
+    control->setPalette(palette);
 }
 
 QLabel* MakeHeading(QWidget* parent, const char* objectName, const QString& text) {

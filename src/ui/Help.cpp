@@ -1,10 +1,13 @@
 #include "ui/Help.h"
 
+#include <QApplication>
 #include <QHBoxLayout>
 #include <QListWidget>
 #include <QPointer>
+#include <QScreen>
 #include <QSplitter>
 #include <QTextBrowser>
+#include <QWindow>
 #include <array>
 
 #include "ui/Glyphs.h"
@@ -53,10 +56,12 @@ class THelpWindow : public QWidget {
         setObjectName("frm_Help");
         setWindowTitle("Quantora Help");
         setAttribute(Qt::WA_DeleteOnClose);
+        setAttribute(Qt::WA_QuitOnClose, false);
         auto* split = new QSplitter(this);
         topics_ = new QListWidget(split);
         topics_->setObjectName("lst_Topics");
         topics_->setAccessibleName("Help topics");
+        topics_->setAccessibleDescription("Choose a topic to read it beside the list");
         for (const THelpTopic& topic : Topics) {
             topics_->addItem(topic.Title);
         }
@@ -82,7 +87,6 @@ class THelpWindow : public QWidget {
                 }
             }
         });
-        resize(680, 480);
     }
 
     void Open(int context) {
@@ -95,18 +99,51 @@ class THelpWindow : public QWidget {
     QTextBrowser* page_ = nullptr;
 };
 
+// The top of the asking window's parents (the main window): the help belongs to it, so it
+// outlives the dialog that asked for it.
+QWidget* OwnerOf(QWidget* asking) {
+    QWidget* owner = asking != nullptr ? asking->window() : nullptr;
+    while (owner != nullptr && owner->parentWidget() != nullptr) {
+        owner = owner->parentWidget()->window();
+    }
+    return owner;
+}
+
+// While a modal dialog is open the help window belongs to it, so it stays above the dialog and
+// takes clicks; otherwise to its owner.
+void KeepAboveTheModalDialog(QWidget& help) {
+    const QWidget* modal = QApplication::activeModalWidget();
+    const QWidget* above = modal != nullptr ? modal : help.parentWidget();
+    QWindow* parent = above != nullptr ? above->windowHandle() : nullptr;
+    help.winId();
+    QWindow* own = help.windowHandle();
+    if (own->transientParent() != parent) {
+        // The window manager reads the new owner when the window is shown again.
+        help.hide();
+        own->setTransientParent(parent);
+    }
+}
+
 }  // namespace
+
+QSize HelpWindowSize(const QSize& available) {
+    return QSize(680, 480).boundedTo(available * 0.9);
+}
 
 QString HelpPage(int context) {
     return PageUrl(Topics[static_cast<std::size_t>(TopicRow(context))].Page);
 }
 
-void ShowHelp(QWidget* parent, int context) {
+void ShowHelp(QWidget* asking, int context) {
     LoadResources();
     static QPointer<THelpWindow> window;
     if (window == nullptr) {
-        window = new THelpWindow(parent != nullptr ? parent->window() : nullptr);
+        window = new THelpWindow(OwnerOf(asking));
+        const QScreen* screen =
+            asking != nullptr ? asking->screen() : QGuiApplication::primaryScreen();
+        window->resize(HelpWindowSize(screen->availableGeometry().size()));
     }
+    KeepAboveTheModalDialog(*window);
     window->Open(context);
     window->show();
     window->raise();

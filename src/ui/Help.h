@@ -1,6 +1,7 @@
 // The help window: a contents list and one page per topic, compiled into the program.
 #pragma once
 
+#include <QSize>
 #include <QString>
 
 class QWidget;
@@ -23,8 +24,12 @@ enum THelpContext : int {
     HelpMetricPrefixes = 40,
 };
 
-// Opens the help window at `context`; an unknown context opens the contents.
-void ShowHelp(QWidget* parent, int context);
+// Opens the help window at `context` (an unknown context opens the contents), in front and
+// usable also while a modal dialog is open; it stays open when that dialog closes.
+void ShowHelp(QWidget* asking, int context);
+
+// The help window's size on a screen whose available area is `available`.
+QSize HelpWindowSize(const QSize& available);
 
 // The resource page of a context (the contents page for an unknown one).
 QString HelpPage(int context);

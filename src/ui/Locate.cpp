@@ -42,20 +42,26 @@ Tfrm_Locate::Tfrm_Locate(TMainWindowHost& host, TLocateMode mode, QWidget* paren
     lab_Matches = MakeHeading(this, "lab_Matches", QStringLiteral("Possible &Matches   "));
     lst_Matches = new QListWidget(this);
     lst_Matches->setObjectName(QStringLiteral("lst_Matches"));
+    lst_Matches->setAccessibleName(QStringLiteral("Possible matches"));
+    lst_Matches->setAccessibleDescription(
+        QStringLiteral("The names that contain the text typed; Go shows the selected one"));
     lab_Matches->setBuddy(lst_Matches);
     lab_Stats = MakeLabel(this, "lab_Stats", QString());
     cmd_Go = MakeButton(this, "cmd_Go", QStringLiteral("&Go"));
     cmd_Go->setEnabled(false);
     cmd_Cancel = MakeButton(this, "cmd_Cancel", QStringLiteral("Cancel"));
     cmd_Help = MakeButton(this, "cmd_Help", QStringLiteral("&Help"));
+    // Enter never chooses a match: the box has no default button, not even one Qt would pick.
+    for (QPushButton* button : {cmd_Go, cmd_Cancel, cmd_Help}) {
+        button->setAutoDefault(false);
+    }
     timer_Timer = new QTimer(this);
     timer_Timer->setObjectName(QStringLiteral("timer_Timer"));
     timer_Timer->setSingleShot(true);
     timer_Timer->setInterval(SearchDelayMs);
 
-    const QFont listFont = ToQFont(host_.MainFont());
-    txt_Search->setFont(listFont);
-    lst_Matches->setFont(listFont);
+    ApplyFont(txt_Search, host_.MainFont());
+    ApplyFont(lst_Matches, host_.MainFont());
 
     auto* buttons = new QVBoxLayout;
     for (QPushButton* button : {cmd_Go, cmd_Cancel, cmd_Help}) {
@@ -121,18 +127,19 @@ void Tfrm_Locate::RunSearch() {
     const TLocateResult result = mode_ == TLocateMode::Unit
                                      ? SearchUnits(categories, text, style)
                                      : SearchCategories(categories, text, style);
+    matches_ = result.Matches;
     {
         const QSignalBlocker blocker(lst_Matches);
         lst_Matches->clear();
-        QStringList names;
-        names.reserve(static_cast<qsizetype>(result.Names.size()));
-        for (const std::string& name : result.Names) {
-            names << ToQString(name);
+        QStringList texts;
+        texts.reserve(static_cast<qsizetype>(matches_.size()));
+        for (const TLocateMatch& match : matches_) {
+            texts << ToQString(match.Text);
         }
-        lst_Matches->addItems(names);
+        lst_Matches->addItems(texts);
         lst_Matches->setCurrentRow(-1);
     }
-    const int count = static_cast<int>(result.Names.size());
+    const int count = static_cast<int>(matches_.size());
     lab_Stats->setText(ToQString(mode_ == TLocateMode::Unit
                                      ? UnitMatchesText(count, result.CategoryCount)
                                      : CategoryMatchesText(result.CategoryCount)));
@@ -140,13 +147,18 @@ void Tfrm_Locate::RunSearch() {
     QApplication::restoreOverrideCursor();
 }
 
-QString Tfrm_Locate::SelectedName() const {
+const TLocateMatch* Tfrm_Locate::SelectedMatch() const {
     const QListWidgetItem* item = lst_Matches->currentItem();
-    return item != nullptr && item->isSelected() ? item->text() : QString();
+    const int row = lst_Matches->currentRow();
+    if (item == nullptr || !item->isSelected() || row < 0 ||
+        row >= static_cast<int>(matches_.size())) {
+        return nullptr;
+    }
+    return &matches_[static_cast<std::size_t>(row)];
 }
 
 void Tfrm_Locate::lst_MatchesClick() {
-    cmd_Go->setEnabled(!SelectedName().isEmpty());
+    cmd_Go->setEnabled(SelectedMatch() != nullptr);
 }
 
 void Tfrm_Locate::lst_MatchesDblClick() {
@@ -161,17 +173,17 @@ void Tfrm_Locate::cmd_HelpClick() {
 
 void Tfrm_Locate::Apply() {
     host_.Config().FindStyle = opt_MatchStart->isChecked() ? FindStartOfName : FindAnywhere;
-    const std::string name = ToStdString(SelectedName());
-    if (name.empty()) {
+    const TLocateMatch* match = SelectedMatch();
+    if (match == nullptr) {
         return;
     }
     if (mode_ == TLocateMode::Category) {
-        host_.SelectCategory(name);
+        host_.SelectCategory(match->Category);
         host_.MainChange();
         return;
     }
     const TCategories& categories = host_.Categories();
-    const auto location = LocateUnit(categories, name);
+    const auto location = LocateUnit(categories, *match);
     if (!location) {
         ShowInformation(this, QStringLiteral("Could not locate the selected unit."));
         return;

@@ -2,7 +2,9 @@
 #pragma once
 
 #include <QDialog>
+#include <vector>
 
+#include "registry/Locate.h"
 #include "ui/Dialogs.h"
 
 class QLabel;
@@ -47,10 +49,12 @@ class Tfrm_Locate : public QDialog {
 
   private:
     void SetMode(TLocateMode mode);
-    QString SelectedName() const;
+    // The selected entry, or nothing when none is selected.
+    const TLocateMatch* SelectedMatch() const;
 
     TMainWindowHost& host_;
     TLocateMode mode_;
+    std::vector<TLocateMatch> matches_;  // entry k of the list is matches_[k]
 };
 
 }  // namespace quantora

@@ -29,6 +29,8 @@ QTreeWidget* NewUnitList(QWidget* parent, const char* name, int columns) {
     auto* list = new QTreeWidget(parent);
     list->setObjectName(name);
     list->setColumnCount(columns);
+    // The headers stay hidden; screen readers announce the columns by these names.
+    list->setHeaderLabels(QStringList{"Unit", "Value"}.mid(0, columns));
     list->setHeaderHidden(true);
     list->setRootIsDecorated(false);
     list->setUniformRowHeights(true);
@@ -46,6 +48,7 @@ QComboBox* NewPressureCombo(QWidget* parent, const char* name, const QString& ac
     combo->setObjectName(name);
     combo->addItems({"Absolute Pressure", "Gauge Pressure"});
     combo->setAccessibleName(accessibleName);
+    combo->setAccessibleDescription("Absolute pressure or gauge pressure, above the atmosphere's");
     combo->hide();
     return combo;
 }
@@ -150,19 +153,25 @@ void Tfrm_Main::CreateControls() {
     txt_In->setMaxLength(1024);
     txt_In->setValidator(new TWholeCharacters(txt_In));
     txt_In->setToolTip("Type a number or an expression");
+    txt_In->setAccessibleDescription("Type a number or an expression; it is converted as you type");
     ico_Arrow = new QLabel(pan);
     ico_Arrow->setObjectName("ico_Arrow");
     ico_Arrow->setAccessibleName("converts to");
     txt_Out = new QLineEdit(pan);
     txt_Out->setObjectName("txt_Out");
     txt_Out->setAccessibleName("Result");
+    txt_Out->setAccessibleDescription("The value converted to the unit chosen to convert to");
     txt_Out->setReadOnly(true);
     txt_Out->setBackgroundRole(QPalette::Button);
 
     list_In = NewUnitList(pan, "list_In", 1);
     list_In->setAccessibleName("Convert from unit");
+    list_In->setAccessibleDescription("The unit of the value to convert");
     list_Out = NewUnitList(pan, "list_Out", 2);
     list_Out->setAccessibleName("Convert to unit");
+    list_Out->setAccessibleDescription(
+        "The unit to convert to; with All Results on, its Value column holds the result in every "
+        "unit of the category");
     cmb_PressureIn = NewPressureCombo(pan, "cmb_PressureIn", "Pressure type to convert from");
     cmb_PressureOut = NewPressureCombo(pan, "cmb_PressureOut", "Pressure type to convert to");
     lab_Fractions = new QLabel("Enter a decimal number or a fraction", pan);

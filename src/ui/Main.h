@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QMainWindow>
+#include <QPoint>
 #include <QPointer>
 #include <string>
 
@@ -11,6 +12,7 @@
 #include "registry/Registry.h"
 #include "settings/Config.h"
 #include "settings/SettingsFile.h"
+#include "settings/WindowPlacement.h"
 #include "ui/MainWindowHost.h"
 #include "ui/SettingsPath.h"
 
@@ -109,10 +111,14 @@ class Tfrm_Main : public QMainWindow, public TMainWindowHost, private TCategoryT
     void TellWhatWasNotRead(const TIniFile& ini, bool read);
     void SaveSettings();
     void SaveAtTheEnd();
+    // Moves and sizes the window to `stored`, fitted onto a screen.
+    void PlaceOnScreen(const TBounds& stored);
     void RestoreToolbar(const TToolbarState& toolbar);
     bool RestoreToolbarRecord(const TToolbarState& toolbar);
     void DockToolbar(TDockedTo dock);
     bool ToolbarOnAScreen() const;
+    void ToolbarEvent(const QEvent& event);
+    void GiveFloatingToolbarACaption();
     TToolbarState ToolbarPlace() const;
     void ApplyFonts();
     void On_Resize();
@@ -141,6 +147,7 @@ class Tfrm_Main : public QMainWindow, public TMainWindowHost, private TCategoryT
     bool editFocused_ = false;
     bool settingsLoaded_ = false;
     QPointer<QLineEdit> focusedEdit_;
+    QPoint storedPlace_;  // the window's place as the settings file gave it
 
   public:
     // Controls, named as their objectName.

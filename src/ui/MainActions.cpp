@@ -120,6 +120,7 @@ void Tfrm_Main::CreateToolbar() {
     cmd_Category->setObjectName("cmd_Category");
     cmd_Category->setToolTip("Choose Unit Category");
     cmd_Category->setAccessibleName("Choose Unit Category");
+    cmd_Category->setAccessibleDescription("Shows the current category; opens a menu of all");
     cmd_Category->setPopupMode(QToolButton::InstantPopup);
     cmd_Category->setToolButtonStyle(Qt::ToolButtonTextOnly);
     cmd_Category->setMenu(categoryMenu_);
@@ -130,23 +131,33 @@ void Tfrm_Main::CreateToolbar() {
         QAction* action;
         const char* name;
         const char* hint;
+        const char* description;  // what the button does, for screen readers
     };
     const std::vector<std::vector<TButton>> groups{
-        {{mnu_InvertConversion, "cmd_Invert", "Invert Conversion"},
-         {mnu_LocateUnit, "cmd_LocateUnit", "Locate Unit"},
-         {mnu_LocateCategory, "ToolbarButton971", "Locate Category"},
-         {mnu_Preferences, "cmd_Preferences", "Preferences"}},
-        {{act_SortABC, "cmd_SortABC", "Sort Units Alphabetically"},
-         {act_AllResults, "cmd_AllResults", "Show All Results"}},
-        {{mnu_EditCut, "cmd_EditCut", "Cut"},
-         {mnu_EditCopy, "cmd_EditCopy", "Copy"},
-         {mnu_EditCopyConv, "cmd_EditCopyConv", "Copy Conversion"},
-         {mnu_EditPaste, "cmd_EditPaste", "Paste"}},
-        {{mnu_CustUnits, "cmd_CustUnits", "Custom Units"},
-         {mnu_CustCategories, "cmd_CustCats", "Custom Categories"}},
-        {{mnu_Calc, "cmd_Calc", "Calculator"},
-         {mnu_MetricPrefixes, "cmd_MetricPre", "Metric Prefixes"},
-         {mnu_Contents, "cmd_Help", "Help"}},
+        {{mnu_InvertConversion, "cmd_Invert", "Invert Conversion",
+          "Makes the result the input and swaps the two units"},
+         {mnu_LocateUnit, "cmd_LocateUnit", "Locate Unit", "Finds a unit by part of its name"},
+         {mnu_LocateCategory, "ToolbarButton971", "Locate Category",
+          "Finds a category by part of its name"},
+         {mnu_Preferences, "cmd_Preferences", "Preferences",
+          "Result format, fonts, category order and calculator"}},
+        {{act_SortABC, "cmd_SortABC", "Sort Units Alphabetically",
+          "Lists the units in alphabetical order or in the catalogue's order"},
+         {act_AllResults, "cmd_AllResults", "Show All Results",
+          "Shows the result in every unit of the category in the Value column"}},
+        {{mnu_EditCut, "cmd_EditCut", "Cut", "Moves the selected input text to the clipboard"},
+         {mnu_EditCopy, "cmd_EditCopy", "Copy", "Copies the selected text to the clipboard"},
+         {mnu_EditCopyConv, "cmd_EditCopyConv", "Copy Conversion",
+          "Copies the whole conversion as a line of text"},
+         {mnu_EditPaste, "cmd_EditPaste", "Paste", "Pastes the clipboard's text into the input"}},
+        {{mnu_CustUnits, "cmd_CustUnits", "Custom Units",
+          "Adds, changes and removes your own units"},
+         {mnu_CustCategories, "cmd_CustCats", "Custom Categories",
+          "Adds, renames and removes your own categories"}},
+        {{mnu_Calc, "cmd_Calc", "Calculator", "Starts the calculator program"},
+         {mnu_MetricPrefixes, "cmd_MetricPre", "Metric Prefixes",
+          "Shows the table of metric prefixes"},
+         {mnu_Contents, "cmd_Help", "Help", "Opens the help contents"}},
     };
     for (const auto& group : groups) {
         tb_Toolbar->addSeparator();
@@ -156,6 +167,7 @@ void Tfrm_Main::CreateToolbar() {
             QWidget* widget = tb_Toolbar->widgetForAction(button.action);
             widget->setObjectName(button.name);
             widget->setAccessibleName(button.hint);
+            widget->setAccessibleDescription(button.description);
         }
     }
     // Toolbar buttons never take the focus (the Category button and the overflow arrow
@@ -163,8 +175,7 @@ void Tfrm_Main::CreateToolbar() {
     for (QToolButton* button : tb_Toolbar->findChildren<QToolButton*>()) {
         button->setFocusPolicy(Qt::NoFocus);
     }
-    // Hiding the toolbar (its context menu, or closing it while it floats) keeps it hidden, also
-    // in later runs, until Preferences shows it again.
+    // Showing it again through its menu; hiding it closes it (ToolbarEvent).
     connect(tb_Toolbar->toggleViewAction(), &QAction::triggered, this,
             [this](bool shown) { config_.ShowToolbar = shown; });
 }

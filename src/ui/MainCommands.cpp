@@ -117,9 +117,11 @@ void Tfrm_Main::mnu_ClearTextClick() {
 }
 
 void Tfrm_Main::mnu_ResetTextClick() {
-    categories_.ClearMemory();
+    // The selectors first: each change converts and stores the shown category's state, which
+    // the clearing must come after.
     cmb_PressureIn->setCurrentIndex(AbsolutePressure);
     cmb_PressureOut->setCurrentIndex(AbsolutePressure);
+    categories_.ClearMemory();
     categories_.Tabs.SetTabIndex(0);
     SelectRow(list_In, 0);
     SelectRow(list_Out, 0);

@@ -3,6 +3,7 @@
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QToolBar>
 #include <QTreeWidget>
 
 #include "ui/DumpFile.h"
@@ -100,6 +101,9 @@ bool Tfrm_Main::CategoryKeyDown(int key, Qt::KeyboardModifiers modifiers) {
 }
 
 bool Tfrm_Main::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == tb_Toolbar) {
+        ToolbarEvent(*event);
+    }
     switch (event->type()) {
         case QEvent::Resize:
             if (watched == pan) {

@@ -5,13 +5,20 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QScreen>
+#include <QStyle>
 #include <QTabBar>
 #include <QToolBar>
 #include <QToolButton>
 #include <QTreeWidget>
+#include <QWindow>
+
+#include <algorithm>
+#include <limits>
 
 #include "settings/IniFile.h"
 #include "settings/SettingsFile.h"
+#include "settings/WindowPlacement.h"
+#include "ui/DialogSupport.h"
 #include "ui/Main.h"
 #include "ui/MessageBoxes.h"
 #include "ui/QtBridge.h"
@@ -30,6 +37,12 @@ QFont ToQFont(const TFontData& data, const QFont& base) {
     return font;
 }
 
+// A Wayland compositor places windows itself and tells a window nothing of its place: the place
+// read from the file is then neither applied nor overwritten with the zeros the window reports.
+bool CanPlaceWindows() {
+    return !QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
+}
+
 }  // namespace
 
 void Tfrm_Main::LoadSettings() {
@@ -39,19 +52,16 @@ void Tfrm_Main::LoadSettings() {
     const TWindowState state =
         LoadConfig(ini, config_, categories_, defaultFonts_,
                    TScreenSize{area.width(), area.height()}, format_.DecimalChar);
+    storedPlace_ = QPoint(state.FormLeft, state.FormTop);
+    PlaceOnScreen(TBounds{state.FormLeft, state.FormTop, state.FormWidth, state.FormHeight});
     if (state.IsMaximized) {
         setWindowState(windowState() | Qt::WindowMaximized);
-    } else {
-        move(state.FormLeft, state.FormTop);
-        resize(state.FormWidth, state.FormHeight);
     }
     mainFont_ = state.Font1.Name.empty() ? defaultFonts_.DefaultFont1 : state.Font1;
     tabsFont_ = state.Font2.Name.empty() ? defaultFonts_.DefaultFont2 : state.Font2;
     ApplyFonts();
-    // A stored type other than absolute or gauge leaves the selector without a choice.
-    const auto pressure = [](int type) { return type == 0 || type == 1 ? type : -1; };
-    cmb_PressureIn->setCurrentIndex(pressure(state.PressureInType));
-    cmb_PressureOut->setCurrentIndex(pressure(state.PressureOutType));
+    cmb_PressureIn->setCurrentIndex(PressureSelection(state.PressureInType));
+    cmb_PressureOut->setCurrentIndex(PressureSelection(state.PressureOutType));
     ApplySettings();
     show();
     SelectCategory(state.ActiveCategory);
@@ -70,12 +80,52 @@ void Tfrm_Main::TellWhatWasNotRead(const TIniFile& ini, bool read) {
     }
 }
 
+void Tfrm_Main::PlaceOnScreen(const TBounds& stored) {
+    std::vector<TBounds> screens;
+    QList<QScreen*> all = QGuiApplication::screens();
+    // The primary screen first: a window on none of them opens there.
+    all.removeOne(QGuiApplication::primaryScreen());
+    all.prepend(QGuiApplication::primaryScreen());
+    for (const QScreen* each : all) {
+        if (each != nullptr) {
+            const QRect area = each->availableGeometry();
+            screens.push_back({area.x(), area.y(), area.width(), area.height()});
+        }
+    }
+    // The stored left and top are the frame's, the size is the inside's: the frame has to fit.
+    // Before the window is first shown the window manager has not told its frame yet (and the
+    // native window is not made early for it: then it would be placed by its inside): a caption
+    // and borders as the style draws them stand in.
+    QMargins frame = windowHandle() != nullptr ? windowHandle()->frameMargins() : QMargins();
+    if (frame.isNull()) {
+        const int border = 2 * style()->pixelMetric(QStyle::PM_DefaultFrameWidth);
+        frame = QMargins(border, style()->pixelMetric(QStyle::PM_TitleBarHeight) + border, border,
+                         border);
+    }
+    const int frameWidth = frame.left() + frame.right();
+    const int frameHeight = frame.top() + frame.bottom();
+    // Stored sizes reach the limits of int: the frame is added without overflowing.
+    const auto withFrame = [](int size, int frameSize) {
+        return static_cast<int>(std::min<long long>(static_cast<long long>(size) + frameSize,
+                                                    std::numeric_limits<int>::max()));
+    };
+    const TBounds fitted =
+        FitOnScreens(TBounds{stored.Left, stored.Top, withFrame(stored.Width, frameWidth),
+                             withFrame(stored.Height, frameHeight)},
+                     screens, minimumWidth() + frameWidth, minimumHeight() + frameHeight);
+    if (CanPlaceWindows()) {
+        move(fitted.Left, fitted.Top);
+    }
+    resize(fitted.Width - frameWidth, fitted.Height - frameHeight);
+}
+
 void Tfrm_Main::SaveSettings() {
     TWindowState state;
     // A maximized window keeps the bounds it returns to, so they are not lost in the file.
     const QRect bounds = isMaximized() ? normalGeometry() : frameGeometry();
-    state.FormLeft = bounds.x();
-    state.FormTop = bounds.y();
+    const QPoint place = CanPlaceWindows() ? bounds.topLeft() : storedPlace_;
+    state.FormLeft = place.x();
+    state.FormTop = place.y();
     state.FormWidth = isMaximized() ? bounds.width() : width();
     state.FormHeight = isMaximized() ? bounds.height() : height();
     state.IsMaximized = isMaximized();
@@ -121,11 +171,9 @@ void Tfrm_Main::ApplyFonts() {
         // between light and dark.
         QPalette colours;
         const QPalette desktop = palette();
-        if (mainFont_.Color != SystemWindowTextColor && mainFont_.Color >= 0) {
-            const QColor ink(mainFont_.Color & 0xFF, (mainFont_.Color >> 8) & 0xFF,
-                             (mainFont_.Color >> 16) & 0xFF);
-            colours.setColor(QPalette::Text, ink);
-            colours.setColor(QPalette::WindowText, ink);
+        if (const std::optional<QColor> ink = FontColour(mainFont_.Color)) {
+            colours.setColor(QPalette::Text, *ink);
+            colours.setColor(QPalette::WindowText, *ink);
         }
         if (control == txt_Out) {
             // The result is read-only: it wears the button face, as a field the user cannot edit.
@@ -136,6 +184,12 @@ void Tfrm_Main::ApplyFonts() {
         control->setPalette(colours);
     }
     cat_Select->setFont(ToQFont(tabsFont_, QApplication::font()));
+    QPalette tabColours;
+    if (const std::optional<QColor> ink = FontColour(tabsFont_.Color)) {
+        tabColours.setColor(QPalette::WindowText, *ink);
+        tabColours.setColor(QPalette::ButtonText, *ink);
+    }
+    cat_Select->setPalette(tabColours);
     FitIndexTabs();
     LayoutWindow();
 }

@@ -1,6 +1,8 @@
-// The toolbar's place across a restart: docked at an edge and row, or floating where it floated.
+// The toolbar's place across a restart: docked at an edge and row, or floating where it floated
+// (with a caption and a close button there).
 #include <QByteArray>
 #include <QDataStream>
+#include <QEvent>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QToolBar>
@@ -122,6 +124,32 @@ bool Tfrm_Main::ToolbarOnAScreen() const {
         const QRect seen = place.intersected(screen->availableGeometry());
         return seen.width() >= enough.width() && seen.height() >= enough.height();
     });
+}
+
+void Tfrm_Main::ToolbarEvent(const QEvent& event) {
+    if (event.type() == QEvent::Show) {
+        // After Qt has finished floating it; the caption comes once the toolbar is shown.
+        QMetaObject::invokeMethod(this, &Tfrm_Main::GiveFloatingToolbarACaption,
+                                  Qt::QueuedConnection);
+    } else if (event.type() == QEvent::Close) {
+        // Closed where it floats (or hidden through its menu): it stays hidden, also in later
+        // runs, until Preferences shows it again.
+        config_.ShowToolbar = false;
+    }
+}
+
+void Tfrm_Main::GiveFloatingToolbarACaption() {
+    // Qt floats a toolbar without a frame, and while it is dragged past the window manager.
+    const Qt::WindowFlags flags = tb_Toolbar->windowFlags();
+    if (!tb_Toolbar->isFloating() || !flags.testFlag(Qt::FramelessWindowHint) ||
+        flags.testFlag(Qt::X11BypassWindowManagerHint) || tb_Toolbar->isHidden()) {
+        return;
+    }
+    const QRect place = tb_Toolbar->geometry();
+    tb_Toolbar->setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                               Qt::WindowCloseButtonHint);
+    tb_Toolbar->setGeometry(place);
+    tb_Toolbar->show();
 }
 
 TToolbarState Tfrm_Main::ToolbarPlace() const {

@@ -63,9 +63,9 @@ Tfrm_Setup::Tfrm_Setup(TMainWindowHost& host, QWidget* parent) : QDialog(parent)
         opt_Result[f]->setChecked(viewType == f + 1);
     }
     spin_Decimal->setValue(std::clamp(config.Precision, 0, 9));
-    ApplyFontToLabel(lab_Font1, host_.MainFont());
-    lst_Categories->setFont(lab_Font1->font());
-    ApplyFontToLabel(lab_Font2, host_.TabsFont());
+    ApplyFont(lab_Font1, host_.MainFont());
+    ApplyFont(lst_Categories, host_.MainFont());
+    ApplyFont(lab_Font2, host_.TabsFont());
     chk_ShowTB->setChecked(config.ShowToolbar);
     chk_CatSelect->setChecked(config.ShowIndexTabs);
     for (const std::string& text : host_.Categories().Tabs.Texts()) {
@@ -112,11 +112,8 @@ void Tfrm_Setup::Apply() {
     config.SortUnits = chk_SortUnits->isChecked();
     config.SortCategories = chk_SortCats->isChecked();
     config.ShowAllResults = chk_AllResults->isChecked();
-    const auto colorOf = [](const QLabel* label) {
-        return static_cast<std::int32_t>(label->property("fontColor").toInt());
-    };
-    host_.SetMainFont(FromQFont(lab_Font1->font(), colorOf(lab_Font1)));
-    host_.SetTabsFont(FromQFont(lab_Font2->font(), colorOf(lab_Font2)));
+    host_.SetMainFont(ChosenFont(lab_Font1));
+    host_.SetTabsFont(ChosenFont(lab_Font2));
     config.CalcProgram = opt_CalcOther->isChecked() ? ToStdString(txt_CalcOther->text()) : "";
     TCategories& categories = host_.Categories();
     if (orderTouched_) {

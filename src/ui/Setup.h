@@ -1,8 +1,11 @@
 // Preferences: general options, result format, fonts and the category order.
 #pragma once
 
+#include <QColor>
 #include <QDialog>
 #include <QFont>
+
+#include "settings/Config.h"
 
 class QCheckBox;
 class QLabel;
@@ -31,6 +34,8 @@ class Tfrm_Setup : public QDialog {
     bool OrderTouched() const { return orderTouched_; }
     // A font picked in the font dialog, as the sample label takes it.
     void SetChosenFont(QLabel* label, QFont font);
+    // A colour picked in the colour dialog, as the sample label takes it.
+    void SetChosenColour(QLabel* label, const QColor& colour);
     // A program picked in the file dialog.
     void SetCalcProgram(const QString& path);
 
@@ -38,6 +43,8 @@ class Tfrm_Setup : public QDialog {
     void UpdatePreview();
     void cmd_Font1Click();
     void cmd_Font2Click();
+    void cmd_Color1Click();
+    void cmd_Color2Click();
     void cmd_Reset1Click();
     void cmd_Reset2Click();
     void lst_CategoriesClick();
@@ -70,6 +77,8 @@ class Tfrm_Setup : public QDialog {
     QPushButton* cmd_Font1;
     QPushButton* cmd_Reset2;
     QPushButton* cmd_Font2;
+    QPushButton* cmd_Color1;
+    QPushButton* cmd_Color2;
     QListWidget* lst_Categories;
     QPushButton* cmd_Up;
     QPushButton* cmd_Down;
@@ -85,6 +94,11 @@ class Tfrm_Setup : public QDialog {
     QWidget* BuildFontsPage();
     QWidget* BuildOrderPage();
     void ChooseFont(QLabel* label);
+    void ChooseColour(QLabel* label);
+    // The font and colour the sample label shows.
+    TFontData ChosenFont(const QLabel* label) const;
+    // The order list shows the categories in the font and colour of the text fields.
+    void ShowFont1InTheOrderList();
     void MoveCategory(int step);
     int CheckedFormat() const;
 

@@ -1,6 +1,7 @@
-// Preferences, Fonts page: the fonts of the text fields and of the category tabs.
+// Preferences, Fonts page: the fonts and colours of the text fields and of the category tabs.
 #include "ui/Setup.h"
 
+#include <QColorDialog>
 #include <QFontDialog>
 #include <QFrame>
 #include <QGridLayout>
@@ -30,22 +31,28 @@ QWidget* Tfrm_Setup::BuildFontsPage() {
     cmd_Font1 = MakeButton(page, "cmd_Font1", QStringLiteral("&Change..."));
     cmd_Reset2 = MakeButton(page, "cmd_Reset2", QStringLiteral("R&eset"));
     cmd_Font2 = MakeButton(page, "cmd_Font2", QStringLiteral("C&hange..."));
+    cmd_Color1 = MakeButton(page, "cmd_Color1", QStringLiteral("Co&lor..."));
+    cmd_Color2 = MakeButton(page, "cmd_Color2", QStringLiteral("C&olor..."));
     auto* layout = new QGridLayout(page);
     layout->addWidget(MakeHeading(page, "lab_Text", QStringLiteral("Text Fields and Lists   ")), 0,
                       0, 1, 3);
-    layout->addWidget(lab_Font1, 1, 0, 2, 1);
+    layout->addWidget(lab_Font1, 1, 0, 3, 1);
     layout->addWidget(cmd_Reset1, 1, 1);
     layout->addWidget(cmd_Font1, 2, 1);
+    layout->addWidget(cmd_Color1, 3, 1);
     layout->addWidget(
-        MakeHeading(page, "Label1", QStringLiteral("Category Selection Index Tabs   ")), 3, 0, 1,
+        MakeHeading(page, "Label1", QStringLiteral("Category Selection Index Tabs   ")), 4, 0, 1,
         3);
-    layout->addWidget(lab_Font2, 4, 0, 2, 1);
-    layout->addWidget(cmd_Reset2, 4, 1);
-    layout->addWidget(cmd_Font2, 5, 1);
+    layout->addWidget(lab_Font2, 5, 0, 3, 1);
+    layout->addWidget(cmd_Reset2, 5, 1);
+    layout->addWidget(cmd_Font2, 6, 1);
+    layout->addWidget(cmd_Color2, 7, 1);
     layout->setColumnStretch(0, 1);
-    layout->setRowStretch(6, 1);
+    layout->setRowStretch(8, 1);
     connect(cmd_Font1, &QPushButton::clicked, this, &Tfrm_Setup::cmd_Font1Click);
     connect(cmd_Font2, &QPushButton::clicked, this, &Tfrm_Setup::cmd_Font2Click);
+    connect(cmd_Color1, &QPushButton::clicked, this, &Tfrm_Setup::cmd_Color1Click);
+    connect(cmd_Color2, &QPushButton::clicked, this, &Tfrm_Setup::cmd_Color2Click);
     connect(cmd_Reset1, &QPushButton::clicked, this, &Tfrm_Setup::cmd_Reset1Click);
     connect(cmd_Reset2, &QPushButton::clicked, this, &Tfrm_Setup::cmd_Reset2Click);
     return page;
@@ -66,21 +73,53 @@ void Tfrm_Setup::SetChosenFont(QLabel* label, QFont font) {
     label->setFont(font);
 }
 
+void Tfrm_Setup::ChooseColour(QLabel* label) {
+    // Qt's font dialog has no colour, so the colour has a dialog of its own.
+    QColorDialog dialog(label->palette().color(QPalette::WindowText), this);
+    dialog.setObjectName(QStringLiteral("dlg_Color"));
+    dialog.setWindowTitle(QStringLiteral("Color"));
+    if (dialog.exec() == QDialog::Accepted && dialog.selectedColor().isValid()) {
+        SetChosenColour(label, dialog.selectedColor());
+    }
+}
+
+void Tfrm_Setup::SetChosenColour(QLabel* label, const QColor& colour) {
+    ApplyFont(label, FromQFont(label->font(), FontColourCode(colour)));
+}
+
+TFontData Tfrm_Setup::ChosenFont(const QLabel* label) const {
+    return FromQFont(label->font(), label->property("fontColor").toInt());
+}
+
+void Tfrm_Setup::ShowFont1InTheOrderList() {
+    ApplyFont(lst_Categories, ChosenFont(lab_Font1));
+}
+
 void Tfrm_Setup::cmd_Font1Click() {
     ChooseFont(lab_Font1);
-    lst_Categories->setFont(lab_Font1->font());
+    ShowFont1InTheOrderList();
 }
 
 void Tfrm_Setup::cmd_Font2Click() {
     ChooseFont(lab_Font2);
 }
 
+void Tfrm_Setup::cmd_Color1Click() {
+    ChooseColour(lab_Font1);
+    ShowFont1InTheOrderList();
+}
+
+void Tfrm_Setup::cmd_Color2Click() {
+    ChooseColour(lab_Font2);
+}
+
 void Tfrm_Setup::cmd_Reset1Click() {
-    ApplyFontToLabel(lab_Font1, host_.DefaultFonts().DefaultFont1);
+    ApplyFont(lab_Font1, host_.DefaultFonts().DefaultFont1);
+    ShowFont1InTheOrderList();
 }
 
 void Tfrm_Setup::cmd_Reset2Click() {
-    ApplyFontToLabel(lab_Font2, host_.DefaultFonts().DefaultFont2);
+    ApplyFont(lab_Font2, host_.DefaultFonts().DefaultFont2);
 }
 
 }  // namespace quantora

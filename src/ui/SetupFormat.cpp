@@ -42,6 +42,8 @@ QWidget* Tfrm_Setup::BuildResultPage() {
     QLabel* places = MakeLabel(page, "Label6", QStringLiteral("&Decimal Places to Display:"));
     spin_Decimal = new QSpinBox(page);
     spin_Decimal->setObjectName(QStringLiteral("spin_Decimal"));
+    spin_Decimal->setAccessibleDescription(
+        QStringLiteral("Decimals of the Scientific and Fixed formats, 0 to 9"));
     spin_Decimal->setRange(0, 9);
     spin_Decimal->setMaximumWidth(ScaledPixels(page, 64));
     // Arrows only: the number cannot be typed.

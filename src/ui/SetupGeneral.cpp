@@ -30,7 +30,12 @@ QWidget* Tfrm_Setup::BuildGeneralPage() {
     opt_CalcOther = MakeOption(page, "opt_CalcOther", QStringLiteral("&Other Program:"));
     txt_CalcOther = new QLineEdit(page);
     txt_CalcOther->setObjectName(QStringLiteral("txt_CalcOther"));
+    txt_CalcOther->setAccessibleName(QStringLiteral("Other calculator program"));
+    txt_CalcOther->setAccessibleDescription(
+        QStringLiteral("The command that starts the calculator of your choice"));
     cmd_Browse = MakeButton(page, "cmd_Browse", QStringLiteral("..."));
+    cmd_Browse->setAccessibleName(QStringLiteral("Browse"));
+    cmd_Browse->setAccessibleDescription(QStringLiteral("Chooses the calculator program's file"));
     cmd_Browse->setMaximumWidth(ScaledPixels(page, 32));
 
     auto* layout = new QGridLayout(page);

@@ -8,6 +8,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "registry/CategoryTabs.h"
 #include "registry/Registry.h"
 #include "ui/DialogSupport.h"
 #include "ui/MainWindowHost.h"
@@ -20,6 +21,9 @@ QWidget* Tfrm_Setup::BuildOrderPage() {
     page->setObjectName(QStringLiteral("tab_CategoryOrder"));
     lst_Categories = new QListWidget(page);
     lst_Categories->setObjectName(QStringLiteral("lst_Categories"));
+    lst_Categories->setAccessibleName(QStringLiteral("Category order"));
+    lst_Categories->setAccessibleDescription(
+        QStringLiteral("The order of the categories; Up and Down move the selected one"));
     cmd_Up = MakeButton(page, "cmd_Up", QStringLiteral("&Up"));
     cmd_Down = MakeButton(page, "cmd_Down", QStringLiteral("&Down"));
     cmd_Sort = MakeButton(page, "cmd_Sort", QStringLiteral("&Sort"));
@@ -82,7 +86,7 @@ void Tfrm_Setup::cmd_SortClick() {
         }
         // Sorted once: the list does not stay sorted, later moves are free.
         std::stable_sort(texts.begin(), texts.end(), [](const QString& a, const QString& b) {
-            return QString::compare(a, b, Qt::CaseInsensitive) < 0;
+            return TabTextLess(ToStdString(a), ToStdString(b));
         });
         lst_Categories->clear();
         lst_Categories->addItems(texts);

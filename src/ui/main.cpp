@@ -11,7 +11,7 @@ int main(int argc, char** argv) {
     QApplication application(argc, argv);
     QApplication::setApplicationName("Quantora");
     QApplication::setApplicationDisplayName("Quantora");
-    QGuiApplication::setDesktopFileName("quantora");
+    QGuiApplication::setDesktopFileName("org.quantora.Quantora");
 
     // A signal to end closes the window as the user would, so the settings are saved once.
     bool ending = false;

@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <set>
+#include <sstream>
 
 #include "CliRunner.h"
 
@@ -43,6 +45,23 @@ TEST(ConvertCommands, PrintTheResultTextAndItsStatus) {
         {{"convert", "Angle", "degree", "percent grade", "-5"},
          "source value must be >= 0 and < 90 degrees\n",
          ConversionError},
+        // "--" followed by anything but an option name is an input too.
+        {{"convert", "Length", "meter", "foot", "--3"},
+         "invalid or incomplete expression\n",
+         ConversionError},
+        {{"convert", "Length", "meter", "foot", "--(3)", "--precision", "2"},
+         "invalid or incomplete expression\n",
+         ConversionError},
+        // A blank and a no-break space group the thousands.
+        {{"--thousands-char", " ", "--format", "thousands", "convert", "Length", "kilometer",
+          "meter", "1"},
+         "1 000.0000\n",
+         Ok},
+        {{"--thousands-char=\xC2\xA0", "--format", "thousands", "convert", "Length", "kilometer",
+          "meter", "1"},
+         "1\xC2\xA0"
+         "000.0000\n",
+         Ok},
         // "--" ends the options, so "--help" is an input here.
         {{"convert", "Length", "meter", "foot", "--", "--help"},
          "invalid or incomplete expression\n",
@@ -105,9 +124,11 @@ TEST(ConvertCommands, PrintTheResultTextAndItsStatus) {
 TEST(ConvertCommands, UsageErrorsGoToStandardErrorWithStatus2) {
     const std::vector<std::string> cases[] = {
         {"convert", "Lenght", "meter", "foot", "1"},
-        {"convert", "Length", "meter", "feet", "1"},
-        {"convert", "Length", "metre", "foot", "1"},
+        {"convert", "Length", "meter", "smoot", "1"},
+        {"convert", "Length", "yardz", "foot", "1"},
         {"convert", "Length", "meter", "foot"},
+        {"convert", "meter", "foot"},
+        {"table", "Length"},
         {"convert", "Fractions", "-", "-", "1"},
         {"table", "Length", "meter"},
         {"eval"},
@@ -118,6 +139,9 @@ TEST(ConvertCommands, UsageErrorsGoToStandardErrorWithStatus2) {
         {"convert", "Length", "meter", "foot", "1", "--decimal-char", ""},
         {"convert", "Length", "meter", "foot", "1", "--decimal-char", ".."},
         {"convert", "Length", "meter", "foot", "1", "--decimal-char", "5"},
+        {"convert", "Length", "meter", "foot", "1", "--decimal-char", " "},
+        {"convert", "Length", "meter", "foot", "1", "--thousands-char", "\t"},
+        {"convert", "Length", "meter", "foot", "1", "--no-such-option=3"},
         {"convert", "Length", "meter", "foot", "1", "--pressure-in", "high"},
         {"convert", "Length", "meter", "foot", "1", "--values"},
         {"convert", "Length", "meter", "foot", "1", "--colour"},
@@ -137,8 +161,8 @@ TEST(ConvertCommands, UsageErrorNamesWhatIsWrong) {
     EXPECT_NE(RunQuantoraCli({"convert", "Lenght", "meter", "foot", "1"})
                   .Err.find("unknown category \"Lenght\""),
               std::string::npos);
-    EXPECT_NE(RunQuantoraCli({"convert", "Length", "meter", "feet", "1"})
-                  .Err.find("unknown unit \"feet\" in \"Length\""),
+    EXPECT_NE(RunQuantoraCli({"convert", "Length", "meter", "smoot", "1"})
+                  .Err.find("unknown unit \"smoot\" in \"Length\""),
               std::string::npos);
 }
 
@@ -156,7 +180,8 @@ TEST(TableCommand, GivesEveryUnitInDisplayOrder) {
 TEST(TableCommand, ReportsAFailedConversionWithStatus1) {
     const TCliRun run = RunQuantoraCli({"table", "Hydrometer", "°API", "-131.5"});
     EXPECT_EQ(run.Status, ConversionError);
-    EXPECT_EQ(run.Out, "specific gravity (60°F/60°F)\tresult too large\n°API\tresult too large\n");
+    // In the alphabetical order a sign such as "°" comes before the letters.
+    EXPECT_EQ(run.Out, "°API\tresult too large\nspecific gravity (60°F/60°F)\tresult too large\n");
     const TCliRun fractions = RunQuantoraCli({"table", "Fractions", "-", "2.5"});
     EXPECT_EQ(fractions.Status, Ok);
     EXPECT_EQ(fractions.Out, "decimal number\t2.5\nfraction\t5/2\nmixed number\t2+1/2\n");
@@ -192,6 +217,21 @@ TEST(BatchCommand, AllConvertedIsStatus0) {
     EXPECT_EQ(run.Out, "1000.0000\nMCMXCIX\n");
     EXPECT_EQ(run.Status, Ok);
     EXPECT_EQ(RunQuantoraCli({"batch"}, "").Status, Ok);
+}
+
+TEST(BatchCommand, RndDrawsForEveryLine) {
+    std::string input;
+    for (int line = 0; line < 50; ++line) {
+        input += "Length\tmeter\tmeter\tRND(1000000000)\n";
+    }
+    const TCliRun run = RunQuantoraCli({"batch"}, input);
+    EXPECT_EQ(run.Status, Ok);
+    std::set<std::string> results;
+    std::istringstream lines(run.Out);
+    for (std::string line; std::getline(lines, line);) {
+        results.insert(line);
+    }
+    EXPECT_GT(results.size(), 40u) << run.Out;
 }
 
 TEST(DumpCommand, EndsWithTheTotals) {

@@ -149,5 +149,53 @@ TEST_F(SettingsOptionFiles, ADamagedFileIsReadAsFarAsItMakesSense) {
     EXPECT_EQ(run.Out, gauge.Out);
 }
 
+TEST_F(SettingsOptionFiles, UnitsAreSortedByTheUsersCollation) {
+    const fs::path file = folder_ / "words.ini";
+    std::ofstream(file, std::ios::binary)
+        << "[Quantora]\nIniVersion=2\n[CustomCategories]\nCount=1\nCustom001=W\xC3\xB6rter\n"
+           "[W\xC3\xB6rter]\nCustomCount=5\n"
+           "Custom001Name=Zucker\nCustom001Data=1\nCustom002Name=\xC3\x96l\nCustom002Data=2\n"
+           "Custom003Name=Apfel\nCustom003Data=3\nCustom004Name=\xC3\x84rger\nCustom004Data=4\n"
+           "Custom005Name=\xC3\x89"
+           "b\xC3\xA8ne\nCustom005Data=5\n";
+    const std::vector<std::string> arguments{"--settings", file.string(), "units", "W\xC3\xB6rter"};
+    EXPECT_EQ(RunQuantoraCli(arguments, "", "de_DE.UTF-8").Out,
+              "Apfel\n\xC3\x84rger\n\xC3\x89"
+              "b\xC3\xA8ne\n\xC3\x96l\nZucker\n");
+    EXPECT_EQ(RunQuantoraCli(arguments, "", "sv_SE.UTF-8").Out,
+              "Apfel\n\xC3\x89"
+              "b\xC3\xA8ne\nZucker\n\xC3\x84rger\n\xC3\x96l\n");
+}
+
+TEST_F(SettingsOptionFiles, StoredPressureTypesConvertAsTheWindowsSelectors) {
+    struct PressureCase {
+        std::string in;
+        std::string out;
+        std::vector<std::string> options;
+        std::string result;  // of 0 atmosphere to atmosphere
+    };
+    // A type other than 0 or 1 leaves the window's selector empty: it differs from either type,
+    // and an empty source is no absolute pressure.
+    const PressureCase cases[] = {
+        {"0", "0", {}, "0\n"},
+        {"1", "0", {}, "1\n"},
+        {"5", "0", {}, "1\n"},
+        {"0", "-3", {}, "-1\n"},
+        {"5", "9", {}, "0\n"},
+        {"5", "0", {"--pressure-in", "absolute"}, "0\n"},
+        {"0", "5", {"--pressure-out", "absolute"}, "0\n"},
+    };
+    const fs::path file = folder_ / "pressure.ini";
+    for (const PressureCase& c : cases) {
+        std::ofstream(file, std::ios::binary)
+            << "[Quantora]\nPressureInType=" << c.in << "\nPressureOutType=" << c.out << "\n";
+        std::vector<std::string> arguments{"--settings", file.string(), "convert", "Pressure",
+                                           "atmosphere", "atmosphere",  "0"};
+        arguments.insert(arguments.end(), c.options.begin(), c.options.end());
+        const TCliRun run = RunQuantoraCli(arguments);
+        EXPECT_EQ(run.Out, c.result) << c.in << " " << c.out << " " << c.options.size();
+    }
+}
+
 }  // namespace
 }  // namespace quantora

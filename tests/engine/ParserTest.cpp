@@ -4,6 +4,7 @@
 #include <cmath>
 #include <numbers>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -330,13 +331,23 @@ TEST(ParserTest, LongInputs) {
     EXPECT_DOUBLE_EQ(parser.Evaluate(std::string(1 << 20, '0') + "1").value_or(0), 1);
 }
 
+TEST(ParserTest, EveryEvaluationOfRndDrawsAgain) {
+    TParser parser;
+    for (const std::string text : {"RND(1000000000)", "1+RND(1000000000)*0+RND(1000000000)"}) {
+        std::set<double> draws;
+        for (int i = 0; i < 20; ++i) {
+            const std::optional<double> value = parser.Evaluate(text);
+            ASSERT_TRUE(value.has_value()) << text;
+            draws.insert(*value);
+        }
+        EXPECT_GT(draws.size(), 15u) << text;
+    }
+}
+
 TEST(ParserTest, RemembersOnlyTheLastExpression) {
     TParser parser;
-    const std::optional<double> first = parser.Evaluate("RND(1000000000)");
-    ASSERT_TRUE(first.has_value());
-    EXPECT_EQ(parser.Evaluate("RND(1000000000)"), first);  // not evaluated again
     EXPECT_EQ(parser.Evaluate("1+1"), 2.0);
-    EXPECT_NE(parser.Evaluate("RND(1000000000)"), first);  // a fresh evaluation
+    EXPECT_EQ(parser.Evaluate("1+1"), 2.0);
 
     EXPECT_FALSE(parser.Evaluate("1,5").has_value());
     parser.SetDecimalChar(",");

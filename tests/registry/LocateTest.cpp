@@ -6,6 +6,20 @@
 namespace quantora {
 namespace {
 
+constexpr TUnitSymbols LengthSymbols[] = {
+    {"kilometer", "km"}, {"millimeter", "mm"}, {"megameter", "Mm"}, {"foot", "ft|feet"}};
+constexpr TUnitSymbols AreaSymbols[] = {{"meter\xc2\xb2", "m\xc2\xb2"}};
+constexpr TUnitSymbols SpeedSymbols[] = {{"meter/second", "m/s"}, {"knot", "kn|kt"}};
+
+// The texts of the entries, in list order.
+std::vector<std::string> Texts(const TLocateResult& result) {
+    std::vector<std::string> texts;
+    for (const TLocateMatch& match : result.Matches) {
+        texts.push_back(match.Text);
+    }
+    return texts;
+}
+
 class LocateTest : public ::testing::Test {
   protected:
     LocateTest() : categories(config) {
@@ -29,7 +43,7 @@ class LocateTest : public ::testing::Test {
 TEST_F(LocateTest, EmptyOrBlankKeyListsEverything) {
     for (const char* text : {"", "   ", "\t"}) {
         const TLocateResult units = SearchUnits(categories, text, FindAnywhere);
-        EXPECT_EQ(units.Names.size(), 8u);
+        EXPECT_EQ(Texts(units).size(), 8u);
         EXPECT_EQ(units.CategoryCount, 4);
         EXPECT_EQ(SearchCategories(categories, text, FindAnywhere).CategoryCount, 4);
     }
@@ -38,21 +52,86 @@ TEST_F(LocateTest, EmptyOrBlankKeyListsEverything) {
 
 TEST_F(LocateTest, StartOfNameAgainstAnywhere) {
     const TLocateResult start = SearchUnits(categories, " MET ", FindStartOfName);
-    EXPECT_EQ(start.Names, (std::vector<std::string>{"meter", "meter/second", "meter\xc2\xb2"}));
+    EXPECT_EQ(Texts(start), (std::vector<std::string>{"meter", "meter/second", "meter\xc2\xb2"}));
     EXPECT_EQ(start.CategoryCount, 3);
     const TLocateResult anywhere = SearchUnits(categories, "met", FindAnywhere);
-    EXPECT_EQ(anywhere.Names.size(), 4u);  // kilometer too
+    EXPECT_EQ(anywhere.Matches.size(), 4u);  // kilometer too
 }
 
-TEST_F(LocateTest, NamesInTwoCategoriesAreListedTwiceAndFoundInTheFirst) {
+TEST_F(LocateTest, ANameInTwoCategoriesShowsEachCategoryAndLeadsToIt) {
     const TLocateResult result = SearchUnits(categories, "foot", FindAnywhere);
-    EXPECT_EQ(result.Names, (std::vector<std::string>{"foot", "foot"}));
+    EXPECT_EQ(Texts(result), (std::vector<std::string>{"foot (Length)", "foot (Mine)"}));
     EXPECT_EQ(result.CategoryCount, 2);
-    const auto location = LocateUnit(categories, "FOOT");
+    const auto length = LocateUnit(categories, result.Matches[0]);
+    const auto mine = LocateUnit(categories, result.Matches[1]);
+    ASSERT_TRUE(length && mine);
+    EXPECT_EQ(length->Category, 1);
+    EXPECT_EQ(length->Unit, 2);
+    EXPECT_EQ(mine->Category, 4);
+    EXPECT_EQ(mine->Unit, 1);
+    EXPECT_FALSE(LocateUnit(categories, TLocateMatch{"parsec", "Length", "parsec"}));
+    EXPECT_FALSE(LocateUnit(categories, TLocateMatch{"foot", "Shoes", "foot"}));
+    // Found in one category only, a name looks as it always did.
+    EXPECT_EQ(Texts(SearchUnits(categories, "kilo", FindAnywhere)),
+              (std::vector<std::string>{"kilometer"}));
+}
+
+class LocateSymbolsTest : public LocateTest {
+  protected:
+    LocateSymbolsTest() {
+        TUnits& length = categories.Item(1);
+        length.AddUnit("millimeter", "", 1000);
+        length.AddUnit("megameter", "", 0.001L);
+        categories.Symbols.Add("Length", LengthSymbols);
+        categories.Symbols.Add("Area", AreaSymbols);
+        categories.Symbols.Add("Speed", SpeedSymbols);
+    }
+    std::vector<std::string> Found(const char* text, int style = FindAnywhere) {
+        return Texts(SearchUnits(categories, text, style));
+    }
+};
+
+TEST_F(LocateSymbolsTest, ASymbolShowsBesideTheNameAndLeadsToItsUnit) {
+    using Entries = std::vector<std::string>;
+    EXPECT_EQ(Found("km"), Entries{"kilometer  (km)"});
+    EXPECT_EQ(Found(" m/s "), Entries{"meter/second  (m/s)"});
+    EXPECT_EQ(Found("kt", FindStartOfName), Entries{"knot  (kt)"});
+    EXPECT_EQ(Found("t", FindStartOfName), Entries{});  // "kt" does not start with it
+    // Found by its name, a unit shows no symbol; "feet" names a unit of one category only.
+    EXPECT_EQ(Found("feet"), Entries{"foot  (feet)"});
+    EXPECT_EQ(Found("knot"), Entries{"knot"});
+    // The symbol equal to the text is the one shown.
+    EXPECT_EQ(Found("ft"), Entries{"foot  (ft)"});
+
+    const TLocateResult result = SearchUnits(categories, "km", FindAnywhere);
+    EXPECT_EQ(result.CategoryCount, 1);
+    const auto location = LocateUnit(categories, result.Matches.front());
     ASSERT_TRUE(location);
-    EXPECT_EQ(location->Category, 1);
-    EXPECT_EQ(location->Unit, 2);
-    EXPECT_FALSE(LocateUnit(categories, "parsec"));
+    EXPECT_EQ(categories.Item(location->Category).Unit(location->Unit).Name, "kilometer");
+}
+
+TEST_F(LocateSymbolsTest, ExactCaseFirstThenFolded) {
+    using Entries = std::vector<std::string>;
+    EXPECT_EQ(Found("mm"), Entries{"millimeter  (mm)"});
+    EXPECT_EQ(Found("Mm"), Entries{"megameter  (Mm)"});
+    EXPECT_EQ(Found("MM"), (Entries{"megameter  (Mm)", "millimeter  (mm)"}));
+    EXPECT_EQ(Found("KM"), Entries{"kilometer  (km)"});
+}
+
+TEST_F(LocateSymbolsTest, TheCataloguesSpellingIsTriedToo) {
+    using Entries = std::vector<std::string>;
+    EXPECT_EQ(Found("kilometre"), Entries{"kilometer"});
+    EXPECT_EQ(Found("METRE", FindStartOfName), (Entries{"meter", "meter/second", "meter\xc2\xb2"}));
+    EXPECT_EQ(Found("metre^2"), Entries{"meter\xc2\xb2"});
+    EXPECT_EQ(Found("m2"), Entries{"meter\xc2\xb2  (m\xc2\xb2)"});
+}
+
+TEST_F(LocateSymbolsTest, EmptyKeyListsEveryUnitByName) {
+    const TLocateResult result = SearchUnits(categories, "", FindAnywhere);
+    EXPECT_EQ(result.Matches.size(), 10u);
+    for (const TLocateMatch& match : result.Matches) {
+        EXPECT_EQ(match.Text.find("  ("), std::string::npos) << match.Text;
+    }
 }
 
 TEST_F(LocateTest, OnlyAsciiLettersAreFolded) {
@@ -67,10 +146,11 @@ TEST_F(LocateTest, StatusLines) {
     EXPECT_EQ(UnitMatchesText(3, 2), "3 units from 2 categories are displayed.");
     EXPECT_EQ(CategoryMatchesText(1), "1 category is displayed.");
     const TLocateResult none = SearchUnits(categories, "zzz", FindAnywhere);
-    EXPECT_TRUE(none.Names.empty());
+    EXPECT_TRUE(none.Matches.empty());
     EXPECT_EQ(none.CategoryCount, 0);
     const TLocateResult cats = SearchCategories(categories, "e", FindAnywhere);
-    EXPECT_EQ(cats.Names, (std::vector<std::string>{"Area", "Length", "Mine", "Speed"}));
+    EXPECT_EQ(Texts(cats), (std::vector<std::string>{"Area", "Length", "Mine", "Speed"}));
+    EXPECT_EQ(cats.Matches.front().Category, "Area");
 }
 
 TEST(ReplaceFirst, OnlyTheFirstOccurrence) {

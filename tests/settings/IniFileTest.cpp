@@ -47,6 +47,19 @@ TEST(IniFile, ReadsTrimmedKeysAndValuesAndSkipsWhatIsNoEntry) {
     EXPECT_EQ(ini.Keys("Main"), (std::vector<std::string>{"Key", "Empty", "Key"}));
 }
 
+TEST(IniFile, AnEmptySectionHeaderStartsASectionOfItsOwn) {
+    for (const std::string_view header : {"[]", "[  ]", "[]trailing"}) {
+        TIniFile ini = Parsed(std::string("[Main]\nA=1\n") + std::string(header) + "\nB=2\n");
+        SCOPED_TRACE(header);
+        EXPECT_EQ(ini.Keys("Main"), std::vector<std::string>{"A"});
+        EXPECT_FALSE(ini.ValueExists("Main", "B"));
+        EXPECT_EQ(ini.ReadString("", "B", "?"), "2");
+        // Written back, the keys stay under their own header.
+        ini.WriteString("Main", "C", "3");
+        EXPECT_EQ(Parsed(ini.Text()).Keys("Main"), (std::vector<std::string>{"A", "C"}));
+    }
+}
+
 TEST(IniFile, ReadsIntegersBooleansAndColoursWithTheirFallbacks) {
     struct Case {
         const char* text;

@@ -94,14 +94,14 @@ TEST(MainSection, EveryKeySurvivesASaveAndALoad) {
     EXPECT_FALSE(second.Categories.UnitsSorted);
 }
 
-TEST(MainSection, AMaximizedWindowReadsNoBounds) {
+TEST(MainSection, AMaximizedWindowReadsTheBoundsItIsRestoredTo) {
     TSession session;
-    session.Load("[Quantora]\nIsMaximized=1\nFormTop=5\nFormLeft=6\nFormWidth=7\nFormHeight=8\n");
+    session.Load("[Quantora]\nIsMaximized=1\nFormTop=5\nFormLeft=6\nFormWidth=700\n");
     EXPECT_TRUE(session.State.IsMaximized);
-    EXPECT_EQ(session.State.FormTop, 32);
-    EXPECT_EQ(session.State.FormLeft, 40);
-    EXPECT_EQ(session.State.FormWidth, 800);
-    EXPECT_EQ(session.State.FormHeight, 640);
+    EXPECT_EQ(session.State.FormTop, 5);
+    EXPECT_EQ(session.State.FormLeft, 6);
+    EXPECT_EQ(session.State.FormWidth, 700);
+    EXPECT_EQ(session.State.FormHeight, 640);  // the default
     // The window's current bounds are still written when it is maximized.
     session.State.FormTop = 11;
     const TIniFile ini = session.Save();

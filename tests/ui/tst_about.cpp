@@ -1,5 +1,7 @@
+#include <QApplication>
 #include <QDesktopServices>
 #include <QLabel>
+#include <QLineEdit>
 #include <QUrl>
 #include <QtTest>
 
@@ -107,6 +109,42 @@ class TestAbout : public TDialogTests {
         QCOMPARE(catcher_.urls, QList<QUrl>({QUrl(QStringLiteral("mailto:" QUANTORA_EMAIL)),
                                              QUrl(QStringLiteral(QUANTORA_WEBSITE)),
                                              QUrl(QStringLiteral(QUANTORA_WEBSITE2)),
+                                             QUrl(QStringLiteral(QUANTORA_WEBSITE))}));
+    }
+
+    void aLongSettingsPathCanBeReadAndSelectedWhole() {
+        const QString path = QStringLiteral("/home/someone/") + QString(40, 'x') +
+                             QStringLiteral("/a/rather/deep/folder/of/settings/Quantora.ini");
+        Tfrm_About box(path, nullptr);
+        box.show();
+        SaveShot(box, QStringLiteral("about-long-path"));
+        QLineEdit* line = box.lab_Settings;
+        QCOMPARE(line->text(), QStringLiteral("Settings: ") + path);
+        QVERIFY(line->isReadOnly());
+        QCOMPARE(line->toolTip(), line->text());
+        // A click there stays in the line instead of closing the box; the keys select.
+        QTest::mouseClick(line, Qt::LeftButton, {}, QPoint(4, line->height() / 2));
+        QVERIFY(box.isVisible());
+        QTest::keyClick(line, Qt::Key_Home);
+        QTest::keyClick(line, Qt::Key_End, Qt::ShiftModifier);
+        QCOMPARE(line->selectedText(), QStringLiteral("Settings: ") + path);
+    }
+
+    void linksOpenFromTheKeyboard() {
+        Tfrm_About box(QString(), nullptr);
+        box.show();
+        box.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&box));
+        QCOMPARE(QApplication::focusWidget(), &box);  // no link looks chosen at first
+        catcher_.urls.clear();
+        for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Space, Qt::Key_Enter}) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            QTest::keyClick(QApplication::focusWidget(), key);
+            QVERIFY(box.isVisible());
+        }
+        SaveShot(box, QStringLiteral("about-keyboard"));
+        QCOMPARE(catcher_.urls, QList<QUrl>({QUrl(QStringLiteral(QUANTORA_WEBSITE2)),
+                                             QUrl(QStringLiteral("mailto:" QUANTORA_EMAIL)),
                                              QUrl(QStringLiteral(QUANTORA_WEBSITE))}));
     }
 

@@ -5,6 +5,9 @@
 #include <QComboBox>
 #include <QFile>
 #include <QListWidget>
+#include <QPointer>
+#include <QPushButton>
+#include <QScreen>
 #include <QTest>
 #include <QTextBrowser>
 #include <QToolBar>
@@ -268,6 +271,25 @@ class TestCommands : public QObject {
         QCOMPARE(window->list_Out->currentItem(), window->list_Out->topLevelItem(0));
     }
 
+    void clearConversionMemoryWithGaugePressureForgetsTheShownCategory() {
+        test::TWindowFixture window;
+        window->SelectCategory("Pressure");
+        window->cmb_PressureIn->setCurrentIndex(GaugePressure);
+        test::Convert(*window, "Mass", "gram", "ounce", "5");
+        window->mnu_ResetText->trigger();
+        // The first tab's category is shown again and stores its first units; every other one
+        // is empty.
+        const TCategories& categories = window->Categories();
+        for (int index = 1; index <= categories.Count(); ++index) {
+            const TRecent& recent = categories.Item(index).Recent;
+            QVERIFY2(recent.Value.empty(), categories.Item(index).Name.c_str());
+            QVERIFY2(index == categories.Current || (recent.Left.empty() && recent.Right.empty()),
+                     categories.Item(index).Name.c_str());
+        }
+        window->SelectCategory("Mass");
+        QVERIFY(window->txt_In->text().isEmpty());
+    }
+
     void sortToggleReordersTheUnits() {
         test::TWindowFixture window;
         window->SelectCategory("Length");
@@ -332,7 +354,7 @@ class TestCommands : public QObject {
         window->Config().CalcProgram = "/nonexistent/calculator";
         window->mnu_Calc->trigger();
         QCOMPARE(boxes.Texts(), QStringList{"Unable to start the Calculator program."});
-        // A program name with blanks and shell characters is a name, never a command line.
+        // No shell runs the command line: "true;" is no program and ";" separates nothing.
         window->Config().CalcProgram =
             "true; touch " + window.Settings.Folder().toStdString() + "/shell-ran";
         window->mnu_Calc->trigger();
@@ -342,6 +364,26 @@ class TestCommands : public QObject {
         window->Config().CalcProgram = "true";
         window->mnu_Calc->trigger();
         QCOMPARE(boxes.Texts().size(), 2);
+    }
+
+    void calculatorSettingIsACommandLine() {
+        test::TWindowFixture window;
+        test::TMessageBoxAnswerer boxes;
+        const QString started = window.Settings.Folder() + "/calculator started";
+        window->Config().CalcProgram = ("touch \"" + started + "\"").toStdString();
+        window->mnu_Calc->trigger();
+        QTRY_VERIFY(QFile::exists(started));
+        // A program file whose path holds a blank is started as it is.
+        const QString program = window.Settings.Folder() + "/my calculator";
+        QFile script(program);
+        QVERIFY(script.open(QIODevice::WriteOnly));
+        script.write(("#!/bin/sh\ntouch '" + started + " again'\n").toUtf8());
+        script.close();
+        script.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        window->Config().CalcProgram = program.toStdString();
+        window->mnu_Calc->trigger();
+        QTRY_VERIFY(QFile::exists(started + " again"));
+        QVERIFY(boxes.Texts().isEmpty());
     }
 
     void knownCalculatorsAreLookedUpInOrder() {
@@ -377,6 +419,43 @@ class TestCommands : public QObject {
                      qPrintable(QString::number(context)));
         }
         help.front()->close();
+    }
+
+    void helpFromAModalDialogTakesClicksAndOutlivesIt() {
+        test::TWindowFixture window;
+        test::TModalWatchdog watchdog;
+        QPointer<QWidget> help;
+        watchdog.Expect("frm_Setup", [&help](QWidget* dialog) {
+            QTest::mouseClick(dialog->findChild<QPushButton*>("cmd_Help"), Qt::LeftButton);
+            for (QWidget* top : QApplication::topLevelWidgets()) {
+                if (top->objectName() == "frm_Help" && top->isVisible()) {
+                    help = top;
+                }
+            }
+            QVERIFY(help != nullptr);
+            // The dialog does not block it: a click on a topic opens that topic.
+            auto* topics = help->findChild<QListWidget*>("lst_Topics");
+            auto* page = help->findChild<QTextBrowser*>("txt_Page");
+            const QRect row = topics->visualItemRect(topics->item(2));
+            QTest::mouseClick(topics->viewport(), Qt::LeftButton, {}, row.center());
+            QCOMPARE(page->source().toString(), HelpPage(HelpMetricPrefixes));
+            dialog->close();
+        });
+        window->mnu_Preferences->trigger();
+        QCOMPARE(watchdog.Handled(), 1);
+        QVERIFY(watchdog.Unexpected().isEmpty());
+        QVERIFY(help != nullptr);
+        QVERIFY(help->isVisible());
+        const QRect area = help->screen()->availableGeometry();
+        QVERIFY(help->width() <= area.width() && help->height() <= area.height());
+        help->close();
+    }
+
+    void helpWindowFitsTheScreen() {
+        QCOMPARE(HelpWindowSize(QSize(1920, 1040)), QSize(680, 480));
+        // A 1280 x 900 screen at twice the scale.
+        const QSize halved = HelpWindowSize(QSize(640, 422));
+        QVERIFY(halved.width() <= 640 && halved.height() <= 422);
     }
 };
 

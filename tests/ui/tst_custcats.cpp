@@ -102,6 +102,45 @@ class TestCustCats : public TDialogTests {
         QCOMPARE(boxes.Shown().size(), qsizetype(2));
     }
 
+    void doubleClickBesideTheEntriesRunsAdd() {
+        TTestHost host;
+        host.AddCustomCategory("Zeta");
+        Tfrm_CustCats dialog(host, nullptr);
+        dialog.show();
+        QVERIFY(dialog.lst_CustCats->selectedItems().isEmpty());
+        WhenModal(QStringLiteral("frm_AddCustCat"), [](QDialog& add) {
+            QCOMPARE(add.windowTitle(), QStringLiteral("Add Custom Category"));
+            add.reject();
+        });
+        QWidget* empty = dialog.lst_CustCats->viewport();
+        QTest::mouseDClick(empty, Qt::LeftButton, {}, QPoint(5, empty->height() - 5));
+        QCOMPARE(Handled(), 1);
+        QCOMPARE(Entries(dialog.lst_CustCats), QStringList({"Zeta"}));
+    }
+
+    void namesHoldFiftyCharactersAndNeverHalfOfOne() {
+        TTestHost host;
+        Tfrm_AddCustCat add(Tfrm_AddCustCat::AddMode, host.Categories().Names, {}, nullptr);
+        add.show();
+        QLineEdit* edit = add.txt_Name;
+        const QString face = QString::fromUcs4(U"\U0001F600");
+        // Fifty characters, one of them outside the Basic Multilingual Plane: kept whole.
+        edit->setText(QString(49, 'a') + face);
+        QCOMPARE(edit->text(), QString(49, 'a') + face);
+        edit->setText(face.repeated(60));
+        QCOMPARE(edit->text(), face.repeated(50));
+        // Typing into a full name adds nothing; a paste keeps only what fits, whole characters.
+        edit->setText(QString(50, 'a'));
+        edit->setCursorPosition(10);
+        QTest::keyClicks(edit, QStringLiteral("xy"));
+        QCOMPARE(edit->text(), QString(50, 'a'));
+        QCOMPARE(edit->cursorPosition(), 10);
+        edit->setText(QString(48, 'b'));
+        edit->setCursorPosition(0);
+        edit->insert(face.repeated(3));
+        QCOMPARE(edit->text(), face.repeated(2) + QString(48, 'b'));
+    }
+
     void renameKeepsTheTabInPlaceAndAcceptsACaseChange() {
         TTestHost host;
         host.AddCustomCategory("Apples", {{"apple", 1}});

@@ -97,6 +97,17 @@ class TestCustUnits : public TDialogTests {
         QCOMPARE(dialog.lst_CustUnits->count(), 0);
     }
 
+    void doubleClickBesideTheEntriesRunsAdd() {
+        TTestHost host;  // Length is shown: no custom units yet
+        Tfrm_CustUnits dialog(host, nullptr, nullptr);
+        dialog.show();
+        QCOMPARE(dialog.lst_CustUnits->count(), 0);
+        WhenModal(QStringLiteral("frm_AddCustUnit"), [](QDialog& add) { add.reject(); });
+        QWidget* empty = dialog.lst_CustUnits->viewport();
+        QTest::mouseDClick(empty, Qt::LeftButton, {}, QPoint(5, empty->height() - 5));
+        QCOMPARE(Handled(), 1);
+    }
+
     void firstUnitOfAnEmptyCategoryIsItsBaseUnit() {
         TTestHost host;
         host.AddCustomCategory("Mine");

@@ -115,7 +115,7 @@ class TestLocate : public TDialogTests {
         QCOMPARE(dialog.lst_Matches->count(), UnitCount(host));
     }
 
-    void goShowsTheFirstCategoryHoldingTheUnit() {
+    void goOpensTheCategoryOfTheChosenEntry() {
         TTestHost host;
         AddCategories(host);
         host.SelectCategory("Qwerty Greek");
@@ -125,17 +125,47 @@ class TestLocate : public TDialogTests {
         dialog.txt_Search->setText(QStringLiteral("foot"));
         dialog.opt_MatchStart->click();
         const QStringList matches = Entries(dialog.lst_Matches);
-        QCOMPARE(matches.count(QStringLiteral("foot")), 2);
+        QVERIFY(matches.contains(QStringLiteral("foot (Length)")));
+        QVERIFY(!matches.contains(QStringLiteral("foot")));
         QVERIFY(!dialog.cmd_Go->isEnabled());
-        dialog.lst_Matches->setCurrentRow(matches.lastIndexOf(QStringLiteral("foot")));
+        dialog.lst_Matches->setCurrentRow(matches.indexOf(QStringLiteral("foot (Shoes)")));
         QVERIFY(dialog.cmd_Go->isEnabled());
         QTest::mouseClick(dialog.cmd_Go, Qt::LeftButton);
         QCOMPARE(dialog.result(), int(QDialog::Accepted));
         dialog.Apply();
-        QCOMPARE(host.Current().Name, std::string("Length"));
+        QCOMPARE(host.Current().Name, std::string("Shoes"));
         QCOMPARE(host.sourceUnit, std::string("foot"));
         QCOMPARE(host.mainChanges, 1);
         QCOMPARE(host.Config().FindStyle, int(FindStartOfName));
+    }
+
+    void aSymbolEntryShowsTheSymbolAndChoosesItsUnit() {
+        TTestHost host;
+        Tfrm_Locate dialog(host, TLocateMode::Unit, nullptr);
+        dialog.show();
+        dialog.txt_Search->setText(QStringLiteral("km/h"));
+        dialog.timer_TimerTimer();
+        QCOMPARE(Entries(dialog.lst_Matches), QStringList({"kilometer/hour  (km/h)"}));
+        QCOMPARE(dialog.lab_Stats->text(), QStringLiteral("1 unit from 1 category is displayed."));
+        SaveShot(dialog, QStringLiteral("locate-symbol"));
+        dialog.lst_Matches->setCurrentRow(0);
+        dialog.lst_MatchesDblClick();
+        QCOMPARE(dialog.result(), int(QDialog::Accepted));
+        dialog.Apply();
+        QCOMPARE(host.Current().Name, std::string("Speed"));
+        QCOMPARE(host.sourceUnit, std::string("kilometer/hour"));
+
+        // "oz" is an ounce of Mass and of Volume: each entry says which.
+        dialog.txt_Search->setText(QStringLiteral("oz"));
+        dialog.opt_MatchStart->click();
+        const QStringList ounces = Entries(dialog.lst_Matches);
+        const int volume = ounces.indexOf(QStringLiteral("ounce (Volume)  (oz)"));
+        QVERIFY2(volume >= 0, qPrintable(ounces.join(QStringLiteral(" | "))));
+        QVERIFY(ounces.contains(QStringLiteral("ounce (Mass)  (oz)")));
+        dialog.lst_Matches->setCurrentRow(volume);
+        dialog.Apply();
+        QCOMPARE(host.Current().Name, std::string("Volume"));
+        QCOMPARE(host.sourceUnit, std::string("ounce"));
     }
 
     void theChosenUnitBecomesTheWindowsSourceUnit() {

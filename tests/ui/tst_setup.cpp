@@ -1,4 +1,5 @@
 #include <QCheckBox>
+#include <QColorDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -190,6 +191,25 @@ class TestSetup : public TDialogTests {
         QCOMPARE(creation.mid(creation.size() - 3), QStringList({"Zebra", "apple", "Mango"}));
     }
 
+    void sortButtonGivesTheOrderOfSortedTabs() {
+        TTestHost host;
+        for (const char* name :
+             {"Heat_Old", "Heating", "Zucker", "\xC3\x84rger", "\xC3\x89nergie"}) {
+            host.AddCustomCategory(name);
+        }
+        Tfrm_Setup dialog(host, nullptr);
+        dialog.cmd_SortClick();
+        host.Categories().SortCategoryTabs();
+        QStringList tabs;
+        for (const std::string& text : host.Categories().Tabs.Texts()) {
+            tabs << QString::fromStdString(text);
+        }
+        QCOMPARE(Entries(dialog.lst_Categories), tabs);
+        QVERIFY(tabs.indexOf("Heating") < tabs.indexOf("Heat_Old"));
+        QVERIFY(tabs.indexOf(QString::fromUtf8("\xC3\x84rger")) < tabs.indexOf("Zucker"));
+        QVERIFY(tabs.indexOf(QString::fromUtf8("\xC3\x89nergie")) < tabs.indexOf("Flow"));
+    }
+
     void sortBoxDecidesTheOrderOnOk() {
         TTestHost host;
         AddCategories(host);
@@ -298,6 +318,53 @@ class TestSetup : public TDialogTests {
         QVERIFY(window.tb_Toolbar->isHidden());
         QCOMPARE(window.Config().ViewType, int(Fixed));
         QCOMPARE(window.Config().Precision, 2);
+    }
+
+    void colourBesideEachFontReachesEveryPlaceItsFontIsUsed() {
+        test::TTempSettings settings;
+        Tfrm_Main window(settings.Files());
+        window.show();
+        const QColor red(Qt::red);
+        const QColor blue(Qt::blue);
+        const auto pickColour = [this](const QColor& colour) {
+            WhenModal(QStringLiteral("dlg_Color"), [colour](QDialog& dialog) {
+                dynamic_cast<QColorDialog&>(dialog).setCurrentColor(colour);
+                dialog.accept();
+            });
+        };
+        WhenModal(QStringLiteral("frm_Setup"), [&](QDialog& dialog) {
+            auto& form = dynamic_cast<Tfrm_Setup&>(dialog);
+            pickColour(red);
+            QTest::mouseClick(form.cmd_Color1, Qt::LeftButton);
+            QCOMPARE(form.lab_Font1->palette().color(QPalette::WindowText), red);
+            QCOMPARE(form.lst_Categories->palette().color(QPalette::Text), red);
+            pickColour(blue);
+            QTest::mouseClick(form.cmd_Color2, Qt::LeftButton);
+            QCOMPARE(form.lab_Font2->palette().color(QPalette::WindowText), blue);
+            form.tab_Tabs->setCurrentIndex(2);
+            SaveShot(form, QStringLiteral("setup-fonts-coloured"));
+            QTest::mouseClick(form.cmd_OK, Qt::LeftButton);
+        });
+        ShowPreferences(window, &window);
+        QCOMPARE(window.MainFont().Color, 0x0000FF);
+        QCOMPARE(window.TabsFont().Color, 0xFF0000);
+        QCOMPARE(window.txt_In->palette().color(QPalette::Text), red);
+        QCOMPARE(window.list_In->palette().color(QPalette::Text), red);
+        // The tab captions are painted in the tabs' colour.
+        const QImage tabs = window.cat_Select->grab().toImage();
+        bool bluePainted = false;
+        for (int y = 0; y < tabs.height() && !bluePainted; ++y) {
+            for (int x = 0; x < tabs.width() && !bluePainted; ++x) {
+                bluePainted = tabs.pixelColor(x, y) == blue;
+            }
+        }
+        QVERIFY(bluePainted);
+        WhenModal(QStringLiteral("frm_Locate"), [&](QDialog& dialog) {
+            auto* matches = dialog.findChild<QListWidget*>(QStringLiteral("lst_Matches"));
+            QCOMPARE(matches->palette().color(QPalette::Text), red);
+            dialog.reject();
+        });
+        ShowLocate(window, &window, TLocateMode::Unit);
     }
 
     void helpFollowsThePageInFront() {

@@ -3,6 +3,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
+#include <QScreen>
 #include <QTabBar>
 #include <QTest>
 #include <QToolBar>
@@ -77,6 +78,56 @@ class TestStartup : public QObject {
         settings.Write("[Quantora]\nIsMaximized=1\nFormLeft=5000\nFormWidth=10\n");
         Tfrm_Main window(settings.Files());
         QVERIFY(window.isMaximized());
+    }
+
+    void maximizedWindowIsRestoredToItsStoredBounds() {
+        test::TTempSettings settings;
+        settings.Write(
+            "[Quantora]\nIsMaximized=1\nFormLeft=30\nFormTop=40\nFormWidth=500\n"
+            "FormHeight=400\n");
+        Tfrm_Main window(settings.Files());
+        QVERIFY(window.isMaximized());
+        window.showNormal();
+        QTRY_VERIFY(!window.isMaximized());
+        QCOMPARE(window.pos(), QPoint(30, 40));
+        QCOMPARE(window.size(), QSize(500, 400));
+    }
+
+    void storedBoundsOffEveryScreenOpenOnOne_data() {
+        QTest::addColumn<QByteArray>("bounds");
+        QTest::newRow("largest numbers") << QByteArray(
+            "FormLeft=2147483647\nFormTop=2147483647\n"
+            "FormWidth=2147483647\n"
+            "FormHeight=2147483647\n");
+        QTest::newRow("far right and below") << QByteArray("FormLeft=90000\nFormTop=50000\n");
+        QTest::newRow("far left and above") << QByteArray("FormLeft=-90000\nFormTop=-50000\n");
+        QTest::newRow("negative size") << QByteArray("FormWidth=-5\nFormHeight=-2147483648\n");
+        QTest::newRow("maximized") << QByteArray(
+            "IsMaximized=1\nFormLeft=90000\n"
+            "FormWidth=2147483647\n");
+    }
+
+    void storedBoundsOffEveryScreenOpenOnOne() {
+        QFETCH(QByteArray, bounds);
+        test::TTempSettings settings;
+        settings.Write("[Quantora]\n" + bounds);
+        Tfrm_Main window(settings.Files());
+        window.showNormal();
+        const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+        // The inside starts on the screen and is no larger than it.
+        QVERIFY2(area.contains(window.geometry().topLeft()) && window.width() <= area.width() &&
+                     window.height() <= area.height(),
+                 qPrintable(QString("%1,%2 %3x%4 on %5,%6 %7x%8")
+                                .arg(window.x())
+                                .arg(window.y())
+                                .arg(window.width())
+                                .arg(window.height())
+                                .arg(area.x())
+                                .arg(area.y())
+                                .arg(area.width())
+                                .arg(area.height())));
+        QVERIFY(window.width() >= window.minimumWidth());
+        QVERIFY(window.height() >= window.minimumHeight());
     }
 
     void unknownActiveCategoryShowsTheFirstTab() {

@@ -94,6 +94,35 @@ class TestToolbar : public QObject {
         QVERIFY(watchdog.Unexpected().isEmpty());
     }
 
+    void floatingToolbarHasACloseButtonThatHidesItForGood() {
+        test::TTempSettings settings;
+        {
+            const auto window = OpenWindow(settings);
+            DragToolbar(*window, window->mapToGlobal(QPoint(180, 160)));
+            QToolBar* toolbar = window->tb_Toolbar;
+            QVERIFY(toolbar->isFloating());
+            const QPoint floated = toolbar->pos();
+            QTRY_VERIFY(toolbar->windowFlags().testFlag(Qt::WindowCloseButtonHint));
+            QVERIFY(toolbar->windowFlags().testFlag(Qt::WindowTitleHint));
+            QVERIFY(!toolbar->windowFlags().testFlag(Qt::FramelessWindowHint));
+            QVERIFY(toolbar->isVisible());
+            QCOMPARE(toolbar->pos(), floated);
+            toolbar->close();
+            QVERIFY(toolbar->isHidden());
+            QVERIFY(!window->Config().ShowToolbar);
+        }
+        TIniFile ini;
+        ini.Parse(settings.Read().toStdString());
+        QVERIFY(!ini.ReadBool(MainSection, "ShowToolbar", true));
+        const auto window = OpenWindow(settings);
+        QVERIFY(window->tb_Toolbar->isHidden());
+        // Preferences shows it again, floating with its caption where it was.
+        window->Config().ShowToolbar = true;
+        window->ApplySettings();
+        QVERIFY(window->tb_Toolbar->isVisible());
+        QTRY_VERIFY(window->tb_Toolbar->windowFlags().testFlag(Qt::WindowCloseButtonHint));
+    }
+
     void dockedToolbarComesBackAtItsEdge_data() {
         QTest::addColumn<int>("area");
         QTest::addColumn<QString>("dockedTo");

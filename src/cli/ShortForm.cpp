@@ -1,0 +1,20 @@
+#include "cli/ShortForm.h"
+
+#include "cli/UnitNames.h"
+
+namespace quantora::cli {
+
+bool IsShortForm(const TArguments& positional) {
+    return positional.size() == 3 ||
+           (positional.size() == 4 && (positional[2] == "to" || positional[2] == "in"));
+}
+
+int RunShortForm(TSession& session, const TArguments& positional, TStreams streams) {
+    const std::string& input = positional.front();
+    const std::string& from = positional[1];
+    const std::string& to = positional.back();
+    const int category = CategoryHolding(session.Categories, from, &to);
+    return ConvertAndPrint(session, category, from, to, input, streams);
+}
+
+}  // namespace quantora::cli

@@ -1,0 +1,14 @@
+// The short form of a conversion, as people type it: "60 mph km/h", "60 mph to km/h".
+#pragma once
+
+#include "cli/Commands.h"
+
+namespace quantora::cli {
+
+// INPUT FROM TO, or INPUT FROM to|in TO.
+bool IsShortForm(const TArguments& positional);
+
+// The same as `convert FROM TO INPUT`.
+int RunShortForm(TSession& session, const TArguments& positional, TStreams streams);
+
+}  // namespace quantora::cli

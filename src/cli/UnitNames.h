@@ -1,0 +1,19 @@
+// Units as the command line names them: a unit's name or one of its symbols ("km/h", "lb"), with
+// or without the category in front.
+#pragma once
+
+#include <string>
+
+#include "registry/Registry.h"
+
+namespace quantora::cli {
+
+// The 0-based list position of the unit `text` names in `category`. Throws UsageError naming the
+// closest names and symbols, or the units an ambiguous symbol stands for.
+int NamedUnitPosition(const TCategories& categories, int category, const std::string& text);
+
+// The one category that holds the unit `from` and, unless `to` is null, the unit `to`. Throws
+// UsageError when none or several do.
+int CategoryHolding(const TCategories& categories, const std::string& from, const std::string* to);
+
+}  // namespace quantora::cli

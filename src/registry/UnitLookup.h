@@ -1,0 +1,29 @@
+// Finding a unit of a category from a text a user typed: its name or one of its symbols.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace quantora {
+
+class TCategories;
+
+// The unit a text names in one category. The unit's name wins (a to z folded, as the registry
+// matches names); then a symbol in its exact case; then a symbol equal after folding a to z, when
+// that leaves one unit. Each step tries the text as typed and in the catalogue's spelling.
+struct TUnitMatch {
+    int Unit = -1;                     // 1-based position when the text names one unit
+    std::vector<std::string> Choices;  // the units an ambiguous symbol stands for
+};
+TUnitMatch MatchUnit(const TCategories& categories, int category, std::string_view text);
+
+// Whether the text names a unit of the category, alone or among the choices of a symbol.
+bool Fits(const TUnitMatch& match);
+
+// The unit names and symbols closest to `text` (fewest edits, a to z folded), of one category or
+// of every category when `category` is 0; at most `count` of them, closest first.
+std::vector<std::string> ClosestNames(const TCategories& categories, int category,
+                                      std::string_view text, std::size_t count);
+
+}  // namespace quantora

@@ -1,0 +1,110 @@
+#!/usr/bin/env bash
+# The bash and zsh completion of quantora-cli, run against the real program:
+#   completion_test.sh QUANTORA_CLI COMPLETION_FOLDER
+# bash: the completion function called with COMP_WORDS set as bash sets them; zsh: the function
+# called with the words of the command line and compadd replaced by a printer.
+set -uo pipefail
+cli=$1
+folder=$2
+failures=0
+
+fail() {
+    echo "FAIL: $*"
+    failures=$((failures + 1))
+}
+
+# bash: the replies for a command line whose last word is being completed, one per line.
+bash_replies() {
+    bash -c '
+        source "$1"
+        shift
+        COMP_WORDS=("$@")
+        COMP_CWORD=$((${#COMP_WORDS[@]} - 1))
+        _quantora_cli
+        printf "%s\n" "${COMPREPLY[@]}"
+    ' bash "$folder/quantora-cli.bash" "$cli" "$@"
+}
+
+# Expects `reply` among the bash replies for the words; `reply` is what the shell inserts.
+expect_bash() {
+    local reply=$1
+    shift
+    bash_replies "$@" | grep -xF -- "$reply" >/dev/null || fail "bash: $* does not offer $reply"
+}
+
+expect_bash_none() {
+    [ -z "$(bash_replies "$@")" ] || fail "bash: $* offers $(bash_replies "$@" | head -3)"
+}
+
+expect_bash convert con
+expect_bash --format --for
+expect_bash fixed --format f
+expect_bash gauge --pressure-in g
+expect_bash 'Temperature\ Interval' convert Temp
+expect_bash Temperature units Temp
+expect_bash mile/hour convert Speed mile/h
+expect_bash 'light\ year' table Length 'light\ y'
+expect_bash 'ton\ \(long\)' convert Mass meter "'ton (l"
+expect_bash Fahrenheit convert 'Temperature\ Interval' Celsius Fahr
+expect_bash Fahrenheit --format fixed convert '"Temperature Interval"' Fahr
+expect_bash_none table Speed knot ''
+expect_bash_none convert Speed knot knot ''
+expect_bash_none eval ''
+# The short form: units of every category, after the input and after "to".
+expect_bash mile/hour 60 mile/h
+expect_bash kilometer/hour 60 mile/hour to kilometer/h
+expect_bash 'ton\ \(long\)' 1 kilogram "ton\ (l"
+expect_bash_none 60 mile/hour kilometer/hour ''
+[ -z "$(bash_replies 1 '' | grep -x 'Length\|Volume\|Total.*')" ] || fail "bash: headings offered"
+# The replies, read back by the shell, are the units' names exactly.
+read_back=$(bash_replies convert 'Data\ Storage' flop | while IFS= read -r reply; do
+    eval "set -- $reply"
+    printf '%s\n' "$1"
+done)
+[ "$read_back" == "$("$cli" units 'Data Storage' | grep '^floppy')" ] ||
+    fail "bash: the floppy disks read back as: $read_back"
+[ "$(printf '%s\n' "$read_back" | wc -l)" -eq 5 ] || fail "bash: five floppy disks"
+# Every unit of a category is offered for an empty word.
+[ "$(bash_replies convert Length '' | wc -l)" -eq "$("$cli" units Length | wc -l)" ] ||
+    fail "bash: every unit of Length"
+
+# zsh: the candidates offered for the words (the last one being completed), one per line.
+zsh_candidates() {
+    zsh -f -c '
+        compadd() { [[ $1 == -- ]] && shift; print -rl -- "$@"; }
+        _files() { print -r -- "(files)"; }
+        file=$1; shift
+        words=("$@")
+        CURRENT=${#words}
+        PREFIX=${words[CURRENT]}
+        source "$file"
+    ' zsh "$folder/_quantora-cli" "$cli" "$@"
+}
+
+expect_zsh() {
+    local candidate=$1
+    shift
+    zsh_candidates "$@" | grep -xF -- "$candidate" >/dev/null || fail "zsh: $* does not offer $candidate"
+}
+
+if command -v zsh >/dev/null; then
+    zsh -n "$folder/_quantora-cli" || fail "zsh: syntax"
+    expect_zsh convert ''
+    expect_zsh --pressure-out --pr
+    expect_zsh scientific --format ''
+    expect_zsh '(files)' --settings ''
+    expect_zsh 'Temperature Interval' convert ''
+    expect_zsh Fahrenheit convert 'Temperature\ Interval' ''
+    expect_zsh 'light year' --precision 2 table Length ''
+    expect_zsh 'ton (long)' convert Mass 'ton\ \(long\)' ''
+    [ -z "$(zsh_candidates table Length foot '')" ] || fail "zsh: nothing for INPUT"
+    expect_zsh kilometer/hour 60 mph to ''
+    expect_zsh 'ounce (UK)' 1 ''
+    [ -z "$(zsh_candidates 1 '' | grep -x 'Length\|Volume\|Total.*')" ] || fail "zsh: headings offered"
+else
+    fail "zsh is not installed"
+fi
+
+bash -n "$folder/quantora-cli.bash" || fail "bash: syntax"
+[ "$failures" -eq 0 ] && echo "completion: all passed"
+exit "$failures"

@@ -1,0 +1,127 @@
+// The help pages describe the program as it is: every control a page names in bold exists with
+// that caption, and the example of Copy Conversion is what the command copies.
+#include <QAbstractButton>
+#include <QAction>
+#include <QClipboard>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QMenu>
+#include <QRegularExpression>
+#include <QTabWidget>
+#include <QTest>
+#include <QTextDocument>
+
+#include "support/WindowDriver.h"
+#include "ui/Addcat.h"
+#include "ui/Addunit.h"
+#include "ui/CustUnits.h"
+#include "ui/Custcats.h"
+#include "ui/Dialogs.h"
+#include "ui/Glyphs.h"
+#include "ui/Locate.h"
+#include "ui/Setup.h"
+
+using namespace quantora;
+
+namespace {
+
+// A caption as a page writes it: no accelerator mark, no trailing "...", ":" or blanks.
+QString Plain(QString caption) {
+    caption.remove('&');
+    caption = caption.trimmed();
+    while (caption.endsWith('.') || caption.endsWith(':')) {
+        caption.chop(1);
+    }
+    return caption.trimmed();
+}
+
+void AddCaptions(const QWidget& root, QSet<QString>& captions) {
+    for (const QAbstractButton* button : root.findChildren<QAbstractButton*>()) {
+        captions.insert(Plain(button->text()));
+    }
+    for (const QLabel* label : root.findChildren<QLabel*>()) {
+        captions.insert(Plain(label->text()));
+    }
+    for (const QTabWidget* tabs : root.findChildren<QTabWidget*>()) {
+        for (int tab = 0; tab < tabs->count(); ++tab) {
+            captions.insert(Plain(tabs->tabText(tab)));
+        }
+    }
+    for (const QAction* action : root.findChildren<QAction*>()) {
+        captions.insert(Plain(action->text()));
+        captions.insert(Plain(action->toolTip()));
+    }
+    for (const QMenu* menu : root.findChildren<QMenu*>()) {
+        captions.insert(Plain(menu->title()));
+    }
+}
+
+QString PageText(const QString& page) {
+    QFile file(":/help/" + page);
+    return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+}
+
+QStringList Pages() {
+    LoadResources();
+    return QDir(":/help").entryList({"*.html"});
+}
+
+}  // namespace
+
+class TestHelp : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void initTestCase() { qputenv("LC_ALL", "C"); }
+
+    void everyControlAPageNamesExists() {
+        test::TWindowFixture window;
+        test::Convert(*window, "Length", "meter", "foot", "5");
+        QSet<QString> captions;
+        AddCaptions(*window, captions);
+        TUnits& length = window->Categories().Item(window->Categories().Current);
+        const std::vector<std::unique_ptr<QWidget>> dialogs = [&] {
+            std::vector<std::unique_ptr<QWidget>> all;
+            auto custCats = std::make_unique<Tfrm_CustCats>(*window, nullptr);
+            all.push_back(std::make_unique<Tfrm_CustUnits>(*window, custCats.get(), nullptr));
+            all.push_back(std::move(custCats));
+            all.push_back(std::make_unique<Tfrm_Setup>(*window, nullptr));
+            all.push_back(std::make_unique<Tfrm_Locate>(*window, TLocateMode::Unit, nullptr));
+            all.push_back(std::make_unique<Tfrm_AddCustCat>(
+                Tfrm_AddCustCat::AddMode, window->Categories().Names, "", nullptr));
+            all.push_back(std::make_unique<Tfrm_AddCustUnit>(Tfrm_AddCustUnit::AddMode, length,
+                                                             window->Parser(), ".", "", nullptr));
+            return all;
+        }();
+        for (const auto& dialog : dialogs) {
+            AddCaptions(*dialog, captions);
+        }
+        const QStringList pages = Pages();
+        QVERIFY(pages.size() >= 13);
+        const QRegularExpression bold("<b>(.*?)</b>");
+        for (const QString& page : pages) {
+            QTextDocument html;
+            for (const QRegularExpressionMatch& match : bold.globalMatch(PageText(page))) {
+                html.setHtml(match.captured(1));
+                // "Action > Clear Conversion Memory": a menu and its item.
+                for (const QString& part : html.toPlainText().split(" > ")) {
+                    QVERIFY2(captions.contains(Plain(part)), qPrintable(page + ": " + part));
+                }
+            }
+        }
+    }
+
+    void copyConversionExampleIsWhatTheCommandCopies() {
+        test::TWindowFixture window;
+        test::Convert(*window, "Length", "meter", "foot", "5");
+        window->mnu_EditCopyConv->trigger();
+        const QString copied = QGuiApplication::clipboard()->text();
+        QVERIFY(!copied.isEmpty());
+        QVERIFY2(PageText("main-window.html").contains("<i>" + copied + "</i>"),
+                 qPrintable(copied));
+    }
+};
+
+QTEST_MAIN(TestHelp)
+#include "tst_help.moc"
