@@ -1,6 +1,10 @@
-// FormatResult alone, in each of the four formats, over values of every size.
+// FormatResult alone, in each of the four formats, over values of every size; and the 18 digits
+// every format starts from, made in integer arithmetic and by the C library's "%.17Le".
 #include <benchmark/benchmark.h>
 
+#include <cmath>
+
+#include "engine/DecimalDigits.h"
 #include "engine/Format.h"
 #include "settings/Config.h"
 
@@ -28,6 +32,29 @@ BENCHMARK(BM_FormatResult)
     ->Arg(Scientific)
     ->Arg(Fixed)
     ->Arg(FixedThousands);
+
+// The same texts from the C library's digits, as they were made before the integer arithmetic.
+void BM_FormatResultLibraryDigits(benchmark::State& state) {
+    const TNumberFormat format{static_cast<int>(state.range(0)), 4, ".", ","};
+    std::size_t next = 0;
+    for (auto _ : state) {
+        std::string text = FormatResult(Values[next], format, LibraryDecimalDigits);
+        benchmark::DoNotOptimize(text.data());
+        next = (next + 1) % std::size(Values);
+    }
+}
+BENCHMARK(BM_FormatResultLibraryDigits)->ArgName("view")->Arg(AutoFormat)->Arg(Fixed);
+
+template <TDecimalDigits (*Digits)(long double)>
+void BM_Digits(benchmark::State& state) {
+    std::size_t next = 0;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(Digits(std::fabs(Values[next])));
+        next = (next + 1) % std::size(Values);
+    }
+}
+BENCHMARK(BM_Digits<DecimalDigits>)->Name("BM_DecimalDigits");
+BENCHMARK(BM_Digits<LibraryDecimalDigits>)->Name("BM_LibraryDecimalDigits");
 
 void BM_FormatGeneral(benchmark::State& state) {
     std::size_t next = 0;

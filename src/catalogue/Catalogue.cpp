@@ -1,8 +1,10 @@
 #include "catalogue/Catalogue.h"
 
 #include <limits>
+#include <string_view>
 
 #include "catalogue/Builders.h"
+#include "registry/Names.h"
 
 // The factors are derived in extended precision; with a 53-bit mantissa two derivations that
 // must stay just off 1 ("milligram/liter", "centimeter²/second") would become base units.
@@ -30,47 +32,72 @@ TUnits& AddCodedCategory(TCategories& categories, const std::string& name, TConv
 
 }  // namespace builders
 
+namespace {
+
+struct TBuiltInCategory {
+    std::string_view Name;  // as its builder names it
+    void (*Build)(TCategories&);
+};
+
+// The builders in the default category order.
+constexpr TBuiltInCategory BuiltInCategories[] = {
+    {"Length", builders::BuildLength},
+    {"Area", builders::BuildArea},
+    {"Volume", builders::BuildVolume},
+    {"Volume - Dry", builders::BuildVolumeDry},
+    {"Time", builders::BuildTime},
+    {"Speed", builders::BuildSpeed},
+    {"Mass", builders::BuildMass},
+    {"Density", builders::BuildDensity},
+    {"Force", builders::BuildForce},
+    {"Energy", builders::BuildEnergy},
+    {"Power", builders::BuildPower},
+    {"Pressure", builders::BuildPressure},
+    {"Flow", builders::BuildFlow},
+    {"Temperature", builders::BuildTemperature},
+    {"Temperature Interval", builders::BuildTemperatureInterval},
+    {"Thermal Expansion", builders::BuildThermalExpansion},
+    {"Acceleration", builders::BuildAcceleration},
+    {"Angle", builders::BuildAngle},
+    {"Angular Velocity", builders::BuildAngularVelocity},
+    {"Luminance", builders::BuildLuminance},
+    {"Illumination", builders::BuildIllumination},
+    {"Numbers", builders::BuildNumbers},
+    {"Fractions", builders::BuildFractions},
+    {"Data Storage", builders::BuildDataStorage},
+    {"Data Transfer", builders::BuildDataTransfer},
+    {"Dynamic Viscosity", builders::BuildDynamicViscosity},
+    {"Kinematic Viscosity", builders::BuildKinematicViscosity},
+    {"Conductance", builders::BuildConductance},
+    {"Capacitance", builders::BuildCapacitance},
+    {"Charge", builders::BuildCharge},
+    {"Thermal Conductivity", builders::BuildThermalConductivity},
+    {"Radiation - Activity", builders::BuildRadiationActivity},
+    {"Radiation - Exposure", builders::BuildRadiationExposure},
+    {"Radiation - Absorbed Dose", builders::BuildRadiationAbsorbedDose},
+    {"Fuel Efficiency", builders::BuildFuelEfficiency},
+    {"Specific Heat", builders::BuildSpecificHeat},
+    {"Latent Heat", builders::BuildLatentHeat},
+    {"HVAC Efficiency", builders::BuildHVACEfficiency},
+    {"Hydrometer", builders::BuildHydrometer},
+};
+
+}  // namespace
+
 void BuildCatalogue(TCategories& categories) {
-    using namespace builders;
-    BuildLength(categories);
-    BuildArea(categories);
-    BuildVolume(categories);
-    BuildVolumeDry(categories);
-    BuildTime(categories);
-    BuildSpeed(categories);
-    BuildMass(categories);
-    BuildDensity(categories);
-    BuildForce(categories);
-    BuildEnergy(categories);
-    BuildPower(categories);
-    BuildPressure(categories);
-    BuildFlow(categories);
-    BuildTemperature(categories);
-    BuildTemperatureInterval(categories);
-    BuildThermalExpansion(categories);
-    BuildAcceleration(categories);
-    BuildAngle(categories);
-    BuildAngularVelocity(categories);
-    BuildLuminance(categories);
-    BuildIllumination(categories);
-    BuildNumbers(categories);
-    BuildFractions(categories);
-    BuildDataStorage(categories);
-    BuildDataTransfer(categories);
-    BuildDynamicViscosity(categories);
-    BuildKinematicViscosity(categories);
-    BuildConductance(categories);
-    BuildCapacitance(categories);
-    BuildCharge(categories);
-    BuildThermalConductivity(categories);
-    BuildRadiationActivity(categories);
-    BuildRadiationExposure(categories);
-    BuildRadiationAbsorbedDose(categories);
-    BuildFuelEfficiency(categories);
-    BuildSpecificHeat(categories);
-    BuildLatentHeat(categories);
-    BuildHVACEfficiency(categories);
-    BuildHydrometer(categories);
+    for (const TBuiltInCategory& category : BuiltInCategories) {
+        category.Build(categories);
+    }
+}
+
+bool BuildCategory(TCategories& categories, std::string_view name) {
+    for (const TBuiltInCategory& category : BuiltInCategories) {
+        if (SameName(category.Name, name)) {
+            category.Build(categories);
+            return true;
+        }
+    }
+    return false;
 }
 
 }  // namespace quantora

@@ -1,9 +1,12 @@
 #include "cli/Commands.h"
 
+#include <array>
 #include <istream>
 #include <ostream>
+#include <string_view>
 
 #include "cli/Cli.h"
+#include "cli/LineReader.h"
 #include "cli/UnitNames.h"
 #include "engine/ConvertValue.h"
 #include "engine/Format.h"
@@ -34,28 +37,34 @@ int StatusOf(bool converted) {
 }
 
 // One conversion named by texts, as `convert` and each line of `batch` give it.
-bool ConvertNamed(TSession& session, const std::string& category, const std::string& from,
-                  const std::string& to, const std::string& input, std::string& output) {
+bool ConvertNamed(TSession& session, std::string_view category, std::string_view from,
+                  std::string_view to, const std::string& input, std::string& output) {
     const int position = session.CategoryNamed(category);
     const int source = session.SourcePosition(position, from);
     const int target = session.UnitPosition(position, to);
     return ConvertValue(session.Context, position, input, source, target, output);
 }
 
-// The fields of a batch line, split at tabs; a line ended by CR LF loses its CR.
-std::vector<std::string> SplitFields(std::string line) {
+constexpr std::size_t BatchFieldCount = 4;
+
+// The fields of a batch line, split at tabs as views into the line; a line ended by CR LF loses
+// its CR. False unless there are exactly four.
+bool SplitFields(std::string_view line, std::array<std::string_view, BatchFieldCount>& fields) {
     if (!line.empty() && line.back() == '\r') {
-        line.pop_back();
+        line.remove_suffix(1);
     }
-    std::vector<std::string> fields;
-    std::size_t start = 0;
-    for (std::size_t tab = line.find('\t'); tab != std::string::npos;
-         tab = line.find('\t', start)) {
-        fields.push_back(line.substr(start, tab - start));
-        start = tab + 1;
+    std::size_t count = 0;
+    for (;;) {
+        const std::size_t tab = line.find('\t');
+        if (count == fields.size()) {
+            return false;
+        }
+        fields[count++] = line.substr(0, tab);
+        if (tab == std::string_view::npos) {
+            return count == fields.size();
+        }
+        line.remove_prefix(tab + 1);
     }
-    fields.push_back(line.substr(start));
-    return fields;
 }
 
 }  // namespace
@@ -120,16 +129,19 @@ int RunBatch(TSession& session, const TArguments& arguments, TStreams streams) {
     RequireArguments("batch", arguments, 0);
     bool allConverted = true;
     int lineNumber = 0;
-    for (std::string line; std::getline(streams.In, line);) {
+    TLineReader lines(streams.In, streams.Out);
+    std::array<std::string_view, BatchFieldCount> fields;
+    std::string input;
+    std::string output;
+    for (std::string_view line; lines.Next(line);) {
         ++lineNumber;
-        const std::vector<std::string> fields = SplitFields(line);
-        std::string output;
         bool converted = false;
         try {
-            if (fields.size() != 4) {
+            if (!SplitFields(line, fields)) {
                 throw UsageError("expected CATEGORY<TAB>FROM<TAB>TO<TAB>INPUT");
             }
-            converted = ConvertNamed(session, fields[0], fields[1], fields[2], fields[3], output);
+            input.assign(fields[3]);
+            converted = ConvertNamed(session, fields[0], fields[1], fields[2], input, output);
         } catch (const UsageError& error) {
             // The line gets its error text; the run goes on.
             output = error.what();
@@ -138,7 +150,8 @@ int RunBatch(TSession& session, const TArguments& arguments, TStreams streams) {
                 streams.Err << error.Hint << "\n";
             }
         }
-        streams.Out << output << "\n";
+        output.push_back('\n');
+        streams.Out.write(output.data(), static_cast<std::streamsize>(output.size()));
         allConverted = allConverted && converted;
     }
     return StatusOf(allConverted);

@@ -14,7 +14,7 @@ namespace {
 
 // The separators of the user's locale.
 TNumberFormat RegionalFormat() {
-    const TRegionalSettings regional = ReadRegionalSettings();
+    const TRegionalSettings regional = ReadRegionalSettings(TRegionalParts::Separators);
     TNumberFormat format;
     format.DecimalChar = regional.DecimalChar;
     format.ThousandsChar = regional.ThousandsChar;
@@ -37,11 +37,26 @@ TWindowState ReadSettingsFile(const std::string& path, TQXConfig& config, TCateg
     return LoadConfig(ini, config, categories, CreateDefaultFonts(), TScreenSize{}, decimalChar);
 }
 
+// Only `convert` with a built-in category and no settings file can do with that category alone.
+void BuildCatalogueFor(const TCliOptions& options, TCategories& categories) {
+    const std::vector<std::string>& words = options.Positional;
+    const bool oneCategory = !options.SettingsFile && words.size() == 5 && words[0] == "convert";
+    if (!oneCategory || !BuildCategory(categories, words[1])) {
+        BuildCatalogue(categories);
+    }
+}
+
+// Commands that convert by unit names never show the order of the units.
+bool ShowsUnitOrder(const TCliOptions& options) {
+    const std::string& command = options.Positional.front();
+    return command != "convert" && command != "batch" && command != "eval";
+}
+
 }  // namespace
 
 TSession::TSession(const TCliOptions& options) {
     // The same start-up order as the window: the catalogue is built before the defaults.
-    BuildCatalogue(Categories);
+    BuildCatalogueFor(options, Categories);
     InitConfig(Config);
     TNumberFormat format = RegionalFormat();
     // A settings file's preferences, custom data and category order come before the command
@@ -68,7 +83,7 @@ TSession::TSession(const TCliOptions& options) {
     Context.PressureOutType =
         options.PressureOutType.value_or(PressureSelection(stored.PressureOutType));
 
-    if (Categories.UnitsSorted != Config.SortUnits) {
+    if (ShowsUnitOrder(options) && Categories.UnitsSorted != Config.SortUnits) {
         Categories.SortAllUnits(Config.SortUnits);
     }
     format.ViewType = Config.ViewType;
@@ -77,19 +92,25 @@ TSession::TSession(const TCliOptions& options) {
     Parser.SetDecimalChar(format.DecimalChar);
 }
 
-int TSession::CategoryNamed(const std::string& name) const {
-    const int position = Categories.FindCategory(name);
+int TSession::CategoryNamed(std::string_view name) const {
+    const int position = Names.Category(name);
     if (position < 1) {
         throw UsageError("unknown category " + Quoted(name));
     }
     return position;
 }
 
-int TSession::UnitPosition(int category, const std::string& name) const {
-    return NamedUnitPosition(Categories, category, name);
+int TSession::UnitPosition(int category, std::string_view name) const {
+    // The unit's own name through the hash tables first; symbols, other names and the error
+    // texts after it.
+    const int position = Names.Unit(category, name);
+    if (position >= 1) {
+        return position - 1;
+    }
+    return NamedUnitPosition(Categories, category, std::string(name));
 }
 
-int TSession::SourcePosition(int category, const std::string& name) const {
+int TSession::SourcePosition(int category, std::string_view name) const {
     return category == Categories.FractionsIndex ? -1 : UnitPosition(category, name);
 }
 

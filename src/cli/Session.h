@@ -1,12 +1,14 @@
 // What the commands work on: the settings, the registry with the built-in catalogue, the
 // evaluator and the conversion context, set up as a first start of the window would, then
-// adjusted by the command-line options.
+// adjusted by the command-line options. A one-shot conversion of a built-in category builds that
+// category alone, and the units are put in order only for commands that print them.
 #pragma once
 
-#include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 
+#include "cli/NameLookup.h"
 #include "cli/Options.h"
 #include "engine/Converter.h"
 #include "engine/Parser.h"
@@ -26,16 +28,17 @@ class TSession {
     TCategories Categories{Config};
     TParser Parser;
     TConvertContext Context{Categories, Parser, {}};
+    TNameLookup Names{Categories};
     // What the user is told about the settings file besides the command's output, if anything.
     std::optional<std::string> SettingsWarning;
 
     // The category named `name` (a to z folded); throws UsageError when there is none.
-    int CategoryNamed(const std::string& name) const;
+    int CategoryNamed(std::string_view name) const;
     // The list position (0-based) of the unit of category `category` that `name` names, by its
     // name or a symbol; throws UsageError.
-    int UnitPosition(int category, const std::string& name) const;
+    int UnitPosition(int category, std::string_view name) const;
     // The source position for a conversion: -1 in Fractions, whose source is ignored.
-    int SourcePosition(int category, const std::string& name) const;
+    int SourcePosition(int category, std::string_view name) const;
 };
 
 }  // namespace quantora::cli

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
+#include <string_view>
 
 #include "settings/Config.h"
 
@@ -16,45 +16,30 @@ constexpr int LongDigits = 18;
 
 // A magnitude as 0.Digits × 10^Exponent. Digits carry no trailing zeros; none means zero.
 struct TDecimal {
-    std::string Digits;
+    std::array<char, DecimalDigitCount> Buffer{};
+    std::size_t Size = 0;
     int Exponent = 0;
 
-    bool IsZero() const { return Digits.empty(); }
+    bool IsZero() const { return Size == 0; }
+    std::string_view Digits() const { return {Buffer.data(), Size}; }
 };
 
 void DropTrailingZeros(TDecimal& decimal) {
-    const std::size_t last = decimal.Digits.find_last_not_of('0');
-    decimal.Digits.resize(last == std::string::npos ? 0 : last + 1);
+    while (decimal.Size > 0 && decimal.Buffer[decimal.Size - 1] == '0') {
+        --decimal.Size;
+    }
     if (decimal.IsZero()) {
         decimal.Exponent = 0;
     }
 }
 
-// The 18 significant digits of `magnitude`, correctly rounded by the C library. Only digits and
-// the exponent are read, so the radix character of the C locale does not matter.
-TDecimal DecimalDigits(long double magnitude) {
-    char buffer[64];
-    std::snprintf(buffer, sizeof buffer, "%.*Le", LongDigits - 1, magnitude);
+// The 18 significant digits of `magnitude` from `digitsOf`.
+TDecimal DecimalOf(long double magnitude, TDigitSource digitsOf) {
+    const TDecimalDigits digits = digitsOf(magnitude);
     TDecimal decimal;
-    const char* p = buffer;
-    for (; *p != '\0' && *p != 'e'; ++p) {
-        if (*p >= '0' && *p <= '9') {
-            decimal.Digits.push_back(*p);
-        }
-    }
-    int exponent = 0;
-    if (*p == 'e') {
-        ++p;
-        const bool negative = *p == '-';
-        if (*p == '-' || *p == '+') {
-            ++p;
-        }
-        for (; *p >= '0' && *p <= '9'; ++p) {
-            exponent = exponent * 10 + (*p - '0');
-        }
-        exponent = negative ? -exponent : exponent;
-    }
-    decimal.Exponent = exponent + 1;
+    decimal.Buffer = digits.Digits;
+    decimal.Size = decimal.Buffer.size();
+    decimal.Exponent = digits.Exponent + 1;
     DropTrailingZeros(decimal);
     return decimal;
 }
@@ -62,33 +47,34 @@ TDecimal DecimalDigits(long double magnitude) {
 // Keeps `keep` significant digits, rounding half away from zero on the digit string; a carry
 // over all nines gives "1" one decade up.
 void RoundTo(TDecimal& decimal, int keep) {
-    if (keep >= static_cast<int>(decimal.Digits.size())) {
+    if (keep >= static_cast<int>(decimal.Size)) {
         return;
     }
     if (keep < 0) {
-        decimal.Digits.clear();
+        decimal.Size = 0;
         decimal.Exponent = 0;
         return;
     }
-    const bool up = decimal.Digits[static_cast<std::size_t>(keep)] >= '5';
-    decimal.Digits.resize(static_cast<std::size_t>(keep));
+    const bool up = decimal.Buffer[static_cast<std::size_t>(keep)] >= '5';
+    decimal.Size = static_cast<std::size_t>(keep);
     if (up) {
-        while (!decimal.Digits.empty() && decimal.Digits.back() == '9') {
-            decimal.Digits.pop_back();
+        while (decimal.Size > 0 && decimal.Buffer[decimal.Size - 1] == '9') {
+            --decimal.Size;
         }
-        if (decimal.Digits.empty()) {
-            decimal.Digits = "1";
+        if (decimal.IsZero()) {
+            decimal.Buffer[0] = '1';
+            decimal.Size = 1;
             ++decimal.Exponent;
         } else {
-            ++decimal.Digits.back();
+            ++decimal.Buffer[decimal.Size - 1];
         }
     }
     DropTrailingZeros(decimal);
 }
 
 char DigitAt(const TDecimal& decimal, int index) {
-    return index >= 0 && index < static_cast<int>(decimal.Digits.size())
-               ? decimal.Digits[static_cast<std::size_t>(index)]
+    return index >= 0 && index < static_cast<int>(decimal.Size)
+               ? decimal.Buffer[static_cast<std::size_t>(index)]
                : '0';
 }
 
@@ -97,14 +83,14 @@ std::string WriteGeneral(const TDecimal& decimal, int maxExponent, const std::st
     if (decimal.IsZero()) {
         return "0";
     }
-    const std::string& digits = decimal.Digits;
+    const std::string_view digits = decimal.Digits();
     const int exponent = decimal.Exponent;
     std::string text;
     if (exponent > maxExponent || exponent < -3) {
         text.push_back(digits.front());
         if (digits.size() > 1) {
             text += decimalChar;
-            text.append(digits, 1);
+            text.append(digits.substr(1));
         }
         text.push_back('E');
         text += std::to_string(exponent - 1);
@@ -117,10 +103,10 @@ std::string WriteGeneral(const TDecimal& decimal, int maxExponent, const std::st
         return text;
     }
     const auto integerDigits = static_cast<std::size_t>(exponent);
-    text.assign(digits, 0, integerDigits);
+    text.assign(digits.substr(0, integerDigits));
     if (digits.size() > integerDigits) {
         text += decimalChar;
-        text.append(digits, integerDigits);
+        text.append(digits.substr(integerDigits));
     } else {
         text.append(integerDigits - digits.size(), '0');
     }
@@ -200,19 +186,19 @@ std::string WithSign(long double value, const TDecimal& decimal, std::string tex
     return (std::signbit(value) && !decimal.IsZero()) ? "-" + text : text;
 }
 
-std::string FormatGeneralDigits(long double value, int significant,
-                                const std::string& decimalChar) {
+std::string FormatGeneralDigits(long double value, int significant, const std::string& decimalChar,
+                                TDigitSource digitsOf) {
     if (std::string special = NonFiniteText(value); !special.empty()) {
         return special;
     }
-    TDecimal decimal = DecimalDigits(std::fabs(value));
+    TDecimal decimal = DecimalOf(std::fabs(value), digitsOf);
     RoundTo(decimal, significant);
     return WithSign(value, decimal, WriteGeneral(decimal, significant, decimalChar));
 }
 
 }  // namespace
 
-std::string FormatResult(long double value, const TNumberFormat& format) {
+std::string FormatResult(long double value, const TNumberFormat& format, TDigitSource digitsOf) {
     const int precision = std::clamp(format.Precision, 0, MaxFormatPrecision);
     switch (format.ViewType) {
         case Scientific:
@@ -221,12 +207,12 @@ std::string FormatResult(long double value, const TNumberFormat& format) {
             break;
         default:
             // AutoFormat, also for a view type no format is known for.
-            return FormatAuto(value, format.DecimalChar);
+            return FormatAuto(value, format.DecimalChar, digitsOf);
     }
     if (std::string special = NonFiniteText(value); !special.empty()) {
         return special;
     }
-    TDecimal decimal = DecimalDigits(std::fabs(value));
+    TDecimal decimal = DecimalOf(std::fabs(value), digitsOf);
     std::string text =
         format.ViewType == Scientific
             ? WriteScientific(decimal, precision, format.DecimalChar)
@@ -234,12 +220,13 @@ std::string FormatResult(long double value, const TNumberFormat& format) {
     return WithSign(value, decimal, std::move(text));
 }
 
-std::string FormatAuto(long double value, const std::string& decimalChar) {
-    return FormatGeneralDigits(value, AutoDigits, decimalChar);
+std::string FormatAuto(long double value, const std::string& decimalChar, TDigitSource digitsOf) {
+    return FormatGeneralDigits(value, AutoDigits, decimalChar, digitsOf);
 }
 
-std::string FormatGeneral(long double value, const std::string& decimalChar) {
-    return FormatGeneralDigits(value, GeneralDigits, decimalChar);
+std::string FormatGeneral(long double value, const std::string& decimalChar,
+                          TDigitSource digitsOf) {
+    return FormatGeneralDigits(value, GeneralDigits, decimalChar, digitsOf);
 }
 
 }  // namespace quantora

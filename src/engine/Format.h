@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/Converter.h"
+#include "engine/DecimalDigits.h"
 
 namespace quantora {
 
@@ -25,14 +26,21 @@ inline constexpr std::array<TResultFormat, 4> ResultFormats = {{
 // Largest `Precision` honoured; the decimal digits of a value carry 18 significant digits.
 inline constexpr int MaxFormatPrecision = 18;
 
+// Where a text's 18 significant digits come from; every caller but the test that holds the two
+// sources against each other keeps the default.
+using TDigitSource = TDecimalDigits (*)(long double magnitude);
+
 // `value` written under `format.ViewType` and `format.Precision` with the regional separators.
 // A `ViewType` outside 1..4 writes AutoFormat; `Precision` is held to 0..`MaxFormatPrecision`.
-std::string FormatResult(long double value, const TNumberFormat& format);
+std::string FormatResult(long double value, const TNumberFormat& format,
+                         TDigitSource digitsOf = DecimalDigits);
 
 // `value` in AutoFormat (10 significant digits) with `decimalChar`, whatever the settings say.
-std::string FormatAuto(long double value, const std::string& decimalChar);
+std::string FormatAuto(long double value, const std::string& decimalChar,
+                       TDigitSource digitsOf = DecimalDigits);
 
 // `value` with 15 significant digits in the general format, for stored factors.
-std::string FormatGeneral(long double value, const std::string& decimalChar);
+std::string FormatGeneral(long double value, const std::string& decimalChar,
+                          TDigitSource digitsOf = DecimalDigits);
 
 }  // namespace quantora

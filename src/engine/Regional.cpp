@@ -137,11 +137,18 @@ std::string EnvironmentLocale(const char* category) {
     return "C";
 }
 
-// A locale object of its own, so the process locale never changes.
+// The C locale and its variants ("C.UTF-8") have the defaults: no locale needs to be loaded.
+bool IsCLocale(std::string_view name) {
+    return name == "C" || name == "POSIX" || name.substr(0, 2) == "C.";
+}
+
+// A locale object of its own, so the process locale never changes. It loads the categories in
+// `mask` and the character set of its texts, nothing else.
 class TLocale {
   public:
-    explicit TLocale(const std::string& name)
-        : locale_(newlocale(LC_ALL_MASK, name.c_str(), locale_t{})) {}
+    TLocale(const std::string& name, int mask)
+        : locale_(IsCLocale(name) ? locale_t{}
+                                  : newlocale(mask | LC_CTYPE_MASK, name.c_str(), locale_t{})) {}
     ~TLocale() {
         if (locale_ != locale_t{}) {
             freelocale(locale_);
@@ -160,14 +167,17 @@ class TLocale {
     locale_t locale_;
 };
 
-void ReadSettings(const std::string& numericName, const std::string& timeName,
+void ReadSettings(const std::string& numericName, const std::string& timeName, TRegionalParts parts,
                   TRegionalSettings& settings) {
-    const TLocale numeric(numericName);
+    const TLocale numeric(numericName, LC_NUMERIC_MASK);
     if (numeric.IsOpen()) {
         SetDecimal(settings, numeric.Text(RADIXCHAR));
         SetThousands(settings, numeric.Text(THOUSEP));
     }
-    const TLocale time(timeName);
+    if (parts != TRegionalParts::All) {
+        return;
+    }
+    const TLocale time(timeName, LC_TIME_MASK);
     if (time.IsOpen()) {
         constexpr nl_item kMonths[12] = {ABMON_1, ABMON_2, ABMON_3, ABMON_4,  ABMON_5,  ABMON_6,
                                          ABMON_7, ABMON_8, ABMON_9, ABMON_10, ABMON_11, ABMON_12};
@@ -198,7 +208,7 @@ std::optional<std::string> LocaleText(const wchar_t* locale, LCTYPE type) {
     return Utf8FromWide(buffer, length - 1);
 }
 
-void ReadSettings(const std::string& name, TRegionalSettings& settings) {
+void ReadSettings(const std::string& name, TRegionalParts parts, TRegionalSettings& settings) {
     std::wstring wideName;
     if (!name.empty()) {
         const int length =
@@ -210,6 +220,9 @@ void ReadSettings(const std::string& name, TRegionalSettings& settings) {
     const wchar_t* locale = name.empty() ? LOCALE_NAME_USER_DEFAULT : wideName.c_str();
     SetDecimal(settings, LocaleText(locale, LOCALE_SDECIMAL));
     SetThousands(settings, LocaleText(locale, LOCALE_STHOUSAND));
+    if (parts != TRegionalParts::All) {
+        return;
+    }
     for (std::size_t month = 0; month < 12; ++month) {
         SetMonth(settings, month,
                  LocaleText(locale, static_cast<LCTYPE>(LOCALE_SABBREVMONTHNAME1 + month)));
@@ -220,19 +233,19 @@ void ReadSettings(const std::string& name, TRegionalSettings& settings) {
 
 }  // namespace
 
-TRegionalSettings ReadRegionalSettings() {
-    return ReadRegionalSettings(std::string());
+TRegionalSettings ReadRegionalSettings(TRegionalParts parts) {
+    return ReadRegionalSettings(std::string(), parts);
 }
 
-TRegionalSettings ReadRegionalSettings(const std::string& localeName) {
+TRegionalSettings ReadRegionalSettings(const std::string& localeName, TRegionalParts parts) {
     TRegionalSettings settings;
     try {
 #if defined(QUANTORA_POSIX_LOCALE)
         const bool fromEnvironment = localeName.empty();
         ReadSettings(fromEnvironment ? EnvironmentLocale("LC_NUMERIC") : localeName,
-                     fromEnvironment ? EnvironmentLocale("LC_TIME") : localeName, settings);
+                     fromEnvironment ? EnvironmentLocale("LC_TIME") : localeName, parts, settings);
 #elif defined(_WIN32)
-        ReadSettings(localeName, settings);
+        ReadSettings(localeName, parts, settings);
 #endif
     } catch (...) {
         settings = TRegionalSettings();  // out of memory: the defaults will do

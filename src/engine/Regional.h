@@ -15,12 +15,16 @@ struct TRegionalSettings {
                                                    "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
 };
 
+// What to read: the number separators alone (the month names keep their defaults), or all.
+enum class TRegionalParts { Separators, All };
+
 // The settings of the user's locale, as the environment names it (LC_ALL, then LC_NUMERIC or
 // LC_TIME, then LANG). The process locale is left as it is. What cannot be read keeps the
 // defaults above; a locale without a thousands separator gets "," (or "." beside a decimal ",").
-TRegionalSettings ReadRegionalSettings();
+TRegionalSettings ReadRegionalSettings(TRegionalParts parts = TRegionalParts::All);
 
 // The same for the locale named `localeName` ("" is the user's locale).
-TRegionalSettings ReadRegionalSettings(const std::string& localeName);
+TRegionalSettings ReadRegionalSettings(const std::string& localeName,
+                                       TRegionalParts parts = TRegionalParts::All);
 
 }  // namespace quantora

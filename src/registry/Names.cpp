@@ -97,6 +97,15 @@ bool SameName(std::string_view a, std::string_view b) {
            });
 }
 
+std::size_t NameHash(std::string_view name) {
+    // FNV-1a over the folded bytes.
+    std::uint64_t hash = 14695981039346656037ULL;
+    for (const char c : name) {
+        hash = (hash ^ static_cast<unsigned char>(AsciiUpperChar(c))) * 1099511628211ULL;
+    }
+    return static_cast<std::size_t>(hash);
+}
+
 bool NameLess(std::string_view a, std::string_view b) {
     return NameCollation().Less(a, b);
 }

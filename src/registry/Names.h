@@ -26,6 +26,9 @@ std::string AsciiUpper(std::string_view text);
 // The registry's name comparison: equal after folding a to z only (é and É stay different).
 bool SameName(std::string_view a, std::string_view b);
 
+// A hash that names the same under `SameName` share.
+std::size_t NameHash(std::string_view name);
+
 // Ordering for alphabetical lists, the one every sorted list and box uses: the user's
 // collation, ignoring case (see TNameCollation).
 bool NameLess(std::string_view a, std::string_view b);

@@ -1,8 +1,11 @@
 #include "ui/Glyphs.h"
 
 #include <QFile>
+#include <QIconEngine>
 #include <QPainter>
 #include <QSvgRenderer>
+#include <algorithm>
+#include <utility>
 
 // The resources live in a static library, so they are registered by hand.
 static void RegisterResources() {
@@ -43,26 +46,70 @@ QPixmap Render(QSvgRenderer& renderer, int size, qreal pixelRatio) {
     return pixmap;
 }
 
-}  // namespace
+// A glyph is drawn at the size it is shown at, when it is first shown there: a toolbar shows one
+// size of fifteen glyphs, and drawing each at every size in advance slowed the start.
+class TGlyphEngine final : public QIconEngine {
+  public:
+    TGlyphEngine(QString name, QPalette palette)
+        : name_(std::move(name)), palette_(std::move(palette)) {}
 
-QIcon Glyph(const QString& name, const QPalette& palette) {
-    QSvgRenderer renderer(GlyphSource(name, palette));
-    QPalette disabled = palette;
-    disabled.setCurrentColorGroup(QPalette::Disabled);
-    QSvgRenderer dimmed(GlyphSource(name, disabled));
-    QIcon icon;
-    for (const int size : {16, 24, 32, 48}) {
-        icon.addPixmap(Render(renderer, size, 1.0), QIcon::Normal);
-        QPixmap grey = Render(dimmed, size, 1.0);
+    void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode,
+               QIcon::State state) override {
+        const qreal ratio =
+            painter->device() != nullptr ? painter->device()->devicePixelRatioF() : 1;
+        painter->drawPixmap(rect, pixmap(rect.size() * ratio, mode, state));
+    }
+
+    // `size` in device pixels; QIcon asks for the pixels a pixel ratio needs.
+    QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override {
+        const int side = std::min(size.width(), size.height());
+        if (side <= 0) {
+            return {};
+        }
+        if (!sizes_.contains(side)) {
+            sizes_.append(side);
+            AddSize(side);
+        }
+        return drawn_.pixmap(QSize(side, side), 1.0, mode, state);
+    }
+
+    QSize actualSize(const QSize& size, QIcon::Mode, QIcon::State) override {
+        const int side = std::min(size.width(), size.height());
+        return {side, side};
+    }
+
+    bool isNull() override { return false; }
+    QIconEngine* clone() const override { return new TGlyphEngine(*this); }
+    QString key() const override { return QStringLiteral("QuantoraGlyph"); }
+
+  private:
+    // The glyph at `side` pixels, and its disabled form: the disabled palette's ink, faded.
+    void AddSize(int side) {
+        QSvgRenderer renderer(GlyphSource(name_, palette_));
+        drawn_.addPixmap(Render(renderer, side, 1.0), QIcon::Normal);
+        QPalette disabled = palette_;
+        disabled.setCurrentColorGroup(QPalette::Disabled);
+        QSvgRenderer dimmed(GlyphSource(name_, disabled));
+        const QPixmap grey = Render(dimmed, side, 1.0);
         QPixmap faded(grey.size());
         faded.fill(Qt::transparent);
         QPainter painter(&faded);
         painter.setOpacity(0.4);
         painter.drawPixmap(0, 0, grey);
         painter.end();
-        icon.addPixmap(faded, QIcon::Disabled);
+        drawn_.addPixmap(faded, QIcon::Disabled);
     }
-    return icon;
+
+    QString name_;
+    QPalette palette_;
+    QIcon drawn_;  // the sizes drawn so far; other modes derive from them as for any icon
+    QList<int> sizes_;
+};
+
+}  // namespace
+
+QIcon Glyph(const QString& name, const QPalette& palette) {
+    return QIcon(new TGlyphEngine(name, palette));
 }
 
 QPixmap GlyphPixmap(const QString& name, const QPalette& palette, int size, qreal pixelRatio) {

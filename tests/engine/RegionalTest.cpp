@@ -73,6 +73,8 @@ bool Installed(const char* name) {
 TEST(RegionalTest, CLocaleGivesTheDefaults) {
     ExpectDefaults(ReadRegionalSettings("C"));
     ExpectDefaults(ReadRegionalSettings("POSIX"));
+    ExpectDefaults(ReadRegionalSettings("C.UTF-8"));
+    ExpectDefaults(ReadRegionalSettings("C.utf8", TRegionalParts::Separators));
 }
 
 TEST(RegionalTest, UnknownLocaleGivesTheDefaults) {
@@ -102,6 +104,13 @@ TEST(RegionalTest, GermanLocale) {
     EXPECT_EQ(settings.ThousandsChar, ".");
     EXPECT_EQ(settings.ShortMonthNames[0], "Jan");
     EXPECT_EQ(settings.ShortMonthNames[2], "M\xC3\xA4r");  // UTF-8 even from a Latin-1 locale
+
+    // The separators alone leave the month names as they are.
+    const TRegionalSettings separators =
+        ReadRegionalSettings("de_DE.UTF-8", TRegionalParts::Separators);
+    EXPECT_EQ(separators.DecimalChar, ",");
+    EXPECT_EQ(separators.ThousandsChar, ".");
+    EXPECT_EQ(separators.ShortMonthNames, TRegionalSettings().ShortMonthNames);
 }
 
 // LC_ALL rules over the single categories, and each category is read from its own variable.
