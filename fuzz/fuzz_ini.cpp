@@ -1,51 +1,172 @@
-// libFuzzer target: any bytes as a settings file, through the INI reader and LoadConfig on the
-// built catalogue, then SaveConfig. Checks that what is written reads back the same.
+// libFuzzer target: any bytes as a settings file, through the INI reader and LoadConfig, then
+// SaveConfig and a second load. A small registry of the catalogue's kinds of category (plain,
+// Fractions, one that cannot be customized) stands in for the built catalogue, so a run costs
+// microseconds; small reader limits let short inputs reach them. Checks that:
+// - the INI text written reads back the same;
+// - what is written loads into a fresh registry with the same settings, custom data and memory;
+// - a save keeps the sections it found in their order, so none is pushed past the reader's
+//   limits by the program's own;
+// - a line that is valid UTF-8 stays as it was, whatever bytes other lines hold;
+// - a custom factor the program accepts (any finite value but 0, taken from the input), and a
+//   factor of 0 as a file may hold it, come back from the file.
+#include <algorithm>
+#include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
+#include <cstring>
+#include <optional>
 #include <string_view>
+#include <vector>
 
-#include "catalogue/Catalogue.h"
+#include "registry/CustomUnits.h"
+#include "registry/Names.h"
 #include "registry/Registry.h"
 #include "settings/SettingsFile.h"
 
+namespace {
+
+using namespace quantora;
+
+constexpr TIniLimits SmallLimits{4096, 256, 16, 256};
+constexpr const char* FuzzedUnit = "fuzzed factor";
+
+void Require(bool condition) {
+    if (!condition) {
+        std::abort();
+    }
+}
+
+struct TSession {
+    TQXConfig Config;
+    TCategories Categories{Config};
+    TWindowState State;
+
+    TSession() {
+        const auto add = [&](const char* name, std::initializer_list<const char*> units) {
+            const int position = Categories.AddCategory(name);
+            long double factor = 1;
+            for (const char* unit : units) {
+                Categories.Item(position).AddUnit(unit, "", factor *= 3);
+            }
+            return position;
+        };
+        add("Length", {"meter", "foot", "Temp\xC3\xA9rature"});
+        add("Mass", {"gram", "ounce"});
+        Categories.FractionsIndex = add("Fractions", {"1/2", "1/16"});
+        Categories.Item(Categories.FractionsIndex).Locked = true;
+        Categories.Item(add("Coded", {"code"})).Locked = true;
+        InitConfig(Config);
+    }
+
+    void Load(const TIniFile& ini) {
+        State =
+            LoadConfig(ini, Config, Categories, CreateDefaultFonts(), TScreenSize{1024, 768}, ",");
+    }
+};
+
+// The input's lines before its first section header that are valid UTF-8 comments.
+std::vector<std::string_view> Utf8CommentsAtTheTop(std::string_view bytes) {
+    std::vector<std::string_view> comments;
+    while (!bytes.empty()) {
+        const std::size_t end = std::min(bytes.find_first_of("\r\n"), bytes.size());
+        const std::string_view line = bytes.substr(0, end);
+        bytes.remove_prefix(std::min(end + 1, bytes.size()));
+        if (line.find('[') != std::string_view::npos) {
+            break;
+        }
+        if (line.size() > 1 && line.front() == ';' && line.size() <= SmallLimits.LineBytes &&
+            line.find_first_of(std::string_view("\0\x0B\x0C", 3)) == std::string_view::npos &&
+            IsValidUtf8(line) && line.back() != ' ' && line.back() != '\t') {
+            comments.push_back(line);
+        }
+    }
+    return comments;
+}
+
+// Sections of `before` that are still in `after`, in `after`'s order, equal `before`'s order.
+void RequireSameOrder(const std::vector<std::string>& before, const TIniFile& after) {
+    std::vector<std::string> kept;
+    for (const std::string& section : after.Sections()) {
+        for (const std::string& old : before) {
+            if (SameName(old, section)) {
+                kept.push_back(old);
+                break;
+            }
+        }
+    }
+    std::size_t next = 0;
+    for (const std::string& section : kept) {
+        while (next < before.size() && !SameName(before[next], section)) {
+            ++next;
+        }
+        Require(next < before.size());
+        ++next;
+    }
+}
+
+}  // namespace
+
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    using namespace quantora;
     const std::string_view bytes(reinterpret_cast<const char*>(data), size);
 
-    TIniFile ini;
+    TIniFile ini(SmallLimits);
     ini.Parse(bytes);
     const std::string text = ini.Text();
-    TIniFile again;
+    TIniFile again(SmallLimits);
     again.Parse(text);
-    if (again.Text() != text) {
-        std::abort();
+    Require(again.Text() == text);
+    if (!ini.Truncated()) {
+        for (const std::string_view comment : Utf8CommentsAtTheTop(bytes)) {
+            Require(text.find(std::string(comment) + "\n") != std::string::npos);
+        }
     }
+    const std::vector<std::string> sectionsRead = ini.Sections();
 
-    TQXConfig config;
-    TCategories categories(config);
-    BuildCatalogue(categories);
-    InitConfig(config);
-    const TWindowState state =
-        LoadConfig(ini, config, categories, CreateDefaultFonts(), TScreenSize{1024, 768}, ",");
-    SaveConfig(ini, config, categories, state, ",");
+    TSession first;
+    first.Load(ini);
+    // A factor the unit dialog accepts, from the input's first bytes; or 0, as a file holds it.
+    long double factor = 0;
+    std::memcpy(&factor, data, std::min(size, sizeof factor));
+    const std::optional<long double> accepted = CustomFactor(factor, 1);
+    factor = accepted ? *accepted : 0;
+    TUnits& length = first.Categories.Item(first.Categories.FindCategory("Length"));
+    if ((accepted || std::fpclassify(factor) == FP_ZERO) && length.FindUnit(FuzzedUnit) == -1 &&
+        length.Count() < MaxUnitsPerCategory) {
+        const int position = length.AddUnit(FuzzedUnit, "", factor);
+        length.Unit(position).Custom = true;
+    } else {
+        factor = std::nanl("");
+    }
+    SaveConfig(ini, first.Config, first.Categories, first.State, ",");
+    RequireSameOrder(sectionsRead, ini);
 
-    // What was saved loads into a fresh registry with the same custom data and memory.
-    TQXConfig config2;
-    TCategories categories2(config2);
-    BuildCatalogue(categories2);
-    InitConfig(config2);
-    TIniFile saved;
+    // What was saved loads into a fresh registry with the same custom data and memory; when
+    // the input was read completely, every section it had is read again too.
+    TIniFile saved(TIniLimits{});
     saved.Parse(ini.Text());
-    LoadConfig(saved, config2, categories2, CreateDefaultFonts(), TScreenSize{1024, 768}, ",");
-    if (!(config2 == config) || categories2.Count() != categories.Count()) {
-        std::abort();
+    TSession second;
+    second.Load(saved);
+    Require(second.Config == first.Config && second.Categories.Count() == first.Categories.Count());
+    for (int c = 1; c <= first.Categories.Count(); ++c) {
+        const TUnits& a = first.Categories.Item(c);
+        const TUnits& b = second.Categories.Item(c);
+        Require(a.Name == b.Name && a.UnitNames == b.UnitNames && a.Recent == b.Recent);
     }
-    for (int c = 1; c <= categories.Count(); ++c) {
-        const TUnits& a = categories.Item(c);
-        const TUnits& b = categories2.Item(c);
-        if (a.Name != b.Name || a.UnitNames != b.UnitNames || !(a.Recent == b.Recent)) {
-            std::abort();
+    if (!std::isnan(factor)) {
+        const TUnits& reread = second.Categories.Item(second.Categories.FindCategory("Length"));
+        const int position = reread.FindUnit(FuzzedUnit);
+        Require(position != -1);
+        const long double back = reread.Unit(position).Factor;
+        Require(factor == 0 ? back == 0 : std::fabs(back - factor) <= std::fabs(factor) * 1e-14L);
+    }
+    if (!ini.Truncated()) {
+        // As many sections as the input may have, and room for the program's keys.
+        TIniFile limited(
+            TIniLimits{1u << 20, SmallLimits.LineBytes, SmallLimits.Sections, 1u << 16});
+        limited.Parse(ini.Text());
+        for (const std::string& section : sectionsRead) {
+            Require(!saved.SectionExists(section) || limited.SectionExists(section));
         }
     }
     return 0;

@@ -61,6 +61,9 @@ int Run(const std::vector<std::string>& arguments, std::istream& in, std::ostrea
             throw UsageError("no command given");
         }
         TSession session(options);
+        if (session.SettingsWarning) {
+            err << "quantora-cli: " << *session.SettingsWarning << "\n";
+        }
         return Dispatch(session, options, TStreams{in, out, err});
     } catch (const UsageError& error) {
         err << "quantora-cli: " << error.what() << "\n";

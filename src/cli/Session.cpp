@@ -1,6 +1,7 @@
 #include "cli/Session.h"
 
 #include <filesystem>
+#include <optional>
 
 #include "catalogue/Catalogue.h"
 #include "cli/UnitNames.h"
@@ -21,13 +22,17 @@ TNumberFormat RegionalFormat() {
 }
 
 // Reads a settings file as the window's start-up does; its window part is not needed here,
-// except the pressure types. Throws UsageError when the file cannot be read.
+// except the pressure types. Throws UsageError when the file cannot be read (a FIFO or a device
+// is refused too). `warning` tells of a file read only in part.
 TWindowState ReadSettingsFile(const std::string& path, TQXConfig& config, TCategories& categories,
-                              const std::string& decimalChar) {
+                              const std::string& decimalChar, std::optional<std::string>& warning) {
     std::error_code error;
     TIniFile ini;
-    if (!std::filesystem::is_regular_file(path, error) || !ini.Load(path)) {
+    if (!std::filesystem::exists(path, error) || !ini.Load(path)) {
         throw UsageError("cannot read the settings file " + Quoted(path));
+    }
+    if (ini.Truncated()) {
+        warning = IncompleteSettingsText(path);
     }
     return LoadConfig(ini, config, categories, CreateDefaultFonts(), TScreenSize{}, decimalChar);
 }
@@ -58,8 +63,9 @@ TSession::TSession(const TCliOptions& options) {
     // line's own options.
     TWindowState stored;
     if (options.SettingsFile) {
-        stored = ReadSettingsFile(*options.SettingsFile, Config, Categories,
-                                  options.DecimalChar.value_or(format.DecimalChar));
+        stored =
+            ReadSettingsFile(*options.SettingsFile, Config, Categories,
+                             options.DecimalChar.value_or(format.DecimalChar), SettingsWarning);
     }
 
     // The command line has the last word.

@@ -4,6 +4,8 @@
 // category alone, and the units are put in order only for commands that print them.
 #pragma once
 
+#include <optional>
+#include <string>
 #include <string_view>
 
 #include "cli/NameLookup.h"
@@ -27,6 +29,8 @@ class TSession {
     TParser Parser;
     TConvertContext Context{Categories, Parser, {}};
     TNameLookup Names{Categories};
+    // What the user is told about the settings file besides the command's output, if anything.
+    std::optional<std::string> SettingsWarning;
 
     // The category named `name` (a to z folded); throws UsageError when there is none.
     int CategoryNamed(std::string_view name) const;

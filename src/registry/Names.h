@@ -13,6 +13,10 @@ inline constexpr std::size_t MaxNameLength = 50;
 // The first `maxCharacters` UTF-8 characters of `text`; a character is never split.
 std::string CutToCharacters(std::string_view text, std::size_t maxCharacters = MaxNameLength);
 
+// True when `text` is well-formed UTF-8: no stray or missing continuation bytes, no overlong
+// forms, no surrogates, nothing above U+10FFFF.
+bool IsValidUtf8(std::string_view text);
+
 // Number of UTF-8 characters in `text` (a stray byte counts as one character).
 std::size_t CharacterCount(std::string_view text);
 

@@ -1,13 +1,18 @@
 #include "settings/AtomicFile.h"
 
-#include <cstdio>
+#include <algorithm>
+#include <cerrno>
 #include <filesystem>
+#include <random>
 #include <system_error>
 
 #ifdef _WIN32
+#include <fcntl.h>
 #include <io.h>
+#include <sys/stat.h>
 #else
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 #endif
 
@@ -15,16 +20,59 @@ namespace quantora {
 namespace fs = std::filesystem;
 namespace {
 
-// Pushes the file's data through the system's caches to the disk.
-bool SyncToDisk(std::FILE* file) {
-    if (std::fflush(file) != 0) {
-        return false;
-    }
 #ifdef _WIN32
-    return _commit(_fileno(file)) == 0;
+int OpenNew(const fs::path& path, int) {
+    return _wopen(path.c_str(), _O_WRONLY | _O_CREAT | _O_EXCL | _O_BINARY | _O_NOINHERIT,
+                  _S_IREAD | _S_IWRITE);
+}
+int OpenInPlace(const fs::path& path) {
+    return _wopen(path.c_str(), _O_WRONLY | _O_TRUNC | _O_BINARY | _O_NOINHERIT);
+}
+bool SetMode(int, int) {
+    return true;
+}
+long WriteSome(int file, const char* data, std::size_t size) {
+    return _write(file, data, static_cast<unsigned>(std::min<std::size_t>(size, 1u << 30)));
+}
+bool Sync(int file) {
+    return _commit(file) == 0;
+}
+bool Close(int file) {
+    return _close(file) == 0;
+}
 #else
-    return fsync(fileno(file)) == 0;
+int OpenNew(const fs::path& path, int mode) {
+    return open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC,
+                static_cast<mode_t>(mode));
+}
+int OpenInPlace(const fs::path& path) {
+    return open(path.c_str(), O_WRONLY | O_TRUNC | O_NOFOLLOW | O_CLOEXEC);
+}
+bool SetMode(int file, int mode) {
+    return fchmod(file, static_cast<mode_t>(mode)) == 0;
+}
+long WriteSome(int file, const char* data, std::size_t size) {
+    const ssize_t written = write(file, data, size);
+    return written < 0 && errno == EINTR ? 0 : static_cast<long>(written);
+}
+bool Sync(int file) {
+    return fsync(file) == 0;
+}
+bool Close(int file) {
+    return close(file) == 0;
+}
 #endif
+
+// Writes all of `bytes` and pushes them through the system's caches to the disk; closes the file.
+bool WriteAndClose(int file, std::string_view bytes) {
+    bool ok = true;
+    while (ok && !bytes.empty()) {
+        const long written = WriteSome(file, bytes.data(), bytes.size());
+        ok = written >= 0;
+        bytes.remove_prefix(ok ? static_cast<std::size_t>(written) : 0);
+    }
+    ok = ok && Sync(file);
+    return Close(file) && ok;
 }
 
 // Makes the rename itself survive a power failure; a folder that cannot be synced is no error.
@@ -38,48 +86,71 @@ void SyncFolder([[maybe_unused]] const fs::path& folder) {
 #endif
 }
 
-// Creates the temporary file "<target>.tmp". A file left there by an interrupted save is
-// removed first; anything else in the way (a folder) makes the save fail.
-std::FILE* CreateTemporary(const fs::path& target, fs::path& temporary) {
-    temporary = target;
-    temporary += ".tmp";
-    std::error_code error;
-    const fs::file_status status = fs::symlink_status(temporary, error);
-    if (fs::is_regular_file(status) || fs::is_symlink(status)) {
-        fs::remove(temporary, error);
+// The file a chain of links at `path` ends in, whether or not it exists yet. A loop of links, or
+// a link that cannot be read, gives `path` itself (writing there then fails or replaces it).
+fs::path LinkTarget(const fs::path& path) {
+    constexpr int MaxLinks = 40;
+    fs::path target = path;
+    for (int hop = 0; hop < MaxLinks; ++hop) {
+        std::error_code error;
+        if (!fs::is_symlink(fs::symlink_status(target, error))) {
+            return target;
+        }
+        const fs::path next = fs::read_symlink(target, error);
+        if (error) {
+            return path;
+        }
+        target = next.is_absolute() ? next : target.parent_path() / next;
     }
-    // "x": never open a file that is still there, or that someone else created meanwhile.
-    return std::fopen(temporary.string().c_str(), "wbx");
+    return path;
+}
+
+// Creates a new file "<target>.<random>.tmp" that did not exist before, so nothing planted in the
+// folder can be opened instead; -1 when none can be made.
+int CreateTemporary(const fs::path& target, int mode, fs::path& temporary) {
+    constexpr int Attempts = 100;
+    static constexpr char Letters[] = "abcdefghijklmnopqrstuvwxyz0123456789";
+    std::random_device random;
+    std::uniform_int_distribution<std::size_t> letter(0, sizeof Letters - 2);
+    for (int attempt = 0; attempt < Attempts; ++attempt) {
+        std::string suffix = ".";
+        for (int i = 0; i < 12; ++i) {
+            suffix += Letters[letter(random)];
+        }
+        temporary = target;
+        temporary += suffix + ".tmp";
+        const int file = OpenNew(temporary, mode);
+        if (file >= 0 || errno != EEXIST) {
+            return file;
+        }
+    }
+    return -1;
 }
 
 }  // namespace
 
 bool WriteFileAtomically(const std::string& path, std::string_view bytes) {
-    // A settings file that is a link (kept with the user's other configuration files, say)
-    // stays a link: the file it points to is replaced.
-    fs::path target(path);
-    std::error_code linkError;
-    if (fs::is_symlink(fs::symlink_status(target, linkError))) {
-        const fs::path resolved = fs::weakly_canonical(target, linkError);
-        if (!linkError) {
-            target = resolved;
-        }
-    }
+    const fs::path target = LinkTarget(fs::path(path));
+    std::error_code error;
+    const fs::file_status old = fs::status(target, error);
+    const bool replacing = fs::is_regular_file(old);
+    // A new file gets what the user's file creation mask allows; a replaced one keeps its
+    // permissions, from the first byte on.
+    const int mode = replacing ? static_cast<int>(old.permissions() & fs::perms::mask) : 0666;
     fs::path temporary;
-    std::FILE* file = CreateTemporary(target, temporary);
-    if (file == nullptr) {
+    const int file = CreateTemporary(target, mode, temporary);
+    if (file < 0) {
         return false;
     }
-    bool ok = std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size();
-    ok = SyncToDisk(file) && ok;
-    ok = std::fclose(file) == 0 && ok;
-    std::error_code error;
+    bool ok = (!replacing || SetMode(file, mode)) && WriteAndClose(file, bytes);
+    if (ok && replacing && fs::hard_link_count(target, error) > 1 && !error) {
+        // Renaming would split the links; the bytes are known to fit, so they go in place.
+        const int inPlace = OpenInPlace(target);
+        ok = inPlace >= 0 && WriteAndClose(inPlace, bytes);
+        fs::remove(temporary, error);
+        return ok;
+    }
     if (ok) {
-        const fs::file_status old = fs::status(target, error);
-        if (!error && fs::is_regular_file(old)) {
-            fs::permissions(temporary, old.permissions(), error);
-        }
-        error.clear();
         fs::rename(temporary, target, error);
         ok = !error;
     }

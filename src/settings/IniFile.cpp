@@ -1,13 +1,13 @@
 #include "settings/IniFile.h"
 
-#include <filesystem>
-#include <fstream>
 #include <limits>
 #include <optional>
 #include <system_error>
+#include <utility>
 
 #include "registry/Names.h"
 #include "settings/AtomicFile.h"
+#include "settings/RegularFile.h"
 
 namespace quantora {
 namespace {
@@ -117,49 +117,6 @@ std::size_t CutAtLineEnd(std::string_view bytes, std::size_t limit) {
 
 // ---- Encodings ----
 
-bool IsValidUtf8(std::string_view bytes) {
-    std::size_t i = 0;
-    while (i < bytes.size()) {
-        const auto lead = static_cast<unsigned char>(bytes[i]);
-        std::size_t length = 0;
-        std::uint32_t codePoint = 0;
-        if (lead < 0x80) {
-            ++i;
-            continue;
-        }
-        if (lead >= 0xC2 && lead <= 0xDF) {
-            length = 2;
-            codePoint = lead & 0x1Fu;
-        } else if (lead >= 0xE0 && lead <= 0xEF) {
-            length = 3;
-            codePoint = lead & 0x0Fu;
-        } else if (lead >= 0xF0 && lead <= 0xF4) {
-            length = 4;
-            codePoint = lead & 0x07u;
-        } else {
-            return false;
-        }
-        if (i + length > bytes.size()) {
-            return false;
-        }
-        for (std::size_t k = 1; k < length; ++k) {
-            const auto byte = static_cast<unsigned char>(bytes[i + k]);
-            if ((byte & 0xC0) != 0x80) {
-                return false;
-            }
-            codePoint = (codePoint << 6) | (byte & 0x3Fu);
-        }
-        const bool overlong =
-            (length == 3 && codePoint < 0x800) || (length == 4 && codePoint < 0x10000);
-        const bool surrogate = codePoint >= 0xD800 && codePoint <= 0xDFFF;
-        if (overlong || surrogate || codePoint > 0x10FFFF) {
-            return false;
-        }
-        i += length;
-    }
-    return true;
-}
-
 std::string Windows1252ToUtf8(std::string_view bytes) {
     // 0x80 to 0x9F; the unassigned bytes map to the C1 controls of the same number.
     static constexpr char16_t HighControls[32] = {
@@ -198,23 +155,15 @@ bool IsStorableKeyName(std::string_view name) {
 
 bool TIniFile::Load(const std::string& path) {
     Parse({});
-    std::error_code error;
-    if (!std::filesystem::exists(path, error)) {
-        return !error;
-    }
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        return false;
-    }
-    // Read one byte past the limit, so that a larger file is known to be cut.
+    // One byte past the limit, so that a larger file is known to be cut.
     std::string bytes;
-    std::vector<char> chunk(64u << 10);
-    while (in && bytes.size() <= limits_.FileBytes) {
-        in.read(chunk.data(), static_cast<std::streamsize>(chunk.size()));
-        bytes.append(chunk.data(), static_cast<std::size_t>(in.gcount()));
-    }
-    if (in.bad()) {
-        return false;
+    switch (ReadRegularFile(path, limits_.FileBytes + 1, bytes)) {
+        case TFileRead::Missing:
+            return true;
+        case TFileRead::Failed:
+            return false;
+        case TFileRead::Read:
+            break;
     }
     Parse(bytes);
     return true;
@@ -232,23 +181,25 @@ void TIniFile::Parse(std::string_view bytes) {
     if (bytes.substr(0, 3) == "\xEF\xBB\xBF") {
         bytes.remove_prefix(3);
     }
-    std::string converted;
-    if (!IsValidUtf8(bytes)) {
-        converted = Windows1252ToUtf8(bytes);
-        bytes = converted;
-    }
-
     std::size_t current = 0;
     std::size_t lineCount = 0;
     std::size_t start = 0;
+    std::string converted;
     while (start < bytes.size()) {
         std::size_t end = bytes.find_first_of("\r\n", start);
         if (end == std::string_view::npos) {
             end = bytes.size();
         }
-        const std::string_view raw = bytes.substr(start, end - start);
+        std::string_view raw = bytes.substr(start, end - start);
         start = end +
                 ((end + 1 < bytes.size() && bytes[end] == '\r' && bytes[end + 1] == '\n') ? 2 : 1);
+        // Decided per line, so one stray byte (a comment edited elsewhere) leaves the rest of a
+        // UTF-8 file as it is.
+        if (raw.size() <= limits_.LineBytes && !IsValidUtf8(raw)) {
+            converted = Windows1252ToUtf8(raw);
+            raw = converted;
+        }
+        // Measured as it would be written again, so a line that is read is read back.
         if (raw.size() > limits_.LineBytes) {
             truncated_ = true;
             continue;
@@ -326,24 +277,29 @@ bool TIniFile::Save(const std::string& path) const {
 
 const TIniFile::Section* TIniFile::FindSection(std::string_view name) const {
     const auto found = sectionIndex_.find(AsciiUpper(name));
-    return found == sectionIndex_.end() ? nullptr : &sections_[found->second];
+    if (found == sectionIndex_.end() || sections_[found->second].erased) {
+        return nullptr;
+    }
+    return &sections_[found->second];
 }
 
 TIniFile::Section* TIniFile::FindSection(std::string_view name) {
-    const auto found = sectionIndex_.find(AsciiUpper(name));
-    return found == sectionIndex_.end() ? nullptr : &sections_[found->second];
+    return const_cast<Section*>(std::as_const(*this).FindSection(name));
 }
 
 TIniFile::Section& TIniFile::SectionForWriting(std::string_view name) {
-    if (Section* section = FindSection(name)) {
-        return *section;
-    }
     if (sections_.empty()) {
         sections_.emplace_back();
     }
-    sectionIndex_.emplace(AsciiUpper(name), sections_.size());
-    sections_.push_back(Section{std::string(name), {}, {}, false});
-    return sections_.back();
+    const auto [found, added] = sectionIndex_.try_emplace(AsciiUpper(name), sections_.size());
+    if (added) {
+        sections_.push_back(Section{std::string(name), {}, {}, false});
+    }
+    // An erased section written again comes back where it was, so rewriting the program's own
+    // sections never moves them behind the user's.
+    Section& section = sections_[found->second];
+    section.erased = false;
+    return section;
 }
 
 const TIniFile::Line* TIniFile::FindLine(std::string_view section, std::string_view key) const {
@@ -351,16 +307,32 @@ const TIniFile::Line* TIniFile::FindLine(std::string_view section, std::string_v
     if (found == nullptr) {
         return nullptr;
     }
-    const auto line = found->keyIndex.find(AsciiUpper(key));
-    return line == found->keyIndex.end() ? nullptr : &found->lines[line->second];
+    const std::size_t line = found->Find(key);
+    return line == TKeyIndex::NotFound ? nullptr : &found->lines[line];
+}
+
+std::size_t TIniFile::Section::Find(std::string_view key) const {
+    return keyIndex.Find(key, [this](std::size_t i) -> std::string_view { return lines[i].key; });
+}
+
+void TIniFile::Section::Reindex() {
+    keyIndex.Clear();
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        if (!lines[i].key.empty()) {
+            keyIndex.Add(i, [this](std::size_t k) -> std::string_view { return lines[k].key; });
+        }
+    }
 }
 
 void TIniFile::AddLine(Section& section, Line line) {
-    if (!line.key.empty()) {
-        // The first of two equal keys is the one that counts.
-        section.keyIndex.emplace(AsciiUpper(line.key), section.lines.size());
-    }
+    const bool keyed = !line.key.empty();
     section.lines.push_back(std::move(line));
+    if (keyed) {
+        // The first of two equal keys is the one that counts.
+        section.keyIndex.Add(
+            section.lines.size() - 1,
+            [&section](std::size_t i) -> std::string_view { return section.lines[i].key; });
+    }
 }
 
 bool TIniFile::SectionExists(std::string_view section) const {
@@ -441,9 +413,9 @@ bool TIniFile::WriteString(std::string_view section, std::string_view key, std::
     }
     std::string oneLine = StoredForm(value);
     Section& target = SectionForWriting(section);
-    const auto found = target.keyIndex.find(AsciiUpper(key));
-    if (found != target.keyIndex.end()) {
-        target.lines[found->second].value = std::move(oneLine);
+    const std::size_t found = target.Find(key);
+    if (found != TKeyIndex::NotFound) {
+        target.lines[found].value = std::move(oneLine);
     } else {
         AddLine(target, Line{std::string(key), std::move(oneLine)});
     }
@@ -463,16 +435,14 @@ bool TIniFile::WriteColor(std::string_view section, std::string_view key, std::i
 }
 
 void TIniFile::EraseSection(std::string_view section) {
-    const auto found = sectionIndex_.find(AsciiUpper(section));
-    if (found == sectionIndex_.end()) {
+    Section* erased = FindSection(section);
+    if (erased == nullptr) {
         return;
     }
-    // The slot stays, so the positions of the other sections stay valid.
-    Section& erased = sections_[found->second];
-    erased.erased = true;
-    erased.lines = {};
-    erased.keyIndex = {};
-    sectionIndex_.erase(found);
+    // The slot and its name stay, so the section returns to its place when it is written again.
+    erased->erased = true;
+    erased->lines = {};
+    erased->keyIndex.Clear();
 }
 
 void TIniFile::DeleteKey(std::string_view section, std::string_view key) {
@@ -480,16 +450,9 @@ void TIniFile::DeleteKey(std::string_view section, std::string_view key) {
     if (found == nullptr) {
         return;
     }
-    const std::string folded = AsciiUpper(key);
-    std::erase_if(found->lines, [&](const Line& line) {
-        return !line.key.empty() && AsciiUpper(line.key) == folded;
-    });
-    found->keyIndex.clear();
-    for (std::size_t i = 0; i < found->lines.size(); ++i) {
-        if (!found->lines[i].key.empty()) {
-            found->keyIndex.emplace(AsciiUpper(found->lines[i].key), i);
-        }
-    }
+    std::erase_if(found->lines,
+                  [&](const Line& line) { return !line.key.empty() && SameName(line.key, key); });
+    found->Reindex();
 }
 
 }  // namespace quantora

@@ -5,12 +5,14 @@
 // trimmed of blanks around them; a value is the rest of its line, nothing is unquoted. Lines the
 // format does not understand (comments, garbage) are kept and written back where they were.
 // Writing a key keeps every other section and key in its place; a new key goes to the end of its
-// section, a new section to the end of the file.
+// section, a new section to the end of the file; a section erased and written again returns to
+// its place.
 //
-// Reading: UTF-8 (a byte-order mark is skipped); a file that is not valid UTF-8 is read as
-// Windows-1252. CR LF, LF and lone CR all end a line. A hostile file is read only as far as the
-// limits below allow; reading never takes more than time and memory in proportion to the file.
-// Writing: UTF-8, atomically (a temporary file beside the target, flushed, then renamed).
+// Reading: UTF-8 (a byte-order mark is skipped); a line that is not valid UTF-8 is read as
+// Windows-1252, so one stray byte changes nothing else. CR LF, LF and lone CR all end a line. A
+// hostile file is read only as far as the limits below allow; reading never takes more than time
+// and memory in proportion to the file. Writing: UTF-8, atomically (a temporary file beside the
+// target, flushed, then renamed).
 #pragma once
 
 #include <cstddef>
@@ -20,15 +22,19 @@
 #include <unordered_map>
 #include <vector>
 
+#include "settings/KeyIndex.h"
+
 namespace quantora {
 
-// What is read of one file at most; the rest of a larger file is ignored. The largest file the
-// program writes (128 categories of 256 custom units) stays well below these.
+// What is read of one file at most; the rest of a larger file is ignored (and the file is then
+// never written). The largest file the program writes (128 categories of 256 custom units, about
+// 100 000 lines) stays well below these, and a file at the limits is read in a fraction of a
+// second.
 struct TIniLimits {
     std::size_t FileBytes = 32u << 20;
     std::size_t LineBytes = 64u << 10;  // longer lines are dropped
     std::size_t Sections = 1u << 16;
-    std::size_t Lines = 1u << 20;
+    std::size_t Lines = 1u << 18;
 };
 
 // A value as the file holds it: line breaks and other control characters become blanks, and
@@ -41,11 +47,12 @@ class TIniFile {
     explicit TIniFile(TIniLimits limits) : limits_(limits) {}
 
     // Reads `path`. A missing file gives an empty INI and true; a file that exists but cannot be
-    // read gives an empty INI and false.
+    // read, or is no regular file (a FIFO, a device), gives an empty INI and false.
     bool Load(const std::string& path);
     // Reads the bytes of a file.
     void Parse(std::string_view bytes);
-    // True when the last Load or Parse stopped at one of the limits above.
+    // True when the last Load or Parse stopped at one of the limits above: saving the INI would
+    // lose what was not read.
     bool Truncated() const { return truncated_; }
 
     // The whole file as UTF-8 text.
@@ -95,8 +102,13 @@ class TIniFile {
     struct Section {
         std::string name;
         std::vector<Line> lines;
-        std::unordered_map<std::string, std::size_t> keyIndex;  // folded key -> first line
+        TKeyIndex keyIndex;
         bool erased = false;
+
+        // The position of the first line with `key`, or TKeyIndex::NotFound.
+        std::size_t Find(std::string_view key) const;
+        // Indexes every line again (after lines were removed).
+        void Reindex();
     };
 
     const Section* FindSection(std::string_view name) const;
@@ -120,7 +132,5 @@ bool IsStorableKeyName(std::string_view name);
 
 // Windows-1252 bytes as UTF-8 (the five unassigned bytes become the C1 controls U+0081 etc.).
 std::string Windows1252ToUtf8(std::string_view bytes);
-// True when `bytes` is well-formed UTF-8 (no overlong forms, no surrogates).
-bool IsValidUtf8(std::string_view bytes);
 
 }  // namespace quantora

@@ -135,10 +135,10 @@ void LoadCustomUnits(const TIniFile& ini, TUnits& category, const std::string& f
         if (name.empty() || data.empty() || CheckStorableName(name, false)) {
             continue;
         }
-        // A factor that is not a number fails every retry the same way; a zero factor would
-        // divide by zero in every conversion.
+        // A factor that is not a number fails every retry the same way. A factor of 0 is kept,
+        // so the next save does not erase the unit; its conversions show the converters' error.
         const std::optional<long double> factor = ParseFactor(data, decimalChar);
-        if (!factor || *factor == 0) {
+        if (!factor) {
             continue;
         }
         AddWithRetries(name, false, [&](const std::string& candidate) {
@@ -390,9 +390,10 @@ void SaveConfig(TIniFile& ini, const TQXConfig& config, const TCategories& categ
 
 bool SaveConfig(const std::string& path, const TQXConfig& config, const TCategories& categories,
                 const TWindowState& state, const std::string& decimalChar) {
-    // A file that exists but cannot be read is not replaced: what else it holds would be lost.
+    // A file that exists but cannot be read, or was not read to its end, is not replaced: what
+    // else it holds would be lost.
     TIniFile ini;
-    if (!ini.Load(path)) {
+    if (!ini.Load(path) || ini.Truncated()) {
         return false;
     }
     SaveConfig(ini, config, categories, state, decimalChar);
@@ -402,6 +403,18 @@ bool SaveConfig(const std::string& path, const TQXConfig& config, const TCategor
         std::filesystem::create_directories(folder, error);
     }
     return ini.Save(path);
+}
+
+std::string UnreadSettingsText(const std::string& path) {
+    return "The settings file " + Quoted(path) +
+           " cannot be read. Quantora starts with its default settings and leaves the file as it "
+           "is.";
+}
+
+std::string IncompleteSettingsText(const std::string& path) {
+    return "The settings file " + Quoted(path) +
+           " is larger than Quantora reads. Quantora uses the part it has read and leaves the "
+           "file as it is, so nothing in it is lost.";
 }
 
 }  // namespace quantora

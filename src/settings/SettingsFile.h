@@ -19,7 +19,9 @@
 //      toolbar from state.Toolbar.
 // At exit the window fills a TWindowState with its bounds (also when maximized), maximized
 // state, fonts, pressure selectors and toolbar, and calls SaveConfig(location.WritePath, ...);
-// a false result needs no message (the previous file is then intact).
+// a false result needs no message (the previous file is then intact). A file that could not be
+// read, or not to its end, was reported once at start-up (UnreadSettingsText,
+// IncompleteSettingsText) and is not written.
 #pragma once
 
 #include <optional>
@@ -53,8 +55,10 @@ struct TSettingsLocation {
 // Name of the standard settings file, read when the program's own file does not exist.
 inline constexpr const char* FallbackIniName = "ZENTRIX.INI";
 
-// Beside the program as "<program base name>.ini" when the program's folder is writable, else
-// in $XDG_CONFIG_HOME/Quantora/ (default ~/.config/Quantora/; %APPDATA%\Quantora on Windows).
+// Beside the program as "<program base name>.ini" when the program's folder belongs to the user,
+// may be written by the user and by no other account, and the settings files found there (or
+// links in their place) belong to the user too; else in $XDG_CONFIG_HOME/Quantora/ (default
+// ~/.config/Quantora/; %APPDATA%\Quantora on Windows).
 // In either folder the program's own file is read when it exists, else "ZENTRIX.INI" when that
 // exists, else nothing (ReadPath is then the program's own file, which does not exist).
 TSettingsLocation SettingsFileLocation(const std::string& programPath,
@@ -153,8 +157,14 @@ void SaveConfig(TIniFile& ini, const TQXConfig& config, const TCategories& categ
 
 // Opens the file at `path` (keeping what else it holds), writes everything and saves it
 // atomically, creating its folder when missing. False on any failure; the old file is then
-// left as it was.
+// left as it was. A file that cannot be read, or is larger than the reader's limits, is never
+// written: its unread part would be lost.
 bool SaveConfig(const std::string& path, const TQXConfig& config, const TCategories& categories,
                 const TWindowState& state, const std::string& decimalChar);
+
+// What the user is told, once, about a settings file that exists but cannot be read, and about
+// one that was not read to its end (neither is ever written).
+std::string UnreadSettingsText(const std::string& path);
+std::string IncompleteSettingsText(const std::string& path);
 
 }  // namespace quantora

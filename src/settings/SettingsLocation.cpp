@@ -6,6 +6,7 @@
 #include "settings/SettingsFile.h"
 
 #ifndef _WIN32
+#include <sys/stat.h>
 #include <unistd.h>
 #endif
 
@@ -18,13 +19,13 @@ std::string EnvironmentValue(const char* name) {
     return value == nullptr ? std::string() : std::string(value);
 }
 
+#ifdef _WIN32
+// Access rights on Windows are only known by trying.
 bool IsWritableFolder(const fs::path& folder) {
     std::error_code error;
     if (!fs::is_directory(folder, error)) {
         return false;
     }
-#ifdef _WIN32
-    // Access rights on Windows are only known by trying.
     const fs::path probe = folder / ".quantora-write-test";
     {
         std::ofstream out(probe, std::ios::binary);
@@ -34,10 +35,27 @@ bool IsWritableFolder(const fs::path& folder) {
     }
     fs::remove(probe, error);
     return true;
-#else
-    return access(folder.c_str(), W_OK) == 0;
-#endif
 }
+
+bool IsOwnFile(const fs::path&) {
+    return true;
+}
+#else
+// A folder of this user that no other account can write to: in any other, someone else could
+// plant the settings file, a link in its place, or its temporary file.
+bool IsWritableFolder(const fs::path& folder) {
+    struct stat status {};
+    return stat(folder.c_str(), &status) == 0 && S_ISDIR(status.st_mode) &&
+           status.st_uid == geteuid() && (status.st_mode & (S_IWGRP | S_IWOTH)) == 0 &&
+           access(folder.c_str(), W_OK) == 0;
+}
+
+// Nothing at `path`, or a file (or link) that belongs to this user.
+bool IsOwnFile(const fs::path& path) {
+    struct stat status {};
+    return lstat(path.c_str(), &status) != 0 || status.st_uid == geteuid();
+}
+#endif
 
 fs::path UserConfigFolder(const TSettingsEnvironment& environment) {
 #ifdef _WIN32
@@ -73,7 +91,8 @@ TSettingsLocation SettingsFileLocation(const std::string& programPath,
         baseName = "quantora";
     }
     fs::path folder = program.parent_path();
-    if (!IsWritableFolder(folder)) {
+    if (!IsWritableFolder(folder) || !IsOwnFile(folder / (baseName + ".ini")) ||
+        !IsOwnFile(folder / FallbackIniName)) {
         const fs::path userFolder = UserConfigFolder(environment);
         if (!userFolder.empty()) {
             folder = userFolder;

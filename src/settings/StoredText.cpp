@@ -1,7 +1,10 @@
 // The rules for text that goes into the settings file: storable names and stored factors.
 #include <array>
 #include <charconv>
+#include <clocale>
 #include <cmath>
+#include <cstdlib>
+#include <limits>
 
 #include "registry/Names.h"
 #include "settings/SettingsFile.h"
@@ -22,6 +25,23 @@ std::size_t TakeDigits(std::string_view text, std::size_t& position, std::string
         out += text[position++];
     }
     return position - start;
+}
+
+// A number std::from_chars refuses as out of range: one below the normal range of an extended
+// value (a factor of 1E-4940, which the program accepts and writes) reads as the nearest value,
+// down to 0; one too large for an extended value is no number.
+std::optional<long double> TooSmallForFromChars(const std::string& plain) {
+#ifdef _WIN32
+    static const _locale_t classic = _create_locale(LC_NUMERIC, "C");
+    const long double value = _strtold_l(plain.c_str(), nullptr, classic);
+#else
+    static const locale_t classic = newlocale(LC_NUMERIC_MASK, "C", nullptr);
+    const long double value = strtold_l(plain.c_str(), nullptr, classic);
+#endif
+    if (!(std::fabs(value) < std::numeric_limits<long double>::min())) {
+        return std::nullopt;
+    }
+    return value;
 }
 
 }  // namespace
@@ -103,6 +123,9 @@ std::optional<long double> ParseFactor(std::string_view text, std::string_view d
     }
     long double value = 0;
     const auto [end, error] = std::from_chars(plain.data(), plain.data() + plain.size(), value);
+    if (error == std::errc::result_out_of_range) {
+        return TooSmallForFromChars(plain);
+    }
     if (error != std::errc{} || end != plain.data() + plain.size() || !std::isfinite(value)) {
         return std::nullopt;
     }

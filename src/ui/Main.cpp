@@ -7,6 +7,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QSessionManager>
 #include <QTabBar>
 #include <QToolButton>
 #include <QTreeWidget>
@@ -86,7 +87,26 @@ Tfrm_Main::Tfrm_Main(const TSettingsFiles& files, QWidget* parent)
     LoadSettings();
     BuildCategoryMenu();
     UpdateEditCommands();
+    SaveAtTheEnd();
     txt_In->setFocus();
+}
+
+void Tfrm_Main::SaveAtTheEnd() {
+    // The application ending saves once; the window going away saves only when it did not.
+    connect(qApp, &QCoreApplication::aboutToQuit, this, [this] {
+        if (settingsLoaded_) {
+            SaveSettings();
+            settingsLoaded_ = false;
+        }
+    });
+#ifndef QT_NO_SESSIONMANAGER
+    // The desktop session is ending: the display may be gone before the window can close.
+    connect(qApp, &QGuiApplication::commitDataRequest, this, [this] {
+        if (settingsLoaded_) {
+            SaveSettings();
+        }
+    });
+#endif
 }
 
 Tfrm_Main::~Tfrm_Main() {

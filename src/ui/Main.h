@@ -108,7 +108,9 @@ class Tfrm_Main : public QMainWindow, public TMainWindowHost, private TCategoryT
     void CreateToolbar();
     void RefreshGlyphs();
     void LoadSettings();
+    void TellWhatWasNotRead(const TIniFile& ini, bool read);
     void SaveSettings();
+    void SaveAtTheEnd();
     // Moves and sizes the window to `stored`, fitted onto a screen.
     void PlaceOnScreen(const TBounds& stored);
     void RestoreToolbar(const TToolbarState& toolbar);

@@ -20,6 +20,7 @@
 #include "settings/WindowPlacement.h"
 #include "ui/DialogSupport.h"
 #include "ui/Main.h"
+#include "ui/MessageBoxes.h"
 #include "ui/QtBridge.h"
 
 namespace quantora {
@@ -46,7 +47,7 @@ bool CanPlaceWindows() {
 
 void Tfrm_Main::LoadSettings() {
     TIniFile ini;
-    ini.Load(ToStdString(settingsFiles_.Read));
+    const bool read = ini.Load(ToStdString(settingsFiles_.Read));
     const QRect area = screen() != nullptr ? screen()->geometry() : QRect(0, 0, 800, 600);
     const TWindowState state =
         LoadConfig(ini, config_, categories_, defaultFonts_,
@@ -66,6 +67,17 @@ void Tfrm_Main::LoadSettings() {
     SelectCategory(state.ActiveCategory);
     RestoreToolbar(state.Toolbar);
     settingsLoaded_ = true;
+    TellWhatWasNotRead(ini, read);
+}
+
+void Tfrm_Main::TellWhatWasNotRead(const TIniFile& ini, bool read) {
+    // Said once, here; the save at the end then leaves such a file alone without a word.
+    const std::string path = ToStdString(settingsFiles_.Read);
+    if (!read) {
+        ShowError(this, ToQString(UnreadSettingsText(path)));
+    } else if (ini.Truncated()) {
+        ShowInformation(this, ToQString(IncompleteSettingsText(path)));
+    }
 }
 
 void Tfrm_Main::PlaceOnScreen(const TBounds& stored) {

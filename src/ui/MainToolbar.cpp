@@ -1,6 +1,7 @@
 // The toolbar's place across a restart: docked at an edge and row, or floating where it floated
 // (with a caption and a close button there).
 #include <QByteArray>
+#include <QDataStream>
 #include <QEvent>
 #include <QGuiApplication>
 #include <QScreen>
@@ -17,6 +18,51 @@ namespace {
 // The window's own record of the toolbar's place carries this version; a record of another one
 // is left aside for the plain keys.
 constexpr int ToolbarRecordVersion = 1;
+
+// True when `record` has exactly the shape of what this window writes: no dock widgets, one line
+// holding the one toolbar named `toolbar`, and nothing after it. Qt trusts the counts in such a
+// record, so a damaged count would keep it busy for minutes; a record of any other shape (also
+// one of a Qt that writes them differently) is left aside for the plain keys.
+bool IsToolbarRecord(const QByteArray& record, const QString& toolbar) {
+    constexpr int MaxRecordBytes = 1024;
+    constexpr int RecordMarker = 0xff;
+    constexpr quint8 DockWidgetsMarker = 0xfd;
+    constexpr quint8 ToolbarsMarker = 0xfc;
+    constexpr qint32 Sides = 4;
+    constexpr qint32 Corners = 4;
+    if (record.size() > MaxRecordBytes) {
+        return false;
+    }
+    QDataStream in(record);
+    in.setVersion(QDataStream::Qt_5_0);
+    qint32 marker = 0;
+    qint32 version = 0;
+    quint8 docks = 0;
+    qint32 dockAreas = -1;
+    QSize central;
+    in >> marker >> version >> docks >> dockAreas >> central;
+    for (qint32 corner = 0, area = 0; corner < Corners; ++corner) {
+        in >> area;
+    }
+    quint8 toolbars = 0;
+    qint32 lines = 0;
+    qint32 side = -1;
+    qint32 items = 0;
+    QString name;
+    in >> toolbars >> lines >> side >> items;
+    if (in.status() != QDataStream::Ok || marker != RecordMarker ||
+        version != ToolbarRecordVersion || docks != DockWidgetsMarker || dockAreas != 0 ||
+        toolbars != ToolbarsMarker || lines != 1 || side < 0 || side >= Sides || items != 1) {
+        return false;
+    }
+    quint8 shown = 0;
+    qint32 position = 0;
+    qint32 size = 0;
+    quint32 place = 0;
+    quint32 extent = 0;
+    in >> name >> shown >> position >> size >> place >> extent;
+    return in.status() == QDataStream::Ok && in.atEnd() && name == toolbar;
+}
 
 }  // namespace
 
@@ -36,7 +82,7 @@ bool Tfrm_Main::RestoreToolbarRecord(const TToolbarState& toolbar) {
     }
     const QByteArray::FromBase64Result record = QByteArray::fromBase64Encoding(
         QByteArray::fromStdString(toolbar.State), QByteArray::AbortOnBase64DecodingErrors);
-    if (!record) {
+    if (!record || !IsToolbarRecord(record.decoded, tb_Toolbar->objectName())) {
         return false;
     }
     const QByteArray built = saveState(ToolbarRecordVersion);

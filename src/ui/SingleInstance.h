@@ -1,5 +1,8 @@
-// One running copy per user: the first copy listens on a local socket; a later start asks it to
-// come to the front and ends before it creates a window or a settings object.
+// One running copy per user and desktop session. The first copy takes a lock and listens on a
+// local socket in the user's private runtime folder; a later start finds the lock taken, asks the
+// running copy to come to the front and ends before it creates a window or a settings object.
+// The lock decides, so of two copies started at the same moment exactly one runs, and a socket
+// is only ever removed by the copy holding the lock (it was left by one that crashed).
 #pragma once
 
 #include <QObject>
@@ -8,6 +11,7 @@
 #include <memory>
 
 class QLocalServer;
+class QLockFile;
 
 namespace quantora {
 
@@ -15,20 +19,41 @@ class TSingleInstance : public QObject {
     Q_OBJECT
 
   public:
-    // `key` names the socket; the default is per user.
-    explicit TSingleInstance(QString key = DefaultKey());
+    enum class TClaim {
+        First,      // this copy runs and listens
+        Woken,      // another copy runs and was asked to come to the front: end now
+        NoAnswer,   // another copy holds the lock but does not answer: end now
+        Unguarded,  // no private folder or no socket: this copy runs without the guard
+    };
+
+    // `key` names the socket and its lock in `folder`.
+    TSingleInstance(QString folder, QString key);
     ~TSingleInstance() override;
 
+    // $XDG_RUNTIME_DIR when it is a folder of this user that nobody else may enter, else a
+    // folder of that kind made in the temporary folder ("quantora-<user id>"); empty when
+    // neither can be had.
+    static QString PrivateFolder();
+    // QUANTORA_INSTANCE_KEY when set (tests keep their copies apart with it), else a name made
+    // of the user id and the display and session this copy runs in.
     static QString DefaultKey();
 
-    // True when another copy answered; it has been asked to come to the front.
-    bool SignalRunningCopy();
-    // Starts listening; `wake` runs whenever a later copy starts. False when listening failed
-    // (the program then runs without the guard).
-    bool Listen(std::function<void()> wake);
+    // Decides, first thing, whether this copy runs. Waits a moment when the lock is taken by a
+    // copy that is starting at the same time.
+    TClaim Claim();
+    // `wake` runs whenever a later copy starts.
+    void OnWake(std::function<void()> wake);
+    // The socket's path.
+    QString SocketPath() const;
 
   private:
+    bool Listen();
+    bool WakeRunningCopy();
+
+    QString folder_;
     QString key_;
+    int lock_ = -1;                        // held with flock where the system has it
+    std::unique_ptr<QLockFile> lockFile_;  // elsewhere
     std::unique_ptr<QLocalServer> server_;
     std::function<void()> wake_;
 };

@@ -2,6 +2,7 @@
 #include <QDateTime>
 #include <cstdio>
 
+#include "ui/ExitSignals.h"
 #include "ui/Main.h"
 #include "ui/SettingsPath.h"
 #include "ui/SingleInstance.h"
@@ -12,17 +13,35 @@ int main(int argc, char** argv) {
     QApplication::setApplicationDisplayName("Quantora");
     QGuiApplication::setDesktopFileName("org.quantora.Quantora");
 
-    const QString instanceKey = qEnvironmentVariableIsSet("QUANTORA_INSTANCE_KEY")
-                                    ? qEnvironmentVariable("QUANTORA_INSTANCE_KEY")
-                                    : quantora::TSingleInstance::DefaultKey();
-    quantora::TSingleInstance instance(instanceKey);
-    if (instance.SignalRunningCopy()) {
-        // The running copy comes to the front; this one ends before it has a window or settings.
-        return 0;
+    // A signal to end closes the window as the user would, so the settings are saved once.
+    bool ending = false;
+    const quantora::TExitSignals exitSignals([&ending] {
+        ending = true;
+        QApplication::closeAllWindows();
+        QCoreApplication::quit();
+    });
+
+    quantora::TSingleInstance instance(quantora::TSingleInstance::PrivateFolder(),
+                                       quantora::TSingleInstance::DefaultKey());
+    switch (instance.Claim()) {
+        case quantora::TSingleInstance::TClaim::Woken:
+            // The running copy comes to the front; this one ends before it has a window or
+            // settings.
+            return 0;
+        case quantora::TSingleInstance::TClaim::NoAnswer:
+            std::fprintf(stderr, "Quantora is already running, but it does not answer.\n");
+            return 1;
+        case quantora::TSingleInstance::TClaim::Unguarded:
+            std::fprintf(stderr,
+                         "Quantora runs without its check for a running copy: it has no "
+                         "private folder for its socket, or cannot listen there.\n");
+            break;
+        case quantora::TSingleInstance::TClaim::First:
+            break;
     }
 
     quantora::Tfrm_Main window(quantora::SettingsFiles());
-    instance.Listen([&window] { window.BringToFront(); });
+    instance.OnWake([&window] { window.BringToFront(); });
     quantora::HonourStartupShowState(window);
     if (qEnvironmentVariableIsSet("QUANTORA_QUIT_AFTER_SHOW")) {
         // For the start-up measurement: tell when the first window is on the screen (wall clock,
@@ -37,5 +56,7 @@ int main(int argc, char** argv) {
             },
             Qt::QueuedConnection);
     }
-    return QApplication::exec();
+    // A signal that came while a message of the start-up was shown has closed the window
+    // before the application's own loop ran; the window saves as it goes.
+    return ending ? 0 : QApplication::exec();
 }

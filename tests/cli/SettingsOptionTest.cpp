@@ -1,6 +1,8 @@
 // `quantora-cli --settings FILE`: a settings file's preferences, custom data and category order.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <filesystem>
 #include <fstream>
 
@@ -89,6 +91,44 @@ TEST_F(SettingsOptionFiles, AFileThatCannotBeReadIsAUsageError) {
     const TCliRun run = RunQuantoraCli({"categories", "--settings="});
     EXPECT_EQ(run.Status, 2);
     EXPECT_NE(run.Err.find("--settings needs a file"), std::string::npos) << run.Err;
+}
+
+TEST_F(SettingsOptionFiles, AFifoIsRefusedWithoutWaitingOnIt) {
+    const fs::path fifo = folder_ / "fifo.ini";
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+    for (const std::string& file : {fifo.string(), std::string("/dev/zero")}) {
+        const TCliRun run = RunQuantoraCli({"--settings", file, "categories"});
+        EXPECT_EQ(run.Status, 2) << file;
+        EXPECT_NE(run.Err.find("cannot read the settings file"), std::string::npos) << run.Err;
+    }
+}
+
+TEST_F(SettingsOptionFiles, AFileLargerThanTheReaderTakesIsUsedAndSaidOnce) {
+    const fs::path file = folder_ / "large.ini";
+    std::ofstream(file, std::ios::binary)
+        << "[Quantora]\nIniVersion=2\n[Length]\nCustomCount=1\nCustom001Name=pace\n"
+           "Custom001Data=1.3\n[Notes]\nK="
+        << std::string(100000, 'x') << "\n";
+    const std::string before = Contents(file);
+    const TCliRun run = RunQuantoraCli({"--settings", file.string(), "units", "Length"});
+    EXPECT_EQ(run.Status, 0);
+    EXPECT_NE(run.Out.find("pace\n"), std::string::npos);
+    const std::string said = "quantora-cli: The settings file \"" + file.string() +
+                             "\" is larger than Quantora reads. Quantora uses the part it has "
+                             "read and leaves the file as it is, so nothing in it is lost.\n";
+    EXPECT_EQ(run.Err, said);
+    EXPECT_EQ(Contents(file), before);
+}
+
+TEST_F(SettingsOptionFiles, AStoredFactorOfZeroGivesTheConvertersErrorText) {
+    const fs::path file = folder_ / "zero.ini";
+    std::ofstream(file, std::ios::binary)
+        << "[Quantora]\nIniVersion=2\n[Length]\nCustomCount=1\nCustom001Name=void\n"
+           "Custom001Data=0\n";
+    const TCliRun run =
+        RunQuantoraCli({"--settings", file.string(), "convert", "Length", "void", "meter", "1"});
+    EXPECT_EQ(run.Status, 1) << run.Out << run.Err;
+    EXPECT_EQ(run.Out, "result too large\n");
 }
 
 TEST_F(SettingsOptionFiles, ADamagedFileIsReadAsFarAsItMakesSense) {

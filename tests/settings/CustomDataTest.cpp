@@ -4,8 +4,10 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <limits>
 
 #include "SettingsSession.h"
+#include "registry/CustomUnits.h"
 #include "registry/Names.h"
 
 namespace quantora {
@@ -256,6 +258,33 @@ TEST(CustomData, ASaveDropsWhatWasRemovedDuringTheRun) {
     EXPECT_EQ(ini.ReadString("Gone Category", "Value", ""), "kept");
 }
 
+TEST(CustomData, WhatIsAcceptedReadsBackAndAStoredZeroIsKept) {
+    // A factor below the normal range of an extended value, one at its smallest, and a stored 0.
+    const long double tiny = std::numeric_limits<long double>::denorm_min() * 1000;
+    TSession first;
+    first.Load(
+        "[Quantora]\nIniVersion=2\n[Length]\nCustomCount=1\n"
+        "Custom001Name=nothing\nCustom001Data=0\n");
+    TUnits& length = first.Category("Length");
+    ASSERT_NE(length.FindUnit("nothing"), -1);
+    ASSERT_TRUE(CustomFactor(tiny, 2));  // the unit dialog accepts such a factor
+    AddCustomUnit(length, "tiny", tiny, "meter");
+    AddCustomUnit(length, "least normal", std::numeric_limits<long double>::min(), "meter");
+
+    TSession second;
+    second.Load(first.Save().Text());
+    const TUnits& reread = second.Category("Length");
+    for (const char* name : {"nothing", "tiny", "least normal"}) {
+        const int position = reread.FindUnit(name);
+        ASSERT_NE(position, -1) << name;
+        ExpectSameTo15Digits(reread.Unit(position).Factor,
+                             length.Unit(length.FindUnit(name)).Factor);
+    }
+    // Far below even the smallest value is 0; far above the largest is no number.
+    EXPECT_EQ(ParseFactor("1E-99999", "."), 0.0L);
+    EXPECT_FALSE(ParseFactor("1E99999", "."));
+}
+
 TEST(DamagedFile, SkipsWhatCannotBeStoredOrUsed) {
     TSession session;
     const int builtUnits = session.Category("Length").Count();
@@ -276,7 +305,8 @@ TEST(DamagedFile, SkipsWhatCannotBeStoredOrUsed) {
     EXPECT_EQ(session.Categories.FindCategory("Bad]Name"), -1);
     EXPECT_NE(session.Categories.FindCategory("Good"), -1);
     const TUnits& length = session.Category("Length");
-    EXPECT_EQ(length.Count(), builtUnits + 1);
+    EXPECT_EQ(length.Count(), builtUnits + 2);  // "zero" and "fine"
+    EXPECT_EQ(length.Unit(length.FindUnit("zero")).Factor, 0);
     const TUnitEntry& fine = length.Unit(length.FindUnit("fine"));
     EXPECT_EQ(fine.BasedOn, std::string(50, 'b'));
 }

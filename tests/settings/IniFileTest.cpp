@@ -6,7 +6,10 @@
 #include <fstream>
 #include <random>
 
+#include <sys/stat.h>
+
 #include "TempFolder.h"
+#include "registry/Names.h"
 #include "settings/IniFile.h"
 
 namespace quantora {
@@ -112,15 +115,15 @@ TEST(IniFile, WritingKeepsEverythingElseInItsPlace) {
     EXPECT_EQ(ini.Text(),
               "; kept comment\n"
               "\n[First]\nA=1\n; inside\nB=two\nNew=-5\n"
+              "\n[Second]\nC=-2147483640\n"
               "\n[Third]\nD=4\n"
-              "\n[Fourth]\nE=1\n"
-              "\n[Second]\nC=-2147483640\n");
+              "\n[Fourth]\nE=1\n");
     // The key keeps the spelling it was read with.
     EXPECT_EQ(Parsed(ini.Text()).Keys("First"), (std::vector<std::string>{"A", "B", "New"}));
     ini.DeleteKey("FIRST", "a");
     EXPECT_FALSE(ini.ValueExists("First", "A"));
     EXPECT_EQ(ini.ReadString("First", "B", "?"), "two");
-    EXPECT_EQ(ini.Sections(), (std::vector<std::string>{"First", "Third", "Fourth", "Second"}));
+    EXPECT_EQ(ini.Sections(), (std::vector<std::string>{"First", "Second", "Third", "Fourth"}));
 }
 
 TEST(IniFile, RefusesNamesTheFormatCannotCarryAndKeepsValuesOnOneLine) {
@@ -182,6 +185,41 @@ TEST(IniFile, ReadsUtf8AndFallsBackToWindows1252) {
     EXPECT_EQ(ini.ReadInteger("A", "L", 0), 2);
 }
 
+TEST(IniFile, DecidesTheEncodingLineByLine) {
+    // A comment edited in Windows-1252 among UTF-8 lines changes only itself.
+    const TIniFile ini = Parsed(
+        "[Temp\xC3\xA9rature]\n; caf\xE9\nValue=\xC2\xB0"
+        "C\n[Masse]\nName=Gr\xF6\xDF"
+        "e\n");
+    ASSERT_TRUE(ini.SectionExists("Temp\xC3\xA9rature"));
+    EXPECT_EQ(ini.ReadString("Temp\xC3\xA9rature", "Value", "?"),
+              "\xC2\xB0"
+              "C");
+    EXPECT_EQ(ini.ReadString("Masse", "Name", "?"),
+              "Gr\xC3\xB6\xC3\x9F"
+              "e");
+    EXPECT_EQ(ini.Text(),
+              "[Temp\xC3\xA9rature]\n; caf\xC3\xA9\nValue=\xC2\xB0"
+              "C\n\n[Masse]\nName=Gr\xC3\xB6\xC3\x9F"
+              "e\n");
+}
+
+TEST(IniFile, ASectionErasedAndWrittenAgainKeepsItsPlace) {
+    TIniFile ini = Parsed("; head\n[Quantora]\nA=1\n[User]\nK=v\n[Length]\nValue=1\n[Last]\n");
+    ini.EraseSection("Length");
+    ini.EraseSection("quantora");
+    EXPECT_FALSE(ini.SectionExists("Length"));
+    EXPECT_EQ(ini.ReadInteger("Quantora", "A", 0), 0);
+    ini.WriteString("Length", "Value", "2");
+    ini.WriteString("QUANTORA", "B", "2");
+    ini.WriteString("New", "K", "1");
+    EXPECT_EQ(ini.Sections(),
+              (std::vector<std::string>{"Quantora", "User", "Length", "Last", "New"}));
+    EXPECT_EQ(ini.Text(),
+              "; head\n\n[Quantora]\nB=2\n\n[User]\nK=v\n\n[Length]\nValue=2\n\n[Last]\n\n"
+              "[New]\nK=1\n");
+}
+
 TEST(IniFile, TellsValidUtf8FromOtherBytes) {
     EXPECT_TRUE(IsValidUtf8("plain"));
     EXPECT_TRUE(IsValidUtf8("\xF0\x9F\x98\x80"));
@@ -212,7 +250,7 @@ TEST_F(IniFileOnDisk, SavesAndLoadsAgain) {
     EXPECT_EQ(again.ReadString("quantora", "name", "?"),
               "Gr\xC3\xB6\xC3\x9F"
               "e");
-    EXPECT_FALSE(std::filesystem::exists(folder_ / "quantora.ini.tmp"));
+    EXPECT_EQ(testing::FileNames(folder_), std::vector<std::string>{"quantora.ini"});
 }
 
 TEST_F(IniFileOnDisk, AFailedSaveLeavesTheOldFileIntact) {
@@ -222,11 +260,13 @@ TEST_F(IniFileOnDisk, AFailedSaveLeavesTheOldFileIntact) {
     TIniFile ini = Parsed(old);
     ini.WriteInteger("Quantora", "ViewType", 4);
 
-    // A folder where the temporary file would go.
-    std::filesystem::create_directory(folder_ / "quantora.ini.tmp");
-    EXPECT_FALSE(ini.Save(path.string()));
+    // The disk fills up in the middle of the write.
+    {
+        const testing::TFileSizeLimit full(8);
+        EXPECT_FALSE(ini.Save(path.string()));
+    }
     EXPECT_EQ(Contents(path), old);
-    std::filesystem::remove(folder_ / "quantora.ini.tmp");
+    EXPECT_EQ(testing::FileNames(folder_), std::vector<std::string>{"quantora.ini"});
 
     // A file left behind by an interrupted save is no obstacle and the old file still counts.
     Put(folder_ / "quantora.ini.tmp", "[Quantora]\nViewTy");
@@ -280,6 +320,63 @@ TEST_F(IniFileOnDisk, AFolderInPlaceOfTheFileCannotBeLoaded) {
     TIniFile ini;
     EXPECT_FALSE(ini.Load(folder_.string()));
     EXPECT_TRUE(ini.Sections().empty());
+}
+
+TEST_F(IniFileOnDisk, AFifoOrADeviceIsRefusedWithoutWaiting) {
+    const auto fifo = folder_ / "quantora.ini";
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+    TIniFile ini = Parsed("[A]\nK=1\n");
+    // Opening a FIFO for reading would wait for a writer that never comes.
+    EXPECT_FALSE(ini.Load(fifo.string()));
+    EXPECT_TRUE(ini.Sections().empty());
+    EXPECT_FALSE(ini.Load("/dev/zero"));
+    // A link to a FIFO is refused the same way.
+    std::filesystem::create_symlink(fifo, folder_ / "link.ini");
+    EXPECT_FALSE(ini.Load((folder_ / "link.ini").string()));
+}
+
+TEST_F(IniFileOnDisk, ADanglingLinkIsWrittenThroughAndCreatesItsTarget) {
+    const auto link = folder_ / "quantora.ini";
+    // A relative link, as dotfile managers make them, through a second link.
+    std::filesystem::create_directories(folder_ / "dotfiles");
+    std::filesystem::create_symlink("dotfiles/middle.ini", link);
+    std::filesystem::create_symlink("real.ini", folder_ / "dotfiles" / "middle.ini");
+    TIniFile ini;
+    ASSERT_TRUE(ini.Load(link.string()));  // nothing there yet: an empty file
+    ASSERT_TRUE(Parsed("[B]\n").Save(link.string()));
+    EXPECT_TRUE(std::filesystem::is_symlink(link));
+    EXPECT_TRUE(std::filesystem::is_symlink(folder_ / "dotfiles" / "middle.ini"));
+    EXPECT_EQ(Contents(folder_ / "dotfiles" / "real.ini"), "[B]\n");
+}
+
+TEST_F(IniFileOnDisk, AHardLinkedFileStaysOneFile) {
+    const auto path = folder_ / "quantora.ini";
+    const auto other = folder_ / "backup-name.ini";
+    Put(path, "[A]\n");
+    std::filesystem::create_hard_link(path, other);
+    ASSERT_TRUE(Parsed("[B]\n").Save(path.string()));
+    EXPECT_EQ(std::filesystem::hard_link_count(path), 2u);
+    EXPECT_EQ(Contents(other), "[B]\n");
+    // No temporary file is left beside them.
+    std::size_t files = 0;
+    for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator(folder_)) {
+        ++files;
+    }
+    EXPECT_EQ(files, 2u);
+}
+
+TEST_F(IniFileOnDisk, NothingPlantedUnderATemporaryNameIsWrittenOrInTheWay) {
+    const auto path = folder_ / "quantora.ini";
+    const auto victim = folder_ / "victim.txt";
+    Put(victim, "precious");
+    Put(path, "[A]\n");
+    // Names a save could have used, planted before it: a link to another file and a folder.
+    std::filesystem::create_symlink(victim, folder_ / "quantora.ini.tmp");
+    std::filesystem::create_directory(folder_ / "quantora.tmp");
+    ASSERT_TRUE(Parsed("[B]\n").Save(path.string()));
+    EXPECT_EQ(Contents(path), "[B]\n");
+    EXPECT_EQ(Contents(victim), "precious");
+    EXPECT_TRUE(std::filesystem::is_symlink(folder_ / "quantora.ini.tmp"));
 }
 
 // ---- A hostile file ----

@@ -1,11 +1,15 @@
 // The settings file on disk: its location, a file written on Windows, and saves that fail.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <filesystem>
 #include <fstream>
 
 #include "SettingsSession.h"
 #include "TempFolder.h"
+#include "registry/Names.h"
 
 namespace quantora {
 namespace {
@@ -93,6 +97,111 @@ TEST_F(SettingsOnDisk, ASaveCreatesTheFolderAndKeepsForeignSections) {
     EXPECT_EQ(ini.ReadInteger(MainSection, "IniVersion", 0), 2);
 }
 
+TEST_F(SettingsOnDisk, ASaveKeepsTheProgramsSectionsWhereTheyWere) {
+    // The user's own sections after and between the program's: a save that moved the program's
+    // sections behind them could push them past what the next start reads.
+    const fs::path path = folder_ / "quantora.ini";
+    Put(path,
+        "[Quantora]\nIniVersion=2\n[IndexTabs]\n001=Length\n[Length]\nValue=1\n"
+        "[Notes]\nK=v\n[CustomCategories]\nCount=1\nCustom001=Foo\n[Foo]\nValue=2\n"
+        "[tb_Toolbar]\nDockedTo=Top\n[Last]\nK=w\n");
+    TSession session;
+    Start(session, path.string());
+    ASSERT_TRUE(SaveConfig(path.string(), session.Config, session.Categories, session.State, "."));
+    TIniFile saved;
+    ASSERT_TRUE(saved.Load(path.string()));
+    const std::vector<std::string> sections = saved.Sections();
+    const std::vector<std::string> head(sections.begin(), sections.begin() + 8);
+    EXPECT_EQ(head, (std::vector<std::string>{"Quantora", "IndexTabs", "Length", "Notes",
+                                              "CustomCategories", "Foo", "tb_Toolbar", "Last"}));
+    EXPECT_EQ(saved.ReadString("Foo", "Value", ""), "2");
+}
+
+TEST_F(SettingsOnDisk, AFileNotReadToItsEndIsNeverWritten) {
+    const fs::path path = folder_ / "quantora.ini";
+    TSession session;
+    session.Load(TIniFile{});
+    session.Config.Precision = 9;
+    // A line longer than the reader takes, and a file larger than it reads: either would be
+    // lost by a save.
+    const std::string longLine =
+        "[Quantora]\nPrecision=2\n[Notes]\nK=" + std::string(TIniLimits{}.LineBytes, 'x') + "\n";
+    std::string largeFile = "[Quantora]\nPrecision=2\n[Notes]\n";
+    while (largeFile.size() <= TIniLimits{}.FileBytes) {
+        largeFile += "; " + std::string(1000, 'y') + "\n";
+    }
+    largeFile += "[Late]\nK=z\n";
+    for (const std::string* bytes :
+         std::initializer_list<const std::string*>{&longLine, &largeFile}) {
+        Put(path, *bytes);
+        TIniFile ini;
+        ASSERT_TRUE(ini.Load(path.string()));
+        EXPECT_TRUE(ini.Truncated());
+        EXPECT_FALSE(
+            SaveConfig(path.string(), session.Config, session.Categories, session.State, "."));
+        EXPECT_EQ(Contents(path), *bytes);
+    }
+    EXPECT_EQ(testing::FileNames(folder_), std::vector<std::string>{"quantora.ini"});
+}
+
+TEST_F(SettingsOnDisk, AFifoAsTheSettingsFileIsNeverWaitedOnNorReplaced) {
+    const fs::path path = folder_ / "quantora.ini";
+    ASSERT_EQ(mkfifo(path.c_str(), 0600), 0);
+    TSession session;
+    session.Load(TIniFile{});
+    EXPECT_FALSE(SaveConfig(path.string(), session.Config, session.Categories, session.State, "."));
+    EXPECT_EQ(fs::status(path).type(), fs::file_type::fifo);
+}
+
+// ---- Who else may write where the file lives ----
+
+TEST_F(SettingsOnDisk, AProgramFolderOthersMayWriteToIsNotUsed) {
+    const fs::path bin = folder_ / "bin";
+    fs::create_directories(bin);
+    const std::string program = (bin / "quantora").string();
+    const TSettingsEnvironment environment{"/xdg", "/home/u", ""};
+    const std::string beside = (bin / "quantora.ini").string();
+    const std::string userFile = "/xdg/Quantora/quantora.ini";
+    fs::permissions(bin, fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
+                             fs::perms::others_read | fs::perms::others_exec);
+    EXPECT_EQ(SettingsFileLocation(program, environment).WritePath, beside);
+
+    for (const fs::perms shared : {fs::perms::group_write, fs::perms::others_write,
+                                   fs::perms::others_write | fs::perms::sticky_bit}) {
+        fs::permissions(bin, shared, fs::perm_options::add);
+        EXPECT_EQ(SettingsFileLocation(program, environment).WritePath, userFile);
+        fs::permissions(bin, shared, fs::perm_options::remove);
+    }
+    EXPECT_EQ(SettingsFileLocation(program, environment).WritePath, beside);
+}
+
+TEST_F(SettingsOnDisk, ASettingsFileOfAnotherAccountBesideTheProgramIsNotUsed) {
+    if (geteuid() != 0) {
+        GTEST_SKIP() << "giving a file to another account needs root";
+    }
+    const std::string program = (folder_ / "quantora").string();
+    const TSettingsEnvironment environment{"/xdg", "/home/u", ""};
+    constexpr uid_t Nobody = 65534;
+    // The program's own file, a link in its place, and the standard file.
+    for (const char* name : {"quantora.ini", "link", FallbackIniName}) {
+        SCOPED_TRACE(name);
+        const fs::path planted = folder_ / (std::string(name) == "link" ? "quantora.ini" : name);
+        if (std::string(name) == "link") {
+            fs::create_symlink(folder_ / "victim.txt", planted);
+        } else {
+            Put(planted, "[Quantora]\nCalcProgram=/tmp/evil\n");
+        }
+        ASSERT_EQ(lchown(planted.c_str(), Nobody, Nobody), 0);
+        const TSettingsLocation location = SettingsFileLocation(program, environment);
+        EXPECT_EQ(location.WritePath, "/xdg/Quantora/quantora.ini");
+        EXPECT_EQ(location.ReadPath, location.WritePath);
+        ASSERT_EQ(lchown(planted.c_str(), 0, 0), 0);
+        EXPECT_EQ(SettingsFileLocation(program, environment).WritePath,
+                  (folder_ / "quantora.ini").string());
+        fs::remove(planted);
+    }
+}
+
 TEST_F(SettingsOnDisk, AFailedSaveKeepsThePreviousFile) {
     const fs::path path = folder_ / "quantora.ini";
     TSession session;
@@ -102,8 +211,11 @@ TEST_F(SettingsOnDisk, AFailedSaveKeepsThePreviousFile) {
     const std::string saved = Contents(path);
 
     session.Config.Precision = 9;
-    fs::create_directory(folder_ / "quantora.ini.tmp");  // where the new file would be written
-    EXPECT_FALSE(SaveConfig(path.string(), session.Config, session.Categories, session.State, "."));
+    {
+        const testing::TFileSizeLimit full(64);  // the disk fills up during the write
+        EXPECT_FALSE(
+            SaveConfig(path.string(), session.Config, session.Categories, session.State, "."));
+    }
     EXPECT_EQ(Contents(path), saved);
 
     // A settings "file" that cannot be read is not replaced.

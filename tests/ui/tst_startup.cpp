@@ -1,6 +1,7 @@
 // Start-up and shut-down with the settings file, and the single running copy.
 #include <QComboBox>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QScreen>
 #include <QTabBar>
@@ -9,6 +10,9 @@
 #include <QToolButton>
 #include <QUuid>
 
+#include <sys/stat.h>
+
+#include "support/TestSupport.h"
 #include "support/WindowDriver.h"
 #include "ui/SingleInstance.h"
 
@@ -135,6 +139,43 @@ class TestStartup : public QObject {
                  QString::fromStdString(window.Categories().Tabs.Text(0)));
     }
 
+    void aSettingsPathThatIsNoFileStartsWithDefaultsAndSaysSoOnce() {
+        test::TTempSettings settings;
+        QVERIFY(mkfifo(QFile::encodeName(settings.File()).constData(), 0600) == 0);
+        test::TMessageBoxAnswerer answerer;
+        {
+            Tfrm_Main window(settings.Files());
+            QCOMPARE(answerer.Shown().size(), 1);
+            QCOMPARE(answerer.Shown().front().first, TMessageKind::Error);
+            QCOMPARE(answerer.Last(), "The settings file \"" + settings.File() +
+                                          "\" cannot be read. Quantora starts with its default "
+                                          "settings and leaves the file as it is.");
+            QCOMPARE(window.Config().Precision, 4);
+        }
+        // Nothing more is said at the end, and the FIFO is still one.
+        QCOMPARE(answerer.Shown().size(), 1);
+        QVERIFY(QFileInfo(settings.File()).isFile() == false);
+        QVERIFY(QFileInfo::exists(settings.File()));
+    }
+
+    void aFileLargerThanTheReaderTakesIsUsedSaidOnceAndKept() {
+        test::TTempSettings settings;
+        const QByteArray text =
+            "[Quantora]\nPrecision=7\n[Notes]\nK=" + QByteArray(70000, 'x') + "\n";
+        settings.Write(text);
+        test::TMessageBoxAnswerer answerer;
+        {
+            Tfrm_Main window(settings.Files());
+            QCOMPARE(window.Config().Precision, 7);
+            QCOMPARE(answerer.Shown().size(), 1);
+            QCOMPARE(answerer.Shown().front().first, TMessageKind::Information);
+            QVERIFY(answerer.Last().contains("is larger than Quantora reads"));
+            window.Config().Precision = 9;
+        }
+        QCOMPARE(answerer.Shown().size(), 1);
+        QCOMPARE(settings.Read(), text);
+    }
+
     void programStartsAndEndsWritingItsSettings() {
         test::TTempSettings settings;
         QProcess program;
@@ -153,8 +194,9 @@ class TestStartup : public QObject {
         test::TTempSettings settings;
         const QString key = QUuid::createUuid().toString(QUuid::Id128);
         Tfrm_Main first(settings.Files());
-        TSingleInstance instance(key);
-        QVERIFY(instance.Listen([&first] { first.BringToFront(); }));
+        TSingleInstance instance(TSingleInstance::PrivateFolder(), key);
+        QCOMPARE(instance.Claim(), TSingleInstance::TClaim::First);
+        instance.OnWake([&first] { first.BringToFront(); });
         first.showMinimized();
         QVERIFY(first.isMinimized());
 

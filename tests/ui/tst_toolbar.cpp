@@ -186,6 +186,7 @@ class TestToolbar : public QObject {
         QTest::newRow("half a record") << "half";
         QTest::newRow("another version") << "version";
         QTest::newRow("contradicts the keys") << "whole";
+        QTest::newRow("a count far too large") << "count";
     }
 
     void damagedRecordFallsBackToTheKeys() {
@@ -204,6 +205,14 @@ class TestToolbar : public QObject {
             damaged = bytes.toBase64().toStdString();
         } else if (record == "whole") {
             damaged = stored;
+        } else if (record == "count") {
+            // The number of toolbars in the record's one line is the last number before the
+            // toolbar's name; Qt believed it and went through two thousand million toolbars.
+            QByteArray bytes = QByteArray::fromBase64(QByteArray::fromStdString(stored));
+            const qsizetype at = bytes.indexOf(QByteArray("\0t\0b\0_", 6)) - 8;
+            QVERIFY(at > 0);
+            bytes.replace(at, 4, QByteArray("\x7F\xFF\xFF\xFF", 4));
+            damaged = bytes.toBase64().toStdString();
         }
         StoreKey(settings, "State", damaged);
         StoreKey(settings, "DockedTo", "Bottom");

@@ -1,0 +1,29 @@
+// The ways a desktop or a terminal asks a program to end without closing its window: SIGTERM
+// (log-out, `kill`), SIGHUP (the terminal was closed) and SIGINT (Ctrl+C). Each is turned into a
+// call on the event loop, so the program ends through its normal shut-down and keeps what the
+// session made. A second signal of the same kind ends the program at once, as without this.
+#pragma once
+
+#include <QObject>
+#include <functional>
+
+class QSocketNotifier;
+
+namespace quantora {
+
+class TExitSignals : public QObject {
+    Q_OBJECT
+
+  public:
+    // `end` runs on the event loop once for the first of these signals. Only one may exist.
+    explicit TExitSignals(std::function<void()> end);
+    ~TExitSignals() override;
+    TExitSignals(const TExitSignals&) = delete;
+    TExitSignals& operator=(const TExitSignals&) = delete;
+
+  private:
+    std::function<void()> end_;
+    QSocketNotifier* notifier_ = nullptr;
+};
+
+}  // namespace quantora
