@@ -1,5 +1,6 @@
 #include <QApplication>
 #include <QDateTime>
+#include <QToolBar>
 #include <cstdio>
 
 #include "ui/ExitSignals.h"
@@ -17,7 +18,13 @@ int main(int argc, char** argv) {
     bool ending = false;
     const quantora::TExitSignals exitSignals([&ending] {
         ending = true;
-        QApplication::closeAllWindows();
+        // Every window but a floating toolbar: closing that one where it floats hides it for
+        // good, which is not what ending the program means.
+        for (QWidget* window : QApplication::topLevelWidgets()) {
+            if (window->isVisible() && qobject_cast<QToolBar*>(window) == nullptr) {
+                window->close();
+            }
+        }
         QCoreApplication::quit();
     });
 
