@@ -1,6 +1,8 @@
 #include "ui/ExitSignals.h"
 
+#include <QApplication>
 #include <QSocketNotifier>
+#include <QToolBar>
 
 #ifdef Q_OS_UNIX
 #include <sys/socket.h>
@@ -70,5 +72,13 @@ TExitSignals::TExitSignals(std::function<void()> end) : end_(std::move(end)) {}
 TExitSignals::~TExitSignals() = default;
 
 #endif
+
+void CloseWindowsToEnd() {
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        if (window->isVisible() && qobject_cast<QToolBar*>(window) == nullptr) {
+            window->close();
+        }
+    }
+}
 
 }  // namespace quantora

@@ -26,4 +26,8 @@ class TExitSignals : public QObject {
     QSocketNotifier* notifier_ = nullptr;
 };
 
+// Closes the windows as ending the program should: every window but a floating toolbar, since
+// closing that one where it floats hides it for good.
+void CloseWindowsToEnd();
+
 }  // namespace quantora

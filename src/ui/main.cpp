@@ -1,6 +1,5 @@
 #include <QApplication>
 #include <QDateTime>
-#include <QToolBar>
 #include <cstdio>
 
 #include "ui/ExitSignals.h"
@@ -18,13 +17,7 @@ int main(int argc, char** argv) {
     bool ending = false;
     const quantora::TExitSignals exitSignals([&ending] {
         ending = true;
-        // Every window but a floating toolbar: closing that one where it floats hides it for
-        // good, which is not what ending the program means.
-        for (QWidget* window : QApplication::topLevelWidgets()) {
-            if (window->isVisible() && qobject_cast<QToolBar*>(window) == nullptr) {
-                window->close();
-            }
-        }
+        quantora::CloseWindowsToEnd();
         QCoreApplication::quit();
     });
 

@@ -11,6 +11,7 @@
 #include "settings/IniFile.h"
 #include "settings/SettingsFile.h"
 #include "support/TestSupport.h"
+#include "ui/ExitSignals.h"
 #include "ui/Main.h"
 
 using namespace quantora;
@@ -72,6 +73,13 @@ class TestToolbar : public QObject {
 
   private slots:
     void initTestCase() { qputenv("LC_ALL", "C"); }
+
+    void endingTheProgramLeavesAFloatingToolbarShown() {
+        const test::TTempSettings settings;
+        SaveFloating(settings, [](Tfrm_Main&) { CloseWindowsToEnd(); });
+        QCOMPARE(StoredKey(settings, "DockedTo"), std::string("Floating"));
+        QCOMPARE(StoredKey(settings, "Visible"), std::string("1"));
+    }
 
     void floatingToolbarComesBackWhereItFloated() {
         test::TModalWatchdog watchdog;
