@@ -178,7 +178,8 @@ void TIniFile::Parse(std::string_view bytes) {
     const std::size_t usable = CutAtLineEnd(bytes, limits_.FileBytes);
     truncated_ = usable < bytes.size();
     bytes = bytes.substr(0, usable);
-    if (bytes.substr(0, 3) == "\xEF\xBB\xBF") {
+    // An editor that adds its byte order mark to a file that had one leaves two.
+    while (bytes.substr(0, 3) == "\xEF\xBB\xBF") {
         bytes.remove_prefix(3);
     }
     std::size_t current = 0;

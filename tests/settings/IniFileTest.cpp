@@ -47,6 +47,16 @@ TEST(IniFile, ReadsTrimmedKeysAndValuesAndSkipsWhatIsNoEntry) {
     EXPECT_EQ(ini.Keys("Main"), (std::vector<std::string>{"Key", "Empty", "Key"}));
 }
 
+TEST(IniFile, ByteOrderMarksAtTheStartAreNotPartOfTheFirstLine) {
+    for (const std::string& marks :
+         {std::string("\xEF\xBB\xBF"), std::string("\xEF\xBB\xBF\xEF\xBB\xBF")}) {
+        const TIniFile ini = Parsed(marks + "[A]\nK=1\n");
+        EXPECT_EQ(ini.ReadString("A", "K", "?"), "1");
+        // What it writes reads back the same.
+        EXPECT_EQ(Parsed(ini.Text()).Text(), ini.Text());
+    }
+}
+
 TEST(IniFile, AnEmptySectionHeaderStartsASectionOfItsOwn) {
     for (const std::string_view header : {"[]", "[  ]", "[]trailing"}) {
         TIniFile ini = Parsed(std::string("[Main]\nA=1\n") + std::string(header) + "\nB=2\n");
