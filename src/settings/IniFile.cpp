@@ -178,10 +178,6 @@ void TIniFile::Parse(std::string_view bytes) {
     const std::size_t usable = CutAtLineEnd(bytes, limits_.FileBytes);
     truncated_ = usable < bytes.size();
     bytes = bytes.substr(0, usable);
-    // An editor that adds its byte order mark to a file that had one leaves two.
-    while (bytes.substr(0, 3) == "\xEF\xBB\xBF") {
-        bytes.remove_prefix(3);
-    }
     std::size_t current = 0;
     std::size_t lineCount = 0;
     std::size_t start = 0;
@@ -194,6 +190,11 @@ void TIniFile::Parse(std::string_view bytes) {
         std::string_view raw = bytes.substr(start, end - start);
         start = end +
                 ((end + 1 < bytes.size() && bytes[end] == '\r' && bytes[end + 1] == '\n') ? 2 : 1);
+        // A byte order mark starts a file, and may start a line of files joined together or a
+        // file marked twice: it is no part of the text.
+        while (raw.substr(0, 3) == "\xEF\xBB\xBF") {
+            raw.remove_prefix(3);
+        }
         // Decided per line, so one stray byte (a comment edited elsewhere) leaves the rest of a
         // UTF-8 file as it is.
         if (raw.size() <= limits_.LineBytes && !IsValidUtf8(raw)) {

@@ -47,11 +47,12 @@ TEST(IniFile, ReadsTrimmedKeysAndValuesAndSkipsWhatIsNoEntry) {
     EXPECT_EQ(ini.Keys("Main"), (std::vector<std::string>{"Key", "Empty", "Key"}));
 }
 
-TEST(IniFile, ByteOrderMarksAtTheStartAreNotPartOfTheFirstLine) {
+TEST(IniFile, ByteOrderMarksAreNoPartOfALine) {
     for (const std::string& marks :
          {std::string("\xEF\xBB\xBF"), std::string("\xEF\xBB\xBF\xEF\xBB\xBF")}) {
-        const TIniFile ini = Parsed(marks + "[A]\nK=1\n");
+        const TIniFile ini = Parsed(marks + "[A]\nK=1\n\n" + marks + "[B]\nL=2\n");
         EXPECT_EQ(ini.ReadString("A", "K", "?"), "1");
+        EXPECT_EQ(ini.ReadString("B", "L", "?"), "2");
         // What it writes reads back the same.
         EXPECT_EQ(Parsed(ini.Text()).Text(), ini.Text());
     }
