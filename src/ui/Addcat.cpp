@@ -25,11 +25,8 @@ Tfrm_AddCustCat::Tfrm_AddCustCat(TMode mode, std::vector<std::string> names,
                                       : QStringLiteral("Add Custom Category"));
     lab_Name = MakeLabel(this, "lab_Name", QStringLiteral("&Name of Category   "));
     txt_Name = MakeNameEdit(this, "txt_Name", lab_Name);
-    cmd_OK = MakeButton(this, "cmd_OK", QStringLiteral("OK"));
-    cmd_OK->setDefault(true);
+    std::tie(cmd_OK, cmd_Cancel, cmd_Help) = MakeDialogButtons(this);
     cmd_OK->setEnabled(false);
-    cmd_Cancel = MakeButton(this, "cmd_Cancel", QStringLiteral("Cancel"));
-    cmd_Help = MakeButton(this, "cmd_Help", QStringLiteral("&Help"));
 
     auto* layout = new QGridLayout(this);
     layout->addWidget(lab_Name, 0, 0, 1, 3);
@@ -45,7 +42,6 @@ Tfrm_AddCustCat::Tfrm_AddCustCat(TMode mode, std::vector<std::string> names,
     }
     connect(txt_Name, &QLineEdit::textChanged, this, &Tfrm_AddCustCat::IsOk);
     connect(cmd_OK, &QPushButton::clicked, this, &Tfrm_AddCustCat::cmd_OKClick);
-    connect(cmd_Cancel, &QPushButton::clicked, this, &QDialog::reject);
     connect(cmd_Help, &QPushButton::clicked, this, &Tfrm_AddCustCat::cmd_HelpClick);
     IsOk();
     txt_Name->setFocus();

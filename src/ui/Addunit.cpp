@@ -48,11 +48,8 @@ Tfrm_AddCustUnit::Tfrm_AddCustUnit(TMode mode, const TUnits& category, TParser& 
         cmb_Unit->addItem(ToQString(name));
     }
     cmb_Unit->setCurrentIndex(cmb_Unit->count() > 0 ? 0 : -1);
-    cmd_OK = MakeButton(this, "cmd_OK", QStringLiteral("OK"));
-    cmd_OK->setDefault(true);
+    std::tie(cmd_OK, cmd_Cancel, cmd_Help) = MakeDialogButtons(this);
     cmd_OK->setEnabled(false);
-    cmd_Cancel = MakeButton(this, "cmd_Cancel", QStringLiteral("Cancel"));
-    cmd_Help = MakeButton(this, "cmd_Help", QStringLiteral("&Help"));
 
     auto* layout = new QGridLayout(this);
     layout->addWidget(lab_Name, 0, 0, 1, 3);
@@ -73,7 +70,6 @@ Tfrm_AddCustUnit::Tfrm_AddCustUnit(TMode mode, const TUnits& category, TParser& 
     connect(txt_Val, &QLineEdit::textChanged, this, &Tfrm_AddCustUnit::IsOk);
     connect(cmb_Unit, &QComboBox::currentIndexChanged, this, &Tfrm_AddCustUnit::IsOk);
     connect(cmd_OK, &QPushButton::clicked, this, &Tfrm_AddCustUnit::cmd_OKClick);
-    connect(cmd_Cancel, &QPushButton::clicked, this, &QDialog::reject);
     connect(cmd_Help, &QPushButton::clicked, this, &Tfrm_AddCustUnit::cmd_HelpClick);
     txt_Name->setFocus();
 }
@@ -101,19 +97,12 @@ void Tfrm_AddCustUnit::IsOk() {
                            : named && !txt_Val->text().isEmpty() && cmb_Unit->currentIndex() >= 0);
 }
 
-bool Tfrm_AddCustUnit::txt_ValKeyPress(QChar key) const {
-    static const QString allowed = QStringLiteral("()*+-/^Ee");
-    return IsEditingKeyCharacter(key.unicode()) || (key >= u'0' && key <= u'9') ||
-           allowed.contains(key) || QString(key) == ToQString(decimalChar_);
-}
-
 bool Tfrm_AddCustUnit::eventFilter(QObject* watched, QEvent* event) {
     if (watched == txt_Val && event->type() == QEvent::KeyPress) {
-        const QString text = static_cast<QKeyEvent*>(event)->text();
-        for (const QChar key : text) {
-            if (!txt_ValKeyPress(key)) {
-                return true;
-            }
+        // The value is a number or an expression, as in the main window's input.
+        if (!AcceptTypedText(static_cast<QKeyEvent*>(event)->text(), false,
+                             ToQString(decimalChar_))) {
+            return true;
         }
     }
     return QDialog::eventFilter(watched, event);

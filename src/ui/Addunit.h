@@ -50,9 +50,6 @@ class Tfrm_AddCustUnit : public QDialog {
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
-    // Whether a typed character may enter the value field.
-    bool txt_ValKeyPress(QChar key) const;
-
     TMode mode_;
     const TUnits& category_;
     TParser& parser_;

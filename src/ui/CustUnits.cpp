@@ -32,10 +32,8 @@ Tfrm_CustUnits::Tfrm_CustUnits(TMainWindowHost& host, Tfrm_CustCats* custCats, Q
     cmb_Categories = new QComboBox(this);
     cmb_Categories->setObjectName(QStringLiteral("cmb_Categories"));
     lab_CatName->setBuddy(cmb_Categories);
-    lst_CustUnits = new QListWidget(this);
-    lst_CustUnits->setObjectName(QStringLiteral("lst_CustUnits"));
-    lst_CustUnits->setAccessibleName(QStringLiteral("Custom units"));
-    lst_CustUnits->setAccessibleDescription(
+    lst_CustUnits = MakeListBox(
+        this, "lst_CustUnits", QStringLiteral("Custom units"),
         QStringLiteral("Your own units of the chosen category; the buttons modify or remove the "
                        "selected one"));
     lst_CustUnits->setFont(ToQFont(host_.MainFont()));
@@ -100,11 +98,6 @@ TUnits* Tfrm_CustUnits::Current() const {
     return current >= 1 && current <= categories.Count() ? &categories.Item(current) : nullptr;
 }
 
-QString Tfrm_CustUnits::SelectedName() const {
-    const QListWidgetItem* item = lst_CustUnits->currentItem();
-    return item != nullptr && item->isSelected() ? item->text() : QString();
-}
-
 void Tfrm_CustUnits::Refresh() {
     const TUnits* category = Current();
     if (category == nullptr || category->Locked) {
@@ -136,7 +129,7 @@ void Tfrm_CustUnits::cmb_CategoriesChange() {
 }
 
 void Tfrm_CustUnits::lst_CustUnitsClick() {
-    const bool selected = !SelectedName().isEmpty();
+    const bool selected = !SelectedText(lst_CustUnits).isEmpty();
     cmd_Modify->setEnabled(selected);
     cmd_Remove->setEnabled(selected);
     ShowStats();
@@ -144,7 +137,7 @@ void Tfrm_CustUnits::lst_CustUnitsClick() {
 
 void Tfrm_CustUnits::ShowStats() {
     const TUnits* category = Current();
-    const QString name = SelectedName();
+    const QString name = SelectedText(lst_CustUnits);
     const int unit =
         category != nullptr && !name.isEmpty() ? category->FindUnit(ToStdString(name)) : -1;
     if (unit == -1) {
@@ -202,7 +195,8 @@ void Tfrm_CustUnits::cmd_AddClick() {
 
 void Tfrm_CustUnits::cmd_ModifyClick() {
     TUnits* category = Current();
-    const int unit = category != nullptr ? category->FindUnit(ToStdString(SelectedName())) : -1;
+    const int unit =
+        category != nullptr ? category->FindUnit(ToStdString(SelectedText(lst_CustUnits))) : -1;
     if (unit == -1) {
         return;
     }
@@ -230,11 +224,7 @@ void Tfrm_CustUnits::cmd_ModifyClick() {
     if (dialog.Mode() != Tfrm_AddCustUnit::BaseUnitMode) {
         RenameBasedOn(*category, unit, oldName, entry.Name);
     }
-    {
-        const QSignalBlocker blocker(lst_CustUnits);
-        delete lst_CustUnits->takeItem(lst_CustUnits->currentRow());
-        lst_CustUnits->setCurrentRow(InsertSorted(lst_CustUnits, ToQString(entry.Name)));
-    }
+    RenameSelected(lst_CustUnits, ToQString(entry.Name));
     if (host_.Config().SortUnits) {
         category->ArrangeUnits(true);
     }
@@ -244,17 +234,13 @@ void Tfrm_CustUnits::cmd_ModifyClick() {
 
 void Tfrm_CustUnits::cmd_RemoveClick() {
     TUnits* category = Current();
-    const int unit = category != nullptr ? category->FindUnit(ToStdString(SelectedName())) : -1;
+    const int unit =
+        category != nullptr ? category->FindUnit(ToStdString(SelectedText(lst_CustUnits))) : -1;
     if (unit == -1 ||
         !AskYesNo(this, QStringLiteral("Are you sure you want to remove the selected unit?"))) {
         return;
     }
-    {
-        const QSignalBlocker blocker(lst_CustUnits);
-        const int row = lst_CustUnits->currentRow();
-        delete lst_CustUnits->takeItem(row);
-        SelectAfterRemoval(lst_CustUnits, row);
-    }
+    RemoveSelected(lst_CustUnits);
     category->RemoveUnit(unit);
     host_.LoadCategory(category->Index);
     lst_CustUnitsClick();

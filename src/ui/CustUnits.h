@@ -46,7 +46,6 @@ class Tfrm_CustUnits : public QDialog {
 
   private:
     TUnits* Current() const;
-    QString SelectedName() const;
     void ShowCategoryStats();
 
     TMainWindowHost& host_;

@@ -23,10 +23,8 @@ Tfrm_CustCats::Tfrm_CustCats(TMainWindowHost& host, QWidget* parent)
     setObjectName(QStringLiteral("frm_CustCats"));
     setWindowTitle(QStringLiteral("Custom Categories"));
     lab_Name = MakeLabel(this, "lab_Name", QStringLiteral("Custom &Categories   "));
-    lst_CustCats = new QListWidget(this);
-    lst_CustCats->setObjectName(QStringLiteral("lst_CustCats"));
-    lst_CustCats->setAccessibleName(QStringLiteral("Custom categories"));
-    lst_CustCats->setAccessibleDescription(
+    lst_CustCats = MakeListBox(
+        this, "lst_CustCats", QStringLiteral("Custom categories"),
         QStringLiteral("Your own categories; the buttons rename, remove or edit the selected one"));
     lab_Name->setBuddy(lst_CustCats);
     lab_Stats = MakeLabel(this, "lab_Stats", QString());
@@ -78,13 +76,8 @@ Tfrm_CustCats::Tfrm_CustCats(TMainWindowHost& host, QWidget* parent)
     connect(cmd_Close, &QPushButton::clicked, this, &QDialog::reject);
 }
 
-QString Tfrm_CustCats::SelectedName() const {
-    const QListWidgetItem* item = lst_CustCats->currentItem();
-    return item != nullptr && item->isSelected() ? item->text() : QString();
-}
-
 void Tfrm_CustCats::lst_CustCatsClick() {
-    const QString name = SelectedName();
+    const QString name = SelectedText(lst_CustCats);
     host_.SelectCategory(ToStdString(name));
     const bool selected = !name.isEmpty();
     for (QPushButton* button : {cmd_Modify, cmd_Remove, cmd_Units}) {
@@ -94,7 +87,7 @@ void Tfrm_CustCats::lst_CustCatsClick() {
 }
 
 void Tfrm_CustCats::ShowStats() {
-    const QString name = SelectedName();
+    const QString name = SelectedText(lst_CustCats);
     const int index = name.isEmpty() ? -1 : host_.Categories().FindCategory(ToStdString(name));
     if (index == -1) {
         lab_Stats->clear();
@@ -136,7 +129,7 @@ void Tfrm_CustCats::cmd_AddClick() {
 
 void Tfrm_CustCats::cmd_ModifyClick() {
     TCategories& categories = host_.Categories();
-    const int index = categories.FindCategory(ToStdString(SelectedName()));
+    const int index = categories.FindCategory(ToStdString(SelectedText(lst_CustCats)));
     if (index == -1) {
         return;
     }
@@ -148,9 +141,7 @@ void Tfrm_CustCats::cmd_ModifyClick() {
     }
     // The tab keeps its place even while the tabs are kept sorted.
     categories.RenameCategory(index, dialog.CategoryName());
-    const QSignalBlocker blocker(lst_CustCats);
-    delete lst_CustCats->takeItem(lst_CustCats->currentRow());
-    lst_CustCats->setCurrentRow(InsertSorted(lst_CustCats, ToQString(categories.Item(index).Name)));
+    RenameSelected(lst_CustCats, ToQString(categories.Item(index).Name));
     host_.FitCategoryButton();
     host_.LoadCategory(index);
     lst_CustCatsClick();
@@ -158,18 +149,13 @@ void Tfrm_CustCats::cmd_ModifyClick() {
 
 void Tfrm_CustCats::cmd_RemoveClick() {
     TCategories& categories = host_.Categories();
-    const int index = categories.FindCategory(ToStdString(SelectedName()));
+    const int index = categories.FindCategory(ToStdString(SelectedText(lst_CustCats)));
     if (index == -1 ||
         !AskYesNo(this, QStringLiteral("Are you sure you want to remove the selected category "
                                        "and all of its units?"))) {
         return;
     }
-    {
-        const QSignalBlocker blocker(lst_CustCats);
-        const int row = lst_CustCats->currentRow();
-        delete lst_CustCats->takeItem(row);
-        SelectAfterRemoval(lst_CustCats, row);
-    }
+    RemoveSelected(lst_CustCats);
     categories.RemoveCategory(index);
     host_.FitCategoryButton();
     lst_CustCatsClick();

@@ -39,8 +39,6 @@ class Tfrm_CustCats : public QDialog {
     QPushButton* cmd_Close;
 
   private:
-    QString SelectedName() const;
-
     TMainWindowHost& host_;
 };
 

@@ -1,6 +1,7 @@
 #include "ui/DialogSupport.h"
 
 #include <QCheckBox>
+#include <QDialog>
 #include <QEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -8,6 +9,7 @@
 #include <QPalette>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSignalBlocker>
 #include <QValidator>
 #include <algorithm>
 
@@ -94,12 +96,27 @@ int InsertSorted(QListWidget* list, const QString& text) {
     return row;
 }
 
-void SelectAfterRemoval(QListWidget* list, int removedRow) {
-    if (list->count() == 0) {
-        list->setCurrentRow(-1);
-        return;
-    }
-    list->setCurrentRow(std::min(removedRow, list->count() - 1));
+int SelectedRow(const QListWidget* list) {
+    const QListWidgetItem* item = list->currentItem();
+    return item != nullptr && item->isSelected() ? list->currentRow() : -1;
+}
+
+QString SelectedText(const QListWidget* list) {
+    const int row = SelectedRow(list);
+    return row >= 0 ? list->item(row)->text() : QString();
+}
+
+void RemoveSelected(QListWidget* list) {
+    const QSignalBlocker blocker(list);
+    const int row = list->currentRow();
+    delete list->takeItem(row);
+    list->setCurrentRow(list->count() == 0 ? -1 : std::min(row, list->count() - 1));
+}
+
+void RenameSelected(QListWidget* list, const QString& text) {
+    const QSignalBlocker blocker(list);
+    delete list->takeItem(list->currentRow());
+    list->setCurrentRow(InsertSorted(list, text));
 }
 
 void SetGreyed(QWidget* widget, bool greyed) {
@@ -116,6 +133,23 @@ QPushButton* MakeButton(QWidget* parent, const char* objectName, const QString& 
     return MakeNamed<QPushButton>(parent, objectName, text);
 }
 
+std::tuple<QPushButton*, QPushButton*, QPushButton*> MakeDialogButtons(QDialog* dialog) {
+    QPushButton* ok = MakeButton(dialog, "cmd_OK", QStringLiteral("OK"));
+    ok->setDefault(true);
+    QPushButton* cancel = MakeButton(dialog, "cmd_Cancel", QStringLiteral("Cancel"));
+    QObject::connect(cancel, &QPushButton::clicked, dialog, &QDialog::reject);
+    return {ok, cancel, MakeButton(dialog, "cmd_Help", QStringLiteral("&Help"))};
+}
+
+QListWidget* MakeListBox(QWidget* parent, const char* objectName, const QString& accessibleName,
+                         const QString& description) {
+    auto* list = new QListWidget(parent);
+    list->setObjectName(QString::fromLatin1(objectName));
+    list->setAccessibleName(accessibleName);
+    list->setAccessibleDescription(description);
+    return list;
+}
+
 QLabel* MakeLabel(QWidget* parent, const char* objectName, const QString& text) {
     return MakeNamed<QLabel>(parent, objectName, text);
 }
@@ -128,14 +162,19 @@ QLineEdit* MakeNameEdit(QWidget* parent, const char* objectName, QLabel* buddy) 
     return edit;
 }
 
-QFont ToQFont(const TFontData& font) {
-    QFont result(ToQString(font.Name));
+QFont ToQFont(const TFontData& font, const QFont& base) {
+    QFont result = base;
+    result.setFamily(ToQString(font.Name));
     if (font.Size > 0) {
         result.setPointSize(font.Size);
     }
     result.setBold(font.Bold);
     result.setItalic(font.Italic);
     return result;
+}
+
+QFont ToQFont(const TFontData& font) {
+    return ToQFont(font, QFont(ToQString(font.Name)));
 }
 
 TFontData FromQFont(const QFont& font, std::int32_t color) {
@@ -157,6 +196,15 @@ std::optional<QColor> FontColour(std::int32_t code) {
 
 std::int32_t FontColourCode(const QColor& colour) {
     return colour.red() | (colour.green() << 8) | (colour.blue() << 16);
+}
+
+void SetFontColour(QPalette& colours, std::int32_t code,
+                   std::initializer_list<QPalette::ColorRole> roles) {
+    if (const std::optional<QColor> ink = FontColour(code)) {
+        for (const QPalette::ColorRole role : roles) {
+            colours.setColor(role, *ink);
+        }
+    }
 }
 
 void ApplyFont(QWidget* control, const TFontData& font) {

@@ -4,6 +4,7 @@
 #include "settings/SettingsFile.h"
 
 #include <QList>
+#include <algorithm>
 
 namespace quantora {
 namespace {
@@ -66,6 +67,13 @@ bool AcceptInputCharacter(char32_t character, bool numbersCategory, const QStrin
     }
     const QList<uint> decimal = decimalChar.toUcs4();
     return decimal.size() == 1 && decimal.front() == character;
+}
+
+bool AcceptTypedText(const QString& text, bool numbersCategory, const QString& decimalChar) {
+    const QList<uint> characters = text.toUcs4();
+    return std::all_of(characters.begin(), characters.end(), [&](uint character) {
+        return AcceptInputCharacter(static_cast<char32_t>(character), numbersCategory, decimalChar);
+    });
 }
 
 std::string InvertedInput(const std::string& result, const std::string& decimalChar,

@@ -40,10 +40,8 @@ Tfrm_Locate::Tfrm_Locate(TMainWindowHost& host, TLocateMode mode, QWidget* paren
     opt_MatchStart =
         MakeOption(this, "opt_MatchStart", QStringLiteral("Search &Start of Name Only"));
     lab_Matches = MakeHeading(this, "lab_Matches", QStringLiteral("Possible &Matches   "));
-    lst_Matches = new QListWidget(this);
-    lst_Matches->setObjectName(QStringLiteral("lst_Matches"));
-    lst_Matches->setAccessibleName(QStringLiteral("Possible matches"));
-    lst_Matches->setAccessibleDescription(
+    lst_Matches = MakeListBox(
+        this, "lst_Matches", QStringLiteral("Possible matches"),
         QStringLiteral("The names that contain the text typed; Go shows the selected one"));
     lab_Matches->setBuddy(lst_Matches);
     lab_Stats = MakeLabel(this, "lab_Stats", QString());
@@ -148,10 +146,8 @@ void Tfrm_Locate::RunSearch() {
 }
 
 const TLocateMatch* Tfrm_Locate::SelectedMatch() const {
-    const QListWidgetItem* item = lst_Matches->currentItem();
-    const int row = lst_Matches->currentRow();
-    if (item == nullptr || !item->isSelected() || row < 0 ||
-        row >= static_cast<int>(matches_.size())) {
+    const int row = SelectedRow(lst_Matches);
+    if (row < 0 || row >= static_cast<int>(matches_.size())) {
         return nullptr;
     }
     return &matches_[static_cast<std::size_t>(row)];

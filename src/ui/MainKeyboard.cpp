@@ -37,15 +37,8 @@ bool Tfrm_Main::IsWindowShortcut(const QKeyEvent& key) const {
 }
 
 bool Tfrm_Main::Key_Press(const QString& text) const {
-    const QList<uint> characters = text.toUcs4();
     const bool numbers = categories_.Current == categories_.NumbersIndex;
-    const QString decimal = ToQString(format_.DecimalChar);
-    for (const uint character : characters) {
-        if (!AcceptInputCharacter(static_cast<char32_t>(character), numbers, decimal)) {
-            return false;
-        }
-    }
-    return true;
+    return AcceptTypedText(text, numbers, ToQString(format_.DecimalChar));
 }
 
 bool Tfrm_Main::FormKeyUp(int key, Qt::KeyboardModifiers modifiers) {

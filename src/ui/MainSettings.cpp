@@ -26,17 +26,6 @@
 namespace quantora {
 namespace {
 
-QFont ToQFont(const TFontData& data, const QFont& base) {
-    QFont font = base;
-    font.setFamily(ToQString(data.Name));
-    if (data.Size > 0) {
-        font.setPointSize(data.Size);
-    }
-    font.setBold(data.Bold);
-    font.setItalic(data.Italic);
-    return font;
-}
-
 // A Wayland compositor places windows itself and tells a window nothing of its place: the place
 // read from the file is then neither applied nor overwritten with the zeros the window reports.
 bool CanPlaceWindows() {
@@ -171,10 +160,7 @@ void Tfrm_Main::ApplyFonts() {
         // between light and dark.
         QPalette colours;
         const QPalette desktop = palette();
-        if (const std::optional<QColor> ink = FontColour(mainFont_.Color)) {
-            colours.setColor(QPalette::Text, *ink);
-            colours.setColor(QPalette::WindowText, *ink);
-        }
+        SetFontColour(colours, mainFont_.Color, {QPalette::Text, QPalette::WindowText});
         if (control == txt_Out) {
             // The result is read-only: it wears the button face, as a field the user cannot edit.
             for (const auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
@@ -185,10 +171,7 @@ void Tfrm_Main::ApplyFonts() {
     }
     cat_Select->setFont(ToQFont(tabsFont_, QApplication::font()));
     QPalette tabColours;
-    if (const std::optional<QColor> ink = FontColour(tabsFont_.Color)) {
-        tabColours.setColor(QPalette::WindowText, *ink);
-        tabColours.setColor(QPalette::ButtonText, *ink);
-    }
+    SetFontColour(tabColours, tabsFont_.Color, {QPalette::WindowText, QPalette::ButtonText});
     cat_Select->setPalette(tabColours);
     FitIndexTabs();
     LayoutWindow();

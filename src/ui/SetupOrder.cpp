@@ -19,10 +19,8 @@ namespace quantora {
 QWidget* Tfrm_Setup::BuildOrderPage() {
     auto* page = new QWidget;
     page->setObjectName(QStringLiteral("tab_CategoryOrder"));
-    lst_Categories = new QListWidget(page);
-    lst_Categories->setObjectName(QStringLiteral("lst_Categories"));
-    lst_Categories->setAccessibleName(QStringLiteral("Category order"));
-    lst_Categories->setAccessibleDescription(
+    lst_Categories = MakeListBox(
+        page, "lst_Categories", QStringLiteral("Category order"),
         QStringLiteral("The order of the categories; Up and Down move the selected one"));
     cmd_Up = MakeButton(page, "cmd_Up", QStringLiteral("&Up"));
     cmd_Down = MakeButton(page, "cmd_Down", QStringLiteral("&Down"));
@@ -48,8 +46,7 @@ QWidget* Tfrm_Setup::BuildOrderPage() {
 }
 
 void Tfrm_Setup::lst_CategoriesClick() {
-    const QListWidgetItem* item = lst_Categories->currentItem();
-    const int row = item != nullptr && item->isSelected() ? lst_Categories->currentRow() : -1;
+    const int row = SelectedRow(lst_Categories);
     cmd_Up->setEnabled(row > 0);
     cmd_Down->setEnabled(row >= 0 && row < lst_Categories->count() - 1);
 }
