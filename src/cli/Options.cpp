@@ -5,8 +5,10 @@
 #include <string_view>
 
 #include "engine/Converter.h"
+#include "engine/Format.h"
 #include "registry/Names.h"
 #include "settings/Config.h"
+#include "settings/Preferences.h"
 
 namespace quantora::cli {
 
@@ -80,27 +82,25 @@ constexpr TNamedValueOption ValueOptions[] = {
 };
 
 int ParseFormat(const std::string& value) {
-    if (value == "auto") {
-        return AutoFormat;
+    std::string names;
+    for (std::size_t f = 0; f < ResultFormats.size(); ++f) {
+        if (value == ResultFormats[f].Option) {
+            return static_cast<int>(f) + 1;
+        }
+        names += (f == 0 ? "" : f + 1 == ResultFormats.size() ? " or " : ", ");
+        names += ResultFormats[f].Option;
     }
-    if (value == "scientific") {
-        return Scientific;
-    }
-    if (value == "fixed") {
-        return Fixed;
-    }
-    if (value == "thousands") {
-        return FixedThousands;
-    }
-    throw UsageError("--format takes auto, scientific, fixed or thousands, not \"" + value + "\"");
+    throw UsageError("--format takes " + names + ", not \"" + value + "\"");
 }
 
 int ParsePrecision(const std::string& value) {
     int precision = -1;
     const char* end = value.data() + value.size();
     const auto [stop, error] = std::from_chars(value.data(), end, precision);
-    if (error != std::errc() || stop != end || precision < 0 || precision > 9) {
-        throw UsageError("--precision takes a whole number from 0 to 9, not \"" + value + "\"");
+    if (error != std::errc() || stop != end || PrecisionPreference.Clamp(precision) != precision) {
+        throw UsageError("--precision takes a whole number from " +
+                         std::to_string(PrecisionPreference.Min) + " to " +
+                         std::to_string(PrecisionPreference.Max) + ", not \"" + value + "\"");
     }
     return precision;
 }

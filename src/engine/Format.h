@@ -9,18 +9,20 @@
 
 namespace quantora {
 
-// One entry of the result formats, indexed by `ViewType` - 1: the name Preferences shows and the
-// template that names the format (the text itself is made by `FormatResult`).
+// One entry of the result formats, indexed by `ViewType` - 1: the name Preferences shows, the
+// template that names the format (the text itself is made by `FormatResult`) and the name the
+// command line's --format takes.
 struct TResultFormat {
     const char* Name;
     const char* Template;
+    const char* Option;
 };
 
 inline constexpr std::array<TResultFormat, 4> ResultFormats = {{
-    {"&AutoFormat", "%.10g"},
-    {"&Scientific", "%.*e"},
-    {"&Fixed", "%.*f"},
-    {"Fixed with &Thousands Separators", "%.*n"},
+    {"&AutoFormat", "%.10g", "auto"},
+    {"&Scientific", "%.*e", "scientific"},
+    {"&Fixed", "%.*f", "fixed"},
+    {"Fixed with &Thousands Separators", "%.*n", "thousands"},
 }};
 
 // Largest `Precision` honoured; the decimal digits of a value carry 18 significant digits.

@@ -1,17 +1,15 @@
 #include "settings/Config.h"
 
+#include <variant>
+
+#include "settings/Preferences.h"
+
 namespace quantora {
 
 void InitConfig(TQXConfig& config) {
-    config.Precision = 4;
-    config.ViewType = AutoFormat;
-    config.SortUnits = true;
-    config.SortCategories = false;
-    config.ShowAllResults = true;
-    config.ShowToolbar = true;
-    config.ShowIndexTabs = true;
-    config.FindStyle = FindAnywhere;
-    config.CalcProgram.clear();
+    for (const TPreference& preference : Preferences) {
+        std::visit([&config](const auto& p) { config.*p.Field = p.Default; }, preference);
+    }
 }
 
 TDefaultFonts CreateDefaultFonts() {

@@ -4,11 +4,13 @@
 #include <cstdio>
 #include <filesystem>
 #include <system_error>
+#include <variant>
 
 #include "engine/Converter.h"
 #include "engine/Format.h"
 #include "registry/Names.h"
 #include "registry/Registry.h"
+#include "settings/Preferences.h"
 
 namespace quantora {
 namespace {
@@ -61,6 +63,45 @@ void AddWithRetries(const std::string& name, bool isCategory, TryAdd tryAdd) {
         if (!CheckStorableName(candidate, isCategory) && tryAdd(candidate)) {
             return;
         }
+    }
+}
+
+// ---- Preferences ----
+
+template <typename... Visitors>
+struct TOverloaded : Visitors... {
+    using Visitors::operator()...;
+};
+
+// A key the file lacks leaves the preference as it is.
+void ReadPreferences(const TIniFile& ini, TQXConfig& config) {
+    for (const TPreference& preference : Preferences) {
+        std::visit(
+            TOverloaded{[&](const TIntegerPreference& p) {
+                            config.*p.Field = ini.ReadInteger(MainSection, p.Key, config.*p.Field);
+                        },
+                        [&](const TSwitchPreference& p) {
+                            config.*p.Field = ini.ReadBool(MainSection, p.Key, config.*p.Field);
+                        },
+                        [&](const TTextPreference& p) {
+                            config.*p.Field = ini.ReadText(MainSection, p.Key, config.*p.Field);
+                        }},
+            preference);
+    }
+}
+
+void WritePreferences(TIniFile& ini, const TQXConfig& config) {
+    for (const TPreference& preference : Preferences) {
+        std::visit(TOverloaded{[&](const TIntegerPreference& p) {
+                                   ini.WriteInteger(MainSection, p.Key, config.*p.Field);
+                               },
+                               [&](const TSwitchPreference& p) {
+                                   ini.WriteBool(MainSection, p.Key, config.*p.Field);
+                               },
+                               [&](const TTextPreference& p) {
+                                   ini.WriteString(MainSection, p.Key, config.*p.Field);
+                               }},
+                   preference);
     }
 }
 
@@ -281,15 +322,7 @@ TWindowState LoadConfig(const TIniFile& ini, TQXConfig& config, TCategories& cat
     LoadTabOrder(ini, categories.Tabs);
 
     state.IsMaximized = ini.ReadBool(MainSection, "IsMaximized", false);
-    config.ViewType = ini.ReadInteger(MainSection, "ViewType", config.ViewType);
-    config.Precision = ini.ReadInteger(MainSection, "Precision", config.Precision);
-    config.SortUnits = ini.ReadBool(MainSection, "SortUnits", config.SortUnits);
-    config.SortCategories = ini.ReadBool(MainSection, "SortCategories", config.SortCategories);
-    config.ShowAllResults = ini.ReadBool(MainSection, "ShowAllResults", config.ShowAllResults);
-    config.ShowToolbar = ini.ReadBool(MainSection, "ShowToolbar", config.ShowToolbar);
-    config.ShowIndexTabs = ini.ReadBool(MainSection, "ShowIndexTabs", config.ShowIndexTabs);
-    config.FindStyle = ini.ReadInteger(MainSection, "FindStyle", config.FindStyle);
-    config.CalcProgram = ini.ReadText(MainSection, "CalcProgram", config.CalcProgram);
+    ReadPreferences(ini, config);
     const int iniVersion = ini.ReadInteger(MainSection, "IniVersion", 1);
     const std::string fileDecimalChar = ini.ReadText(MainSection, "DecimalChar", decimalChar);
 
@@ -350,15 +383,7 @@ void SaveConfig(TIniFile& ini, const TQXConfig& config, const TCategories& categ
     ini.WriteInteger(MainSection, "FormWidth", state.FormWidth);
     ini.WriteInteger(MainSection, "FormHeight", state.FormHeight);
     ini.WriteBool(MainSection, "IsMaximized", state.IsMaximized);
-    ini.WriteInteger(MainSection, "ViewType", config.ViewType);
-    ini.WriteInteger(MainSection, "Precision", config.Precision);
-    ini.WriteBool(MainSection, "SortUnits", config.SortUnits);
-    ini.WriteBool(MainSection, "SortCategories", config.SortCategories);
-    ini.WriteBool(MainSection, "ShowAllResults", config.ShowAllResults);
-    ini.WriteBool(MainSection, "ShowToolbar", config.ShowToolbar);
-    ini.WriteBool(MainSection, "ShowIndexTabs", config.ShowIndexTabs);
-    ini.WriteInteger(MainSection, "FindStyle", config.FindStyle);
-    ini.WriteString(MainSection, "CalcProgram", config.CalcProgram);
+    WritePreferences(ini, config);
     ini.WriteString(MainSection, "DecimalChar", decimalChar);
     ini.WriteInteger(MainSection, "IniVersion", CurrentIniVersion);
     SaveFont(ini, "Font1", state.Font1);

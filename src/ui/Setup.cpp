@@ -14,6 +14,7 @@
 #include <algorithm>
 
 #include "registry/Registry.h"
+#include "settings/Preferences.h"
 #include "ui/DialogSupport.h"
 #include "ui/Dpi.h"
 #include "ui/Help.h"
@@ -39,10 +40,7 @@ Tfrm_Setup::Tfrm_Setup(TMainWindowHost& host, QWidget* parent) : QDialog(parent)
     tab_Tabs->addTab(BuildResultPage(), QStringLiteral("Result Format"));
     tab_Tabs->addTab(BuildFontsPage(), QStringLiteral("Fonts"));
     tab_Tabs->addTab(BuildOrderPage(), QStringLiteral("Category Order"));
-    cmd_OK = MakeButton(this, "cmd_OK", QStringLiteral("OK"));
-    cmd_OK->setDefault(true);
-    cmd_Cancel = MakeButton(this, "cmd_Cancel", QStringLiteral("Cancel"));
-    cmd_Help = MakeButton(this, "cmd_Help", QStringLiteral("&Help"));
+    std::tie(cmd_OK, cmd_Cancel, cmd_Help) = MakeDialogButtons(this);
     auto* buttons = new QHBoxLayout;
     buttons->addStretch(1);
     buttons->addWidget(cmd_OK);
@@ -53,27 +51,23 @@ Tfrm_Setup::Tfrm_Setup(TMainWindowHost& host, QWidget* parent) : QDialog(parent)
     layout->addLayout(buttons);
 
     connect(cmd_OK, &QPushButton::clicked, this, &Tfrm_Setup::cmd_OKClick);
-    connect(cmd_Cancel, &QPushButton::clicked, this, &QDialog::reject);
     connect(cmd_Help, &QPushButton::clicked, this, &Tfrm_Setup::cmd_HelpClick);
 
     // Filling from the settings; setting a box runs its handler as a click would.
     const TQXConfig& config = host_.Config();
-    const int viewType = config.ViewType;
-    for (int f = 0; f < 4; ++f) {
-        opt_Result[f]->setChecked(viewType == f + 1);
+    for (std::size_t f = 0; f < opt_Result.size(); ++f) {
+        opt_Result[f]->setChecked(config.ViewType == static_cast<int>(f) + 1);
     }
-    spin_Decimal->setValue(std::clamp(config.Precision, 0, 9));
+    spin_Decimal->setValue(PrecisionPreference.Clamp(config.Precision));
     ApplyFont(lab_Font1, host_.MainFont());
     ApplyFont(lst_Categories, host_.MainFont());
     ApplyFont(lab_Font2, host_.TabsFont());
-    chk_ShowTB->setChecked(config.ShowToolbar);
-    chk_CatSelect->setChecked(config.ShowIndexTabs);
     for (const std::string& text : host_.Categories().Tabs.Texts()) {
         lst_Categories->addItem(ToQString(text));
     }
-    chk_SortUnits->setChecked(config.SortUnits);
-    chk_SortCats->setChecked(config.SortCategories);
-    chk_AllResults->setChecked(config.ShowAllResults);
+    for (const auto& [box, field] : Switches()) {
+        box->setChecked(config.*field);
+    }
     chk_SortCatsClick();
     orderTouched_ = false;
     if (!config.CalcProgram.empty()) {
@@ -84,6 +78,14 @@ Tfrm_Setup::Tfrm_Setup(TMainWindowHost& host, QWidget* parent) : QDialog(parent)
     opt_ResultClick();
     tab_Tabs->setCurrentIndex(0);
     setFixedSize(sizeHint().expandedTo(ScaledSize(this, QSize(409, 329))));
+}
+
+std::array<std::pair<QCheckBox*, bool TQXConfig::*>, 5> Tfrm_Setup::Switches() const {
+    return {{{chk_ShowTB, &TQXConfig::ShowToolbar},
+             {chk_CatSelect, &TQXConfig::ShowIndexTabs},
+             {chk_AllResults, &TQXConfig::ShowAllResults},
+             {chk_SortUnits, &TQXConfig::SortUnits},
+             {chk_SortCats, &TQXConfig::SortCategories}}};
 }
 
 void Tfrm_Setup::cmd_OKClick() {
@@ -107,11 +109,9 @@ void Tfrm_Setup::Apply() {
     TQXConfig& config = host_.Config();
     config.ViewType = std::max(CheckedFormat(), 0) + 1;
     config.Precision = spin_Decimal->value();
-    config.ShowToolbar = chk_ShowTB->isChecked();
-    config.ShowIndexTabs = chk_CatSelect->isChecked();
-    config.SortUnits = chk_SortUnits->isChecked();
-    config.SortCategories = chk_SortCats->isChecked();
-    config.ShowAllResults = chk_AllResults->isChecked();
+    for (const auto& [box, field] : Switches()) {
+        config.*field = box->isChecked();
+    }
     host_.SetMainFont(ChosenFont(lab_Font1));
     host_.SetTabsFont(ChosenFont(lab_Font2));
     config.CalcProgram = opt_CalcOther->isChecked() ? ToStdString(txt_CalcOther->text()) : "";

@@ -4,7 +4,10 @@
 #include <QColor>
 #include <QDialog>
 #include <QFont>
+#include <array>
+#include <utility>
 
+#include "engine/Format.h"
 #include "settings/Config.h"
 
 class QCheckBox;
@@ -68,7 +71,7 @@ class Tfrm_Setup : public QDialog {
     QRadioButton* opt_CalcOther;
     QLineEdit* txt_CalcOther;
     QPushButton* cmd_Browse;
-    QRadioButton* opt_Result[4];
+    std::array<QRadioButton*, ResultFormats.size()> opt_Result{};
     QSpinBox* spin_Decimal;
     QLabel* lab_Sample;
     QLabel* lab_Font1;
@@ -101,6 +104,8 @@ class Tfrm_Setup : public QDialog {
     void ShowFont1InTheOrderList();
     void MoveCategory(int step);
     int CheckedFormat() const;
+    // The check boxes of the switch preferences, each with its field.
+    std::array<std::pair<QCheckBox*, bool TQXConfig::*>, 5> Switches() const;
 
     TMainWindowHost& host_;
     bool orderTouched_ = false;

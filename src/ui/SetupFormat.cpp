@@ -9,6 +9,7 @@
 #include <algorithm>
 
 #include "engine/Format.h"
+#include "settings/Preferences.h"
 #include "ui/DialogSupport.h"
 #include "ui/Dpi.h"
 #include "ui/MainWindowHost.h"
@@ -25,17 +26,16 @@ constexpr long double SampleValue = 1234567.8987654321L;
 QWidget* Tfrm_Setup::BuildResultPage() {
     auto* page = new QWidget;
     page->setObjectName(QStringLiteral("tab_ResultFormat"));
-    const QString texts[4] = {QStringLiteral("&AutoFormat"), QStringLiteral("&Scientific"),
-                              QStringLiteral("&Fixed"),
-                              QStringLiteral("Fixed with &Thousands Separators")};
     auto* layout = new QGridLayout(page);
     layout->addWidget(MakeHeading(page, "lab_Result", QStringLiteral("Result Number Format   ")), 0,
                       0, 1, 3);
-    for (int f = 0; f < 4; ++f) {
+    for (int f = 0; f < static_cast<int>(ResultFormats.size()); ++f) {
         const QByteArray name = "opt_Result" + QByteArray::number(f);
-        opt_Result[f] = MakeOption(page, name.constData(), texts[f]);
-        layout->addWidget(opt_Result[f], 1 + f, 1, 1, 2);
-        connect(opt_Result[f], &QRadioButton::clicked, this, &Tfrm_Setup::opt_ResultClick);
+        QRadioButton*& option = opt_Result[static_cast<std::size_t>(f)];
+        option = MakeOption(page, name.constData(),
+                            QString::fromUtf8(ResultFormats[static_cast<std::size_t>(f)].Name));
+        layout->addWidget(option, 1 + f, 1, 1, 2);
+        connect(option, &QRadioButton::clicked, this, &Tfrm_Setup::opt_ResultClick);
     }
     layout->addWidget(MakeHeading(page, "lab_Precision", QStringLiteral("Display Precision   ")), 5,
                       0, 1, 3);
@@ -44,7 +44,7 @@ QWidget* Tfrm_Setup::BuildResultPage() {
     spin_Decimal->setObjectName(QStringLiteral("spin_Decimal"));
     spin_Decimal->setAccessibleDescription(
         QStringLiteral("Decimals of the Scientific and Fixed formats, 0 to 9"));
-    spin_Decimal->setRange(0, 9);
+    spin_Decimal->setRange(PrecisionPreference.Min, PrecisionPreference.Max);
     spin_Decimal->setMaximumWidth(ScaledPixels(page, 64));
     // Arrows only: the number cannot be typed.
     if (auto* edit = spin_Decimal->findChild<QLineEdit*>()) {
@@ -69,12 +69,10 @@ QWidget* Tfrm_Setup::BuildResultPage() {
 }
 
 int Tfrm_Setup::CheckedFormat() const {
-    for (int f = 0; f < 4; ++f) {
-        if (opt_Result[f]->isChecked()) {
-            return f;
-        }
-    }
-    return -1;
+    const auto checked =
+        std::find_if(opt_Result.begin(), opt_Result.end(),
+                     [](const QRadioButton* option) { return option->isChecked(); });
+    return checked != opt_Result.end() ? static_cast<int>(checked - opt_Result.begin()) : -1;
 }
 
 void Tfrm_Setup::UpdatePreview() {

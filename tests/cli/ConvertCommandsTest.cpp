@@ -164,6 +164,30 @@ TEST(ConvertCommands, UsageErrorNamesWhatIsWrong) {
     EXPECT_NE(RunQuantoraCli({"convert", "Length", "meter", "smoot", "1"})
                   .Err.find("unknown unit \"smoot\" in \"Length\""),
               std::string::npos);
+    EXPECT_EQ(RunQuantoraCli({"eval", "1", "--format", "pretty"}).Err,
+              "quantora-cli: --format takes auto, scientific, fixed or thousands, not \"pretty\"\n"
+              "Try 'quantora-cli --help' for more information.\n");
+    EXPECT_EQ(RunQuantoraCli({"eval", "1", "--precision", "10"}).Err,
+              "quantora-cli: --precision takes a whole number from 0 to 9, not \"10\"\n"
+              "Try 'quantora-cli --help' for more information.\n");
+}
+
+// Every result format by its command-line name, and the precision at both ends of its range.
+TEST(ConvertCommands, TakesEveryResultFormatByName) {
+    const std::pair<std::vector<std::string>, std::string> cases[] = {
+        {{"--format", "auto", "--precision", "0"}, "1234.5\n"},
+        {{"--format", "scientific", "--precision", "0"}, "1.2E+003\n"},
+        {{"--format", "fixed", "--precision", "9"}, "1234.500000000\n"},
+        {{"--format", "thousands", "--precision", "1"}, "1,234.5\n"},
+    };
+    for (const auto& [options, out] : cases) {
+        std::vector<std::string> arguments{"convert", "Length", "meter", "meter", "1234.5"};
+        arguments.insert(arguments.end(), options.begin(), options.end());
+        SCOPED_TRACE(Shown(arguments));
+        const TCliRun run = RunQuantoraCli(arguments);
+        EXPECT_EQ(run.Status, Ok) << run.Err;
+        EXPECT_EQ(run.Out, out);
+    }
 }
 
 TEST(TableCommand, GivesEveryUnitInDisplayOrder) {

@@ -1,0 +1,61 @@
+// The preferences of `TQXConfig`, each declared once.
+#pragma once
+
+#include <algorithm>
+#include <array>
+#include <string>
+#include <variant>
+
+#include "settings/Config.h"
+
+namespace quantora {
+
+// Each preference of `TQXConfig` is declared once below: its key in the settings file (the
+// field's name), its type, its default and, for numbers, the range Preferences offers. Reading,
+// writing and resetting go through this table. Values out of range are kept as the file gives
+// them; Preferences brings them into range.
+struct TIntegerPreference {
+    const char* Key;
+    int TQXConfig::*Field;
+    int Default;
+    int Min;
+    int Max;
+
+    constexpr int Clamp(int value) const { return std::clamp(value, Min, Max); }
+};
+
+struct TSwitchPreference {
+    const char* Key;
+    bool TQXConfig::*Field;
+    bool Default;
+};
+
+struct TTextPreference {
+    const char* Key;
+    std::string TQXConfig::*Field;
+    const char* Default;
+};
+
+using TPreference = std::variant<TIntegerPreference, TSwitchPreference, TTextPreference>;
+
+inline constexpr TIntegerPreference ViewTypePreference{"ViewType", &TQXConfig::ViewType, AutoFormat,
+                                                       AutoFormat, FixedThousands};
+inline constexpr TIntegerPreference PrecisionPreference{"Precision", &TQXConfig::Precision, 4, 0,
+                                                        9};
+inline constexpr TIntegerPreference FindStylePreference{
+    "FindStyle", &TQXConfig::FindStyle, FindAnywhere, FindAnywhere, FindStartOfName};
+
+// In the order of the settings file.
+inline constexpr std::array<TPreference, 9> Preferences{{
+    ViewTypePreference,
+    PrecisionPreference,
+    TSwitchPreference{"SortUnits", &TQXConfig::SortUnits, true},
+    TSwitchPreference{"SortCategories", &TQXConfig::SortCategories, false},
+    TSwitchPreference{"ShowAllResults", &TQXConfig::ShowAllResults, true},
+    TSwitchPreference{"ShowToolbar", &TQXConfig::ShowToolbar, true},
+    TSwitchPreference{"ShowIndexTabs", &TQXConfig::ShowIndexTabs, true},
+    FindStylePreference,
+    TTextPreference{"CalcProgram", &TQXConfig::CalcProgram, ""},
+}};
+
+}  // namespace quantora
