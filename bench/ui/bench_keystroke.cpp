@@ -54,23 +54,26 @@ void Keystrokes(benchmark::State& state, const std::string& category, bool repai
         AddCustomCategory(*window, category, 256);
     }
     window->SelectCategory(category);
-    window->txt_In->setFocus();
-    window->txt_In->setText("1234.5");
-    window->txt_In->end(false);
+    // The controls by their names, as a user finds them.
+    auto* input = window->findChild<QLineEdit*>("txt_In");
+    auto* results = window->findChild<QTreeWidget*>("list_Out");
+    input->setFocus();
+    input->setText("1234.5");
+    input->end(false);
     QApplication::processEvents();
-    const int rows = window->list_Out->topLevelItemCount();
+    const int rows = results->topLevelItemCount();
     bool typed = false;
     for (auto _ : state) {
         if (typed) {
-            Press(window->txt_In, Qt::Key_Backspace, QString("\b"));
+            Press(input, Qt::Key_Backspace, QString("\b"));
         } else {
-            Press(window->txt_In, Qt::Key_7, QString("7"));
+            Press(input, Qt::Key_7, QString("7"));
         }
         typed = !typed;
         if (repaint) {
-            window->list_Out->viewport()->repaint();
+            results->viewport()->repaint();
         }
-        benchmark::DoNotOptimize(window->list_Out->topLevelItem(rows - 1)->text(1));
+        benchmark::DoNotOptimize(results->topLevelItem(rows - 1)->text(1));
     }
     state.counters["units"] = rows;
 }

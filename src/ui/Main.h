@@ -5,6 +5,7 @@
 #include <QMainWindow>
 #include <QPoint>
 #include <QPointer>
+#include <span>
 #include <string>
 
 #include "engine/Converter.h"
@@ -28,6 +29,9 @@ class QTreeWidget;
 class QAction;
 
 namespace quantora {
+
+struct TCommand;
+struct TMenuEntry;
 
 class Tfrm_Main : public QMainWindow, public TMainWindowHost, private TCategoryTabsObserver {
     Q_OBJECT
@@ -97,6 +101,13 @@ class Tfrm_Main : public QMainWindow, public TMainWindowHost, private TCategoryT
     void changeEvent(QEvent* event) override;
 
   private:
+    // The window tests reach the controls and commands below through this (tests/ui/support).
+    friend struct TMainWindowTestAccess;
+
+    // The commands of the menu and the toolbar, and the menus (MainCommandTable.cpp).
+    static std::span<const TCommand> Commands();
+    static std::span<const TMenuEntry> Menus();
+
     // TCategoryTabsObserver
     void TabsChanged() override;
     void CurrentTabChanging(int newIndex) override;
@@ -149,7 +160,6 @@ class Tfrm_Main : public QMainWindow, public TMainWindowHost, private TCategoryT
     QPointer<QLineEdit> focusedEdit_;
     QPoint storedPlace_;  // the window's place as the settings file gave it
 
-  public:
     // Controls, named as their objectName.
     QWidget* pan = nullptr;
     QLineEdit* txt_In = nullptr;
@@ -184,7 +194,6 @@ class Tfrm_Main : public QMainWindow, public TMainWindowHost, private TCategoryT
     QAction* act_SortABC = nullptr;
     QAction* act_AllResults = nullptr;
 
-  private:
     QMenu* categoryMenu_ = nullptr;
 };
 

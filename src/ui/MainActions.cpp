@@ -1,4 +1,6 @@
-// The main menu and the toolbar: one action per command, shared by menu item and button.
+// The main menu and the toolbar: one action per command, shared by menu item and button, all
+// made from the command table.
+#include <QCoreApplication>
 #include <QLabel>
 #include <QMenuBar>
 #include <QTabBar>
@@ -6,99 +8,49 @@
 #include <QToolButton>
 
 #include "ui/CategoryMenu.h"
-#include "ui/Dialogs.h"
 #include "ui/Glyphs.h"
 #include "ui/Main.h"
+#include "ui/MainCommandTable.h"
 
 namespace quantora {
 namespace {
 
-QAction* NewAction(QObject* parent, const char* name, const QString& caption,
-                   const QKeySequence& shortcut = {}) {
-    auto* action = new QAction(caption, parent);
-    action->setObjectName(name);
-    action->setShortcut(shortcut);
-    return action;
+QString Translated(const char* text) {
+    return QCoreApplication::translate(MainTextContext, text);
 }
 
 }  // namespace
 
 void Tfrm_Main::CreateActions() {
-    mnu_InvertConversion = NewAction(this, "mnu_InvertConversion", "&Invert Conversion",
-                                     QKeySequence(Qt::CTRL | Qt::Key_I));
-    mnu_ClearText =
-        NewAction(this, "mnu_ClearText", "Clear Input &Field", QKeySequence(Qt::CTRL | Qt::Key_F));
-    mnu_ResetText = NewAction(this, "mnu_ResetText", "Clear Conversion &Memory");
-    mnu_LocateUnit =
-        NewAction(this, "mnu_LocateUnit", "Locate &Unit...", QKeySequence(Qt::CTRL | Qt::Key_U));
-    mnu_LocateCategory = NewAction(this, "mnu_LocateCategory", "Locate &Category...");
-    mnu_Preferences = NewAction(this, "mnu_Preferences", "&Preferences...");
-    mnu_Exit = NewAction(this, "mnu_Exit", "E&xit");
-    mnu_EditCut = NewAction(this, "mnu_EditCut", "Cu&t", QKeySequence(Qt::CTRL | Qt::Key_X));
-    mnu_EditCopy = NewAction(this, "mnu_EditCopy", "&Copy", QKeySequence(Qt::CTRL | Qt::Key_C));
-    mnu_EditCopyConv = NewAction(this, "mnu_EditCopyConv", "C&opy Conversion");
-    mnu_EditPaste = NewAction(this, "mnu_EditPaste", "&Paste", QKeySequence(Qt::CTRL | Qt::Key_V));
-    mnu_CustUnits = NewAction(this, "mnu_CustUnits", "&Units...");
-    mnu_CustCategories = NewAction(this, "mnu_CustCategories", "&Categories...");
-    mnu_Calc = NewAction(this, "mnu_Calc", "&Calculator");
-    mnu_MetricPrefixes = NewAction(this, "mnu_MetricPrefixes", "&Metric Prefixes");
-    mnu_Contents = NewAction(this, "mnu_Contents", "&Contents", QKeySequence(Qt::Key_F1));
-    mnu_About = NewAction(this, "mnu_About", "&About...");
-    act_SortABC = NewAction(this, "act_SortABC", "Sort Units Alphabetically");
-    act_AllResults = NewAction(this, "act_AllResults", "Show All Results");
-    act_SortABC->setCheckable(true);
-    act_AllResults->setCheckable(true);
-
-    connect(mnu_InvertConversion, &QAction::triggered, this,
-            [this] { mnu_InvertConversionClick(); });
-    connect(mnu_ClearText, &QAction::triggered, this, [this] { mnu_ClearTextClick(); });
-    connect(mnu_ResetText, &QAction::triggered, this, [this] { mnu_ResetTextClick(); });
-    connect(mnu_LocateUnit, &QAction::triggered, this,
-            [this] { ShowLocate(*this, this, TLocateMode::Unit); });
-    connect(mnu_LocateCategory, &QAction::triggered, this,
-            [this] { ShowLocate(*this, this, TLocateMode::Category); });
-    connect(mnu_Preferences, &QAction::triggered, this, [this] { ShowPreferences(*this, this); });
-    connect(mnu_Exit, &QAction::triggered, this, &QWidget::close);
-    connect(mnu_EditCut, &QAction::triggered, this, [this] { mnu_EditCutClick(); });
-    connect(mnu_EditCopy, &QAction::triggered, this, [this] { mnu_EditCopyClick(); });
-    connect(mnu_EditCopyConv, &QAction::triggered, this, [this] { mnu_EditCopyConvClick(); });
-    connect(mnu_EditPaste, &QAction::triggered, this, [this] { mnu_EditPasteClick(); });
-    connect(mnu_CustUnits, &QAction::triggered, this, [this] { ShowCustomUnits(*this, this); });
-    connect(mnu_CustCategories, &QAction::triggered, this,
-            [this] { ShowCustomCategories(*this, this); });
-    connect(mnu_Calc, &QAction::triggered, this, [this] { mnu_CalcClick(); });
-    connect(mnu_MetricPrefixes, &QAction::triggered, this, [this] { mnu_MetricPrefixesClick(); });
-    connect(mnu_Contents, &QAction::triggered, this, [this] { mnu_ContentsClick(); });
-    connect(mnu_About, &QAction::triggered, this,
-            [this] { ShowAbout(this, settingsFiles_.Write); });
-    connect(act_SortABC, &QAction::triggered, this, [this] { cmd_SortABCClick(); });
-    connect(act_AllResults, &QAction::triggered, this, [this] { cmd_AllResultsClick(); });
+    for (const TCommand& command : Commands()) {
+        auto* action = new QAction(Translated(command.Caption), this);
+        action->setObjectName(command.Name);
+        if (command.Shortcut != QKeyCombination{}) {
+            action->setShortcut(command.Shortcut);
+        }
+        action->setCheckable(command.Checkable);
+        connect(action, &QAction::triggered, this,
+                [this, handler = command.Handler] { handler(*this); });
+        this->*command.Action = action;
+    }
 }
 
 void Tfrm_Main::CreateMenu() {
     QMenuBar* bar = menuBar();
     bar->setObjectName("mnu_MainMenu1");
-    QMenu* action = bar->addMenu("&Action");
-    action->setObjectName("mnu_Action");
-    action->addActions({mnu_InvertConversion, mnu_ClearText, mnu_ResetText});
-    action->addSeparator();
-    action->addActions({mnu_LocateUnit, mnu_LocateCategory, mnu_Preferences});
-    action->addSeparator();
-    action->addAction(mnu_Exit);
-    QMenu* edit = bar->addMenu("&Edit");
-    edit->setObjectName("mnu_Edit");
-    edit->addActions({mnu_EditCut, mnu_EditCopy, mnu_EditCopyConv, mnu_EditPaste});
-    QMenu* customize = bar->addMenu("&Customize");
-    customize->setObjectName("mnu_Customize");
-    customize->addActions({mnu_CustUnits, mnu_CustCategories});
-    QMenu* reference = bar->addMenu("&Reference");
-    reference->setObjectName("mnu_Reference");
-    reference->addActions({mnu_Calc, mnu_MetricPrefixes});
-    QMenu* help = bar->addMenu("&Help");
-    help->setObjectName("mnu_Help");
-    help->addAction(mnu_Contents);
-    help->addSeparator();
-    help->addAction(mnu_About);
+    for (const TMenuEntry& entry : Menus()) {
+        QMenu* menu = bar->addMenu(Translated(entry.Title));
+        menu->setObjectName(entry.Name);
+        for (const TCommand& command : Commands()) {
+            if (command.Menu != entry.Menu) {
+                continue;
+            }
+            if (command.SeparatorBefore) {
+                menu->addSeparator();
+            }
+            menu->addAction(this->*command.Action);
+        }
+    }
 }
 
 void Tfrm_Main::CreateToolbar() {
@@ -127,48 +79,23 @@ void Tfrm_Main::CreateToolbar() {
     connect(categoryMenu_, &QMenu::aboutToShow, this, [this] { BuildCategoryMenu(); });
     tb_Toolbar->addWidget(cmd_Category);
 
-    struct TButton {
-        QAction* action;
-        const char* name;
-        const char* hint;
-        const char* description;  // what the button does, for screen readers
-    };
-    const std::vector<std::vector<TButton>> groups{
-        {{mnu_InvertConversion, "cmd_Invert", "Invert Conversion",
-          "Makes the result the input and swaps the two units"},
-         {mnu_LocateUnit, "cmd_LocateUnit", "Locate Unit", "Finds a unit by part of its name"},
-         {mnu_LocateCategory, "ToolbarButton971", "Locate Category",
-          "Finds a category by part of its name"},
-         {mnu_Preferences, "cmd_Preferences", "Preferences",
-          "Result format, fonts, category order and calculator"}},
-        {{act_SortABC, "cmd_SortABC", "Sort Units Alphabetically",
-          "Lists the units in alphabetical order or in the catalogue's order"},
-         {act_AllResults, "cmd_AllResults", "Show All Results",
-          "Shows the result in every unit of the category in the Value column"}},
-        {{mnu_EditCut, "cmd_EditCut", "Cut", "Moves the selected input text to the clipboard"},
-         {mnu_EditCopy, "cmd_EditCopy", "Copy", "Copies the selected text to the clipboard"},
-         {mnu_EditCopyConv, "cmd_EditCopyConv", "Copy Conversion",
-          "Copies the whole conversion as a line of text"},
-         {mnu_EditPaste, "cmd_EditPaste", "Paste", "Pastes the clipboard's text into the input"}},
-        {{mnu_CustUnits, "cmd_CustUnits", "Custom Units",
-          "Adds, changes and removes your own units"},
-         {mnu_CustCategories, "cmd_CustCats", "Custom Categories",
-          "Adds, renames and removes your own categories"}},
-        {{mnu_Calc, "cmd_Calc", "Calculator", "Starts the calculator program"},
-         {mnu_MetricPrefixes, "cmd_MetricPre", "Metric Prefixes",
-          "Shows the table of metric prefixes"},
-         {mnu_Contents, "cmd_Help", "Help", "Opens the help contents"}},
-    };
-    for (const auto& group : groups) {
-        tb_Toolbar->addSeparator();
-        for (const TButton& button : group) {
-            button.action->setToolTip(button.hint);
-            tb_Toolbar->addAction(button.action);
-            QWidget* widget = tb_Toolbar->widgetForAction(button.action);
-            widget->setObjectName(button.name);
-            widget->setAccessibleName(button.hint);
-            widget->setAccessibleDescription(button.description);
+    int group = 0;
+    for (const TCommand& command : Commands()) {
+        if (command.ToolbarGroup == 0) {
+            continue;
         }
+        if (command.ToolbarGroup != group) {
+            group = command.ToolbarGroup;
+            tb_Toolbar->addSeparator();
+        }
+        QAction* action = this->*command.Action;
+        const QString hint = Translated(command.Hint);
+        action->setToolTip(hint);
+        tb_Toolbar->addAction(action);
+        QWidget* widget = tb_Toolbar->widgetForAction(action);
+        widget->setObjectName(command.Button);
+        widget->setAccessibleName(hint);
+        widget->setAccessibleDescription(Translated(command.Description));
     }
     // Toolbar buttons never take the focus (the Category button and the overflow arrow
     // included), so a command chosen there finds the edit that had it.
@@ -186,25 +113,10 @@ void Tfrm_Main::RefreshGlyphs() {
     }
     const QPalette& colours = palette();
     ico_Arrow->setPixmap(GlyphPixmap("arrow", colours, Scaled(32), devicePixelRatioF()));
-    const std::vector<std::pair<QAction*, const char*>> glyphs{
-        {mnu_InvertConversion, "invert"},
-        {mnu_LocateUnit, "locate-unit"},
-        {mnu_LocateCategory, "locate-category"},
-        {mnu_Preferences, "preferences"},
-        {act_SortABC, "sort"},
-        {act_AllResults, "all-results"},
-        {mnu_EditCut, "cut"},
-        {mnu_EditCopy, "copy"},
-        {mnu_EditCopyConv, "copy-conversion"},
-        {mnu_EditPaste, "paste"},
-        {mnu_CustUnits, "custom-units"},
-        {mnu_CustCategories, "custom-categories"},
-        {mnu_Calc, "calculator"},
-        {mnu_MetricPrefixes, "metric-prefixes"},
-        {mnu_Contents, "help"}};
-    for (const auto& [action, name] : glyphs) {
-        if (action != nullptr) {
-            action->setIcon(Glyph(name, colours));
+    for (const TCommand& command : Commands()) {
+        QAction* action = this->*command.Action;
+        if (action != nullptr && command.Glyph != nullptr) {
+            action->setIcon(Glyph(command.Glyph, colours));
         }
     }
 }

@@ -57,8 +57,13 @@ void Tfrm_Main::SelectCategory(const std::string& name) {
     if (tab < 0) {
         tab = 0;
     }
-    categories_.Tabs.SetTabIndex(tab);
-    ShowCategoryTab(tab);
+    // Changing the tab loads the category through CurrentTabChanging; only the tab already
+    // selected is loaded here, so a switch loads once.
+    if (tab == categories_.Tabs.TabIndex()) {
+        ShowCategoryTab(tab);
+    } else {
+        categories_.Tabs.SetTabIndex(tab);
+    }
 }
 
 void Tfrm_Main::ReloadCategory() {

@@ -11,6 +11,7 @@
 #include <functional>
 
 #include "DialogTestHost.h"
+#include "support/MainControls.h"
 #include "support/WindowDriver.h"
 #include "ui/About.h"
 #include "ui/Addcat.h"
@@ -182,7 +183,8 @@ class TestAccessibility : public TDialogTests {
 
     void unitListColumnsAreNamed() {
         test::TWindowFixture window;
-        QAccessibleInterface* list = QAccessible::queryAccessibleInterface(window->list_Out);
+        QAccessibleInterface* list =
+            QAccessible::queryAccessibleInterface(test::Controls(*window).list_Out);
         QVERIFY(list != nullptr && list->tableInterface() != nullptr);
         QCOMPARE(list->tableInterface()->columnDescription(0), QStringLiteral("Unit"));
         QCOMPARE(list->tableInterface()->columnDescription(1), QStringLiteral("Value"));
@@ -190,7 +192,8 @@ class TestAccessibility : public TDialogTests {
 
     void toolbarButtonsAreDescribed() {
         test::TWindowFixture window;
-        QAccessibleInterface* toolbar = QAccessible::queryAccessibleInterface(window->tb_Toolbar);
+        QAccessibleInterface* toolbar =
+            QAccessible::queryAccessibleInterface(test::Controls(*window).tb_Toolbar);
         QVERIFY(toolbar != nullptr);
         int buttons = 0;
         for (int i = 0; i < toolbar->childCount(); ++i) {

@@ -13,6 +13,7 @@
 #include <QToolBar>
 #include <QToolButton>
 
+#include "support/MainControls.h"
 #include "support/WindowDriver.h"
 #include "ui/Calculator.h"
 #include "ui/Help.h"
@@ -53,7 +54,7 @@ class TestCommands : public QObject {
         QGuiApplication::clipboard()->setText("7");
         test::Convert(*window, "Length", "meter", "foot", "5");
         if (focus.isEmpty()) {
-            window->txt_In->clearFocus();
+            test::Controls(*window).txt_In->clearFocus();
         } else {
             auto* control = window->findChild<QWidget*>(focus);
             control->setFocus();
@@ -61,9 +62,9 @@ class TestCommands : public QObject {
                 edit->selectAll();
             }
         }
-        QCOMPARE(window->mnu_EditCut->isEnabled(), cut);
-        QCOMPARE(window->mnu_EditCopy->isEnabled(), copy);
-        QCOMPARE(window->mnu_EditPaste->isEnabled(), paste);
+        QCOMPARE(test::Controls(*window).mnu_EditCut->isEnabled(), cut);
+        QCOMPARE(test::Controls(*window).mnu_EditCopy->isEnabled(), copy);
+        QCOMPARE(test::Controls(*window).mnu_EditPaste->isEnabled(), paste);
         // The toolbar buttons share the menu items' state.
         const auto* button = window->findChild<QToolButton*>("cmd_EditCut");
         QCOMPARE(button->isEnabled(), cut);
@@ -72,82 +73,84 @@ class TestCommands : public QObject {
     void pasteNeedsTextOnTheClipboard() {
         test::TWindowFixture window;
         QGuiApplication::clipboard()->clear();
-        window->txt_In->setFocus();
-        QVERIFY(!window->mnu_EditPaste->isEnabled());
+        test::Controls(*window).txt_In->setFocus();
+        QVERIFY(!test::Controls(*window).mnu_EditPaste->isEnabled());
         QGuiApplication::clipboard()->setText("3");
         window->UpdateEditCommands();
-        QVERIFY(window->mnu_EditPaste->isEnabled());
+        QVERIFY(test::Controls(*window).mnu_EditPaste->isEnabled());
     }
 
     void copyConversionNeedsInputAndBothUnits() {
         test::TWindowFixture window;
         test::Convert(*window, "Length", "meter", "foot", "");
-        QVERIFY(!window->mnu_EditCopyConv->isEnabled());
-        window->txt_In->setText("5");
+        QVERIFY(!test::Controls(*window).mnu_EditCopyConv->isEnabled());
+        test::Controls(*window).txt_In->setText("5");
         window->UpdateEditCommands();
-        QVERIFY(window->mnu_EditCopyConv->isEnabled());
-        window->list_In->clearSelection();
+        QVERIFY(test::Controls(*window).mnu_EditCopyConv->isEnabled());
+        test::Controls(*window).list_In->clearSelection();
         window->UpdateEditCommands();
-        QVERIFY(!window->mnu_EditCopyConv->isEnabled());
+        QVERIFY(!test::Controls(*window).mnu_EditCopyConv->isEnabled());
     }
 
     void copyConversionFollowsADeselectionAtOnce() {
         test::TWindowFixture window;
         test::Convert(*window, "Length", "meter", "foot", "5");
-        QVERIFY(window->mnu_EditCopyConv->isEnabled());
+        QVERIFY(test::Controls(*window).mnu_EditCopyConv->isEnabled());
         // A Ctrl+click takes the selection away: no conversion runs, yet the pair is gone.
-        QTreeWidgetItem* foot = window->list_Out->currentItem();
-        window->list_Out->scrollToItem(foot);
-        QTest::mouseClick(window->list_Out->viewport(), Qt::LeftButton, Qt::ControlModifier,
-                          window->list_Out->visualItemRect(foot).center());
-        QVERIFY(window->list_Out->selectedItems().isEmpty());
-        QVERIFY(!window->mnu_EditCopyConv->isEnabled());
+        QTreeWidgetItem* foot = test::Controls(*window).list_Out->currentItem();
+        test::Controls(*window).list_Out->scrollToItem(foot);
+        QTest::mouseClick(test::Controls(*window).list_Out->viewport(), Qt::LeftButton,
+                          Qt::ControlModifier,
+                          test::Controls(*window).list_Out->visualItemRect(foot).center());
+        QVERIFY(test::Controls(*window).list_Out->selectedItems().isEmpty());
+        QVERIFY(!test::Controls(*window).mnu_EditCopyConv->isEnabled());
         QVERIFY(!window->findChild<QToolButton*>("cmd_EditCopyConv")->isEnabled());
-        window->list_In->clearSelection();
-        window->list_Out->setCurrentItem(foot);
-        QVERIFY(!window->mnu_EditCopyConv->isEnabled());
-        window->list_In->setCurrentItem(window->list_In->topLevelItem(0));
-        QVERIFY(window->mnu_EditCopyConv->isEnabled());
+        test::Controls(*window).list_In->clearSelection();
+        test::Controls(*window).list_Out->setCurrentItem(foot);
+        QVERIFY(!test::Controls(*window).mnu_EditCopyConv->isEnabled());
+        test::Controls(*window).list_In->setCurrentItem(
+            test::Controls(*window).list_In->topLevelItem(0));
+        QVERIFY(test::Controls(*window).mnu_EditCopyConv->isEnabled());
     }
 
     void copyTakesTheSelectionOrTheWholeText() {
         test::TWindowFixture window;
         test::Convert(*window, "Length", "meter", "centimeter", "12.5");
-        window->list_In->setFocus();
-        window->mnu_EditCopy->trigger();
+        test::Controls(*window).list_In->setFocus();
+        test::Controls(*window).mnu_EditCopy->trigger();
         QCOMPARE(QGuiApplication::clipboard()->text(), QString("12.5"));
-        window->list_Out->setFocus();
-        window->mnu_EditCopy->trigger();
+        test::Controls(*window).list_Out->setFocus();
+        test::Controls(*window).mnu_EditCopy->trigger();
         QCOMPARE(QGuiApplication::clipboard()->text(), QString("1250"));
-        window->txt_In->setFocus();
-        window->txt_In->setSelection(1, 2);
-        window->mnu_EditCopy->trigger();
+        test::Controls(*window).txt_In->setFocus();
+        test::Controls(*window).txt_In->setSelection(1, 2);
+        test::Controls(*window).mnu_EditCopy->trigger();
         QCOMPARE(QGuiApplication::clipboard()->text(), QString("2."));
-        window->mnu_EditCut->trigger();
-        QCOMPARE(window->txt_In->text(), QString("15"));
-        QCOMPARE(window->txt_Out->text(), QString("1500"));
+        test::Controls(*window).mnu_EditCut->trigger();
+        QCOMPARE(test::Controls(*window).txt_In->text(), QString("15"));
+        QCOMPARE(test::Controls(*window).txt_Out->text(), QString("1500"));
     }
 
     void copyConversionWritesOneLine() {
         test::TWindowFixture window;
         test::Convert(*window, "Length", "meter", "foot", "5");
-        window->mnu_EditCopyConv->trigger();
+        test::Controls(*window).mnu_EditCopyConv->trigger();
         QCOMPARE(QGuiApplication::clipboard()->text(),
-                 "5 meter = " + window->txt_Out->text() + " foot");
+                 "5 meter = " + test::Controls(*window).txt_Out->text() + " foot");
         test::Convert(*window, "Fractions", "", "fraction", "0.5");
-        window->mnu_EditCopyConv->trigger();
+        test::Controls(*window).mnu_EditCopyConv->trigger();
         QCOMPARE(QGuiApplication::clipboard()->text(), QString("0.5 = 1/2"));
     }
 
     void invertSwapsInputAndUnits() {
         test::TWindowFixture window;
         test::Convert(*window, "Length", "meter", "kilometer", "1000");
-        QCOMPARE(window->txt_Out->text(), QString("1"));
-        window->mnu_InvertConversion->trigger();
-        QCOMPARE(window->txt_In->text(), QString("1"));
-        QCOMPARE(SelectedUnit(window->list_In), QString("kilometer"));
-        QCOMPARE(SelectedUnit(window->list_Out), QString("meter"));
-        QCOMPARE(window->txt_Out->text(), QString("1000"));
+        QCOMPARE(test::Controls(*window).txt_Out->text(), QString("1"));
+        test::Controls(*window).mnu_InvertConversion->trigger();
+        QCOMPARE(test::Controls(*window).txt_In->text(), QString("1"));
+        QCOMPARE(SelectedUnit(test::Controls(*window).list_In), QString("kilometer"));
+        QCOMPARE(SelectedUnit(test::Controls(*window).list_Out), QString("meter"));
+        QCOMPARE(test::Controls(*window).txt_Out->text(), QString("1000"));
     }
 
     void invertDropsThousandsSeparators() {
@@ -155,10 +158,10 @@ class TestCommands : public QObject {
         window->Config().ViewType = FixedThousands;
         window->Config().Precision = 2;
         test::Convert(*window, "Length", "kilometer", "meter", "1234.5");
-        QCOMPARE(window->txt_Out->text(), QString("1,234,500.00"));
-        window->mnu_InvertConversion->trigger();
-        QCOMPARE(window->txt_In->text(), QString("1234500"));
-        QCOMPARE(window->txt_Out->text(), QString("1,234.50"));
+        QCOMPARE(test::Controls(*window).txt_Out->text(), QString("1,234,500.00"));
+        test::Controls(*window).mnu_InvertConversion->trigger();
+        QCOMPARE(test::Controls(*window).txt_In->text(), QString("1234500"));
+        QCOMPARE(test::Controls(*window).txt_Out->text(), QString("1,234.50"));
     }
 
     void invertedInputReadsRegionalNumbers_data() {
@@ -212,45 +215,45 @@ class TestCommands : public QObject {
     void invertOfAMessageEmptiesTheInput() {
         test::TWindowFixture window;
         test::Convert(*window, "Length", "meter", "foot", "5*(");
-        window->mnu_InvertConversion->trigger();
-        QCOMPARE(window->txt_In->text(), QString());
+        test::Controls(*window).mnu_InvertConversion->trigger();
+        QCOMPARE(test::Controls(*window).txt_In->text(), QString());
     }
 
     void invertInNumbersKeepsTheText() {
         test::TWindowFixture window;
         test::Convert(*window, "Numbers", "decimal", "hexadecimal", "255");
-        QCOMPARE(window->txt_Out->text(), QString("FF"));
-        window->mnu_InvertConversion->trigger();
-        QCOMPARE(window->txt_In->text(), QString("FF"));
-        QCOMPARE(SelectedUnit(window->list_In), QString("hexadecimal"));
-        QCOMPARE(window->txt_Out->text(), QString("255"));
+        QCOMPARE(test::Controls(*window).txt_Out->text(), QString("FF"));
+        test::Controls(*window).mnu_InvertConversion->trigger();
+        QCOMPARE(test::Controls(*window).txt_In->text(), QString("FF"));
+        QCOMPARE(SelectedUnit(test::Controls(*window).list_In), QString("hexadecimal"));
+        QCOMPARE(test::Controls(*window).txt_Out->text(), QString("255"));
     }
 
     void invertInPressureSwapsTheTypes() {
         test::TWindowFixture window;
         test::Convert(*window, "Pressure", "kilopascal", "atmosphere", "200");
-        window->cmb_PressureIn->setCurrentIndex(GaugePressure);
-        window->mnu_InvertConversion->trigger();
-        QCOMPARE(window->cmb_PressureIn->currentIndex(), int(AbsolutePressure));
-        QCOMPARE(window->cmb_PressureOut->currentIndex(), int(GaugePressure));
-        QCOMPARE(SelectedUnit(window->list_In), QString("atmosphere"));
+        test::Controls(*window).cmb_PressureIn->setCurrentIndex(GaugePressure);
+        test::Controls(*window).mnu_InvertConversion->trigger();
+        QCOMPARE(test::Controls(*window).cmb_PressureIn->currentIndex(), int(AbsolutePressure));
+        QCOMPARE(test::Controls(*window).cmb_PressureOut->currentIndex(), int(GaugePressure));
+        QCOMPARE(SelectedUnit(test::Controls(*window).list_In), QString("atmosphere"));
     }
 
     void invertInFractionsOnlyTellsWhy() {
         test::TWindowFixture window;
         test::TMessageBoxAnswerer boxes;
         test::Convert(*window, "Fractions", "", "fraction", "0.5");
-        window->mnu_InvertConversion->trigger();
+        test::Controls(*window).mnu_InvertConversion->trigger();
         QCOMPARE(boxes.Texts(), QStringList{"You cannot invert conversions in this category."});
-        QCOMPARE(window->txt_In->text(), QString("0.5"));
+        QCOMPARE(test::Controls(*window).txt_In->text(), QString("0.5"));
     }
 
     void clearInputField() {
         test::TWindowFixture window;
         test::Convert(*window, "Length", "meter", "foot", "5");
-        window->mnu_ClearText->trigger();
-        QVERIFY(window->txt_In->text().isEmpty());
-        QVERIFY(window->txt_Out->text().isEmpty());
+        test::Controls(*window).mnu_ClearText->trigger();
+        QVERIFY(test::Controls(*window).txt_In->text().isEmpty());
+        QVERIFY(test::Controls(*window).txt_Out->text().isEmpty());
         QVERIFY(window->Categories().Item(window->Categories().Current).Recent.Value.empty());
     }
 
@@ -258,25 +261,28 @@ class TestCommands : public QObject {
         test::TWindowFixture window;
         test::Convert(*window, "Mass", "gram", "ounce", "9");
         test::Convert(*window, "Pressure", "bar", "kilopascal", "2");
-        window->cmb_PressureOut->setCurrentIndex(GaugePressure);
-        window->mnu_ResetText->trigger();
+        test::Controls(*window).cmb_PressureOut->setCurrentIndex(GaugePressure);
+        test::Controls(*window).mnu_ResetText->trigger();
         const TCategories& categories = window->Categories();
         QCOMPARE(categories.Tabs.TabIndex(), 0);
-        QCOMPARE(window->cmb_PressureOut->currentIndex(), int(AbsolutePressure));
-        QVERIFY(window->txt_In->text().isEmpty());
-        QCOMPARE(window->list_In->currentItem(), window->list_In->topLevelItem(0));
-        QCOMPARE(window->list_Out->currentItem(), window->list_Out->topLevelItem(0));
+        QCOMPARE(test::Controls(*window).cmb_PressureOut->currentIndex(), int(AbsolutePressure));
+        QVERIFY(test::Controls(*window).txt_In->text().isEmpty());
+        QCOMPARE(test::Controls(*window).list_In->currentItem(),
+                 test::Controls(*window).list_In->topLevelItem(0));
+        QCOMPARE(test::Controls(*window).list_Out->currentItem(),
+                 test::Controls(*window).list_Out->topLevelItem(0));
         window->SelectCategory("Mass");
-        QVERIFY(window->txt_In->text().isEmpty());
-        QCOMPARE(window->list_Out->currentItem(), window->list_Out->topLevelItem(0));
+        QVERIFY(test::Controls(*window).txt_In->text().isEmpty());
+        QCOMPARE(test::Controls(*window).list_Out->currentItem(),
+                 test::Controls(*window).list_Out->topLevelItem(0));
     }
 
     void clearConversionMemoryWithGaugePressureForgetsTheShownCategory() {
         test::TWindowFixture window;
         window->SelectCategory("Pressure");
-        window->cmb_PressureIn->setCurrentIndex(GaugePressure);
+        test::Controls(*window).cmb_PressureIn->setCurrentIndex(GaugePressure);
         test::Convert(*window, "Mass", "gram", "ounce", "5");
-        window->mnu_ResetText->trigger();
+        test::Controls(*window).mnu_ResetText->trigger();
         // The first tab's category is shown again and stores its first units; every other one
         // is empty.
         const TCategories& categories = window->Categories();
@@ -287,18 +293,18 @@ class TestCommands : public QObject {
                      categories.Item(index).Name.c_str());
         }
         window->SelectCategory("Mass");
-        QVERIFY(window->txt_In->text().isEmpty());
+        QVERIFY(test::Controls(*window).txt_In->text().isEmpty());
     }
 
     void sortToggleReordersTheUnits() {
         test::TWindowFixture window;
         window->SelectCategory("Length");
-        QVERIFY(window->act_SortABC->isChecked());
-        const QStringList sorted = test::Captions(window->list_In);
+        QVERIFY(test::Controls(*window).act_SortABC->isChecked());
+        const QStringList sorted = test::Captions(test::Controls(*window).list_In);
         window->findChild<QToolButton*>("cmd_SortABC")->click();
         QVERIFY(!window->Config().SortUnits);
-        QVERIFY(!window->act_SortABC->isChecked());
-        const QStringList built = test::Captions(window->list_In);
+        QVERIFY(!test::Controls(*window).act_SortABC->isChecked());
+        const QStringList built = test::Captions(test::Controls(*window).list_In);
         QVERIFY(built != sorted);
         // The catalogue's own order: the units as the category was built.
         const TUnits& length = window->Categories().Item(window->Categories().Current);
@@ -306,63 +312,64 @@ class TestCommands : public QObject {
             QCOMPARE(length.Unit(row + 1).Order, row + 1);
         }
         window->findChild<QToolButton*>("cmd_SortABC")->click();
-        QCOMPARE(test::Captions(window->list_In), sorted);
+        QCOMPARE(test::Captions(test::Controls(*window).list_In), sorted);
     }
 
     void allResultsToggleShowsAndHidesTheValueColumn() {
         test::TWindowFixture window;
         test::Convert(*window, "Length", "meter", "foot", "5");
-        QVERIFY(!window->list_Out->isColumnHidden(1));
+        QVERIFY(!test::Controls(*window).list_Out->isColumnHidden(1));
         window->findChild<QToolButton*>("cmd_AllResults")->click();
         QVERIFY(!window->Config().ShowAllResults);
-        QVERIFY(!window->act_AllResults->isChecked());
-        QVERIFY(window->list_Out->isColumnHidden(1));
-        window->txt_In->setText("6");
-        QVERIFY(!window->txt_Out->text().isEmpty());
+        QVERIFY(!test::Controls(*window).act_AllResults->isChecked());
+        QVERIFY(test::Controls(*window).list_Out->isColumnHidden(1));
+        test::Controls(*window).txt_In->setText("6");
+        QVERIFY(!test::Controls(*window).txt_Out->text().isEmpty());
         window->findChild<QToolButton*>("cmd_AllResults")->click();
-        QVERIFY(!window->list_Out->isColumnHidden(1));
-        QCOMPARE(window->list_Out->currentItem()->text(1), window->txt_Out->text());
+        QVERIFY(!test::Controls(*window).list_Out->isColumnHidden(1));
+        QCOMPARE(test::Controls(*window).list_Out->currentItem()->text(1),
+                 test::Controls(*window).txt_Out->text());
     }
 
     void commandShortcutsWorkInTheInput() {
         test::TWindowFixture window;
         test::TModalWatchdog watchdog;
         test::Convert(*window, "Length", "meter", "kilometer", "1000");
-        window->txt_In->setFocus();
-        QTest::keyClick(window->txt_In, Qt::Key_I, Qt::ControlModifier);
-        QCOMPARE(test::SelectedUnit(window->list_In), QString("kilometer"));
-        QTest::keyClick(window->txt_In, Qt::Key_F, Qt::ControlModifier);
-        QVERIFY(window->txt_In->text().isEmpty());
+        test::Controls(*window).txt_In->setFocus();
+        QTest::keyClick(test::Controls(*window).txt_In, Qt::Key_I, Qt::ControlModifier);
+        QCOMPARE(test::SelectedUnit(test::Controls(*window).list_In), QString("kilometer"));
+        QTest::keyClick(test::Controls(*window).txt_In, Qt::Key_F, Qt::ControlModifier);
+        QVERIFY(test::Controls(*window).txt_In->text().isEmpty());
         watchdog.Expect("frm_Locate", [](QWidget* dialog) { dialog->close(); });
-        QTest::keyClick(window->txt_In, Qt::Key_U, Qt::ControlModifier);
+        QTest::keyClick(test::Controls(*window).txt_In, Qt::Key_U, Qt::ControlModifier);
         QCOMPARE(watchdog.Handled(), 1);
     }
 
     void hidingTheToolbarIsRemembered() {
         test::TWindowFixture window;
-        QVERIFY(!window->tb_Toolbar->isHidden());
-        window->tb_Toolbar->toggleViewAction()->trigger();
-        QVERIFY(window->tb_Toolbar->isHidden());
+        QVERIFY(!test::Controls(*window).tb_Toolbar->isHidden());
+        test::Controls(*window).tb_Toolbar->toggleViewAction()->trigger();
+        QVERIFY(test::Controls(*window).tb_Toolbar->isHidden());
         QVERIFY(!window->Config().ShowToolbar);
         window->ApplySettings();
-        QVERIFY(window->tb_Toolbar->isHidden());
+        QVERIFY(test::Controls(*window).tb_Toolbar->isHidden());
     }
 
     void calculatorThatCannotStartIsReported() {
         test::TWindowFixture window;
         test::TMessageBoxAnswerer boxes;
         window->Config().CalcProgram = "/nonexistent/calculator";
-        window->mnu_Calc->trigger();
+        test::Controls(*window).mnu_Calc->trigger();
         QCOMPARE(boxes.Texts(), QStringList{"Unable to start the Calculator program."});
         // No shell runs the command line: "true;" is no program and ";" separates nothing.
         window->Config().CalcProgram =
             "true; touch " + window.Settings.Folder().toStdString() + "/shell-ran";
-        window->mnu_Calc->trigger();
+        test::Controls(*window).mnu_Calc->trigger();
         QCOMPARE(boxes.Texts().size(), 2);
         QTest::qWait(100);
         QVERIFY(!QFile::exists(window.Settings.Folder() + "/shell-ran"));
         window->Config().CalcProgram = "true";
-        window->mnu_Calc->trigger();
+        test::Controls(*window).mnu_Calc->trigger();
         QCOMPARE(boxes.Texts().size(), 2);
     }
 
@@ -371,7 +378,7 @@ class TestCommands : public QObject {
         test::TMessageBoxAnswerer boxes;
         const QString started = window.Settings.Folder() + "/calculator started";
         window->Config().CalcProgram = ("touch \"" + started + "\"").toStdString();
-        window->mnu_Calc->trigger();
+        test::Controls(*window).mnu_Calc->trigger();
         QTRY_VERIFY(QFile::exists(started));
         // A program file whose path holds a blank is started as it is.
         const QString program = window.Settings.Folder() + "/my calculator";
@@ -381,7 +388,7 @@ class TestCommands : public QObject {
         script.close();
         script.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
         window->Config().CalcProgram = program.toStdString();
-        window->mnu_Calc->trigger();
+        test::Controls(*window).mnu_Calc->trigger();
         QTRY_VERIFY(QFile::exists(started + " again"));
         QVERIFY(boxes.Texts().isEmpty());
     }
@@ -395,7 +402,7 @@ class TestCommands : public QObject {
 
     void helpOpensContentsAndMetricPrefixes() {
         test::TWindowFixture window;
-        window->mnu_Contents->trigger();
+        test::Controls(*window).mnu_Contents->trigger();
         QWidgetList help;
         for (QWidget* top : QApplication::topLevelWidgets()) {
             if (top->objectName() == "frm_Help") {
@@ -405,7 +412,7 @@ class TestCommands : public QObject {
         QCOMPARE(help.size(), 1);
         auto* page = help.front()->findChild<QTextBrowser*>("txt_Page");
         QVERIFY(page->toPlainText().contains("Metric Prefixes"));
-        window->mnu_MetricPrefixes->trigger();
+        test::Controls(*window).mnu_MetricPrefixes->trigger();
         QCOMPARE(page->source().toString(), HelpPage(HelpMetricPrefixes));
         const QString text = page->toPlainText();
         for (const char* prefix :
@@ -441,7 +448,7 @@ class TestCommands : public QObject {
             QCOMPARE(page->source().toString(), HelpPage(HelpMetricPrefixes));
             dialog->close();
         });
-        window->mnu_Preferences->trigger();
+        test::Controls(*window).mnu_Preferences->trigger();
         QCOMPARE(watchdog.Handled(), 1);
         QVERIFY(watchdog.Unexpected().isEmpty());
         QVERIFY(help != nullptr);

@@ -1,12 +1,16 @@
 // The conversion flow of the window: typing, completion, all results, per-category memory, the
 // special categories.
+#include <QAbstractItemModel>
 #include <QClipboard>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QTabBar>
 #include <QTest>
+#include <QToolButton>
 #include <QTreeWidget>
 
+#include "support/MainControls.h"
 #include "support/WindowDriver.h"
 
 using namespace quantora;
@@ -43,20 +47,21 @@ class TestConversion : public QObject {
         QFETCH(QString, shown);
         test::TWindowFixture window;
         window->SelectCategory(category.toStdString());
-        window->txt_In->clear();
-        QTest::keyClicks(window->txt_In, typed);
-        QCOMPARE(window->txt_In->text(), shown);
+        test::Controls(*window).txt_In->clear();
+        QTest::keyClicks(test::Controls(*window).txt_In, typed);
+        QCOMPARE(test::Controls(*window).txt_In->text(), shown);
     }
 
     void pastedTextIsNotFiltered() {
         test::TWindowFixture window;
         window->SelectCategory("Length");
-        window->txt_In->clear();
+        test::Controls(*window).txt_In->clear();
         QGuiApplication::clipboard()->setText("2 x");
-        window->txt_In->setFocus();
+        test::Controls(*window).txt_In->setFocus();
         window->mnu_EditPasteClick();
-        QCOMPARE(window->txt_In->text(), QString("2 x"));
-        QCOMPARE(window->txt_Out->text(), QString("invalid or incomplete expression"));
+        QCOMPARE(test::Controls(*window).txt_In->text(), QString("2 x"));
+        QCOMPARE(test::Controls(*window).txt_Out->text(),
+                 QString("invalid or incomplete expression"));
     }
 
     void pasteCutAtTheLimitKeepsWholeCharacters_data() {
@@ -81,18 +86,18 @@ class TestConversion : public QObject {
         QFETCH(QString, shown);
         test::TWindowFixture window;
         window->SelectCategory("Length");
-        window->txt_In->setText(before);
-        window->txt_In->setFocus();
-        window->txt_In->setCursorPosition(cursor);
+        test::Controls(*window).txt_In->setText(before);
+        test::Controls(*window).txt_In->setFocus();
+        test::Controls(*window).txt_In->setCursorPosition(cursor);
         QGuiApplication::clipboard()->setText(pasted);
         window->mnu_EditPasteClick();
-        QCOMPARE(window->txt_In->text(), shown);
+        QCOMPARE(test::Controls(*window).txt_In->text(), shown);
         // The same holds for text set from code, and the memory holds what is shown.
-        window->txt_In->setText(QString(1023, '1') + QString::fromUtf8("😀"));
-        QCOMPARE(window->txt_In->text(), QString(1023, '1'));
+        test::Controls(*window).txt_In->setText(QString(1023, '1') + QString::fromUtf8("😀"));
+        QCOMPARE(test::Controls(*window).txt_In->text(), QString(1023, '1'));
         const int length = window->Categories().FindCategory("Length");
         QCOMPARE(QString::fromStdString(window->Categories().Item(length).Recent.Value),
-                 window->txt_In->text());
+                 test::Controls(*window).txt_In->text());
     }
 
     void danglingInputIsCompleted_data() {
@@ -112,40 +117,62 @@ class TestConversion : public QObject {
         QFETCH(QString, result);
         test::TWindowFixture window;
         test::Convert(*window, "Length", "meter", "centimeter", "");
-        QTest::keyClicks(window->txt_In, typed);
-        QCOMPARE(window->txt_In->text(), typed);
-        QCOMPARE(window->txt_Out->text(), result);
+        QTest::keyClicks(test::Controls(*window).txt_In, typed);
+        QCOMPARE(test::Controls(*window).txt_In->text(), typed);
+        QCOMPARE(test::Controls(*window).txt_Out->text(), result);
     }
 
     void everyResultMatchesTheResultField() {
         test::TWindowFixture window;
         QVERIFY(window->Config().ShowAllResults);
         test::Convert(*window, "Length", "foot", "meter", "");
-        QTest::keyClicks(window->txt_In, "3.5*2");
-        for (int row = 0; row < window->list_Out->topLevelItemCount(); ++row) {
-            window->list_Out->setCurrentItem(window->list_Out->topLevelItem(row));
-            QCOMPARE(window->list_Out->topLevelItem(row)->text(1), window->txt_Out->text());
-            QVERIFY(!window->txt_Out->text().isEmpty());
+        QTest::keyClicks(test::Controls(*window).txt_In, "3.5*2");
+        for (int row = 0; row < test::Controls(*window).list_Out->topLevelItemCount(); ++row) {
+            test::Controls(*window).list_Out->setCurrentItem(
+                test::Controls(*window).list_Out->topLevelItem(row));
+            QCOMPARE(test::Controls(*window).list_Out->topLevelItem(row)->text(1),
+                     test::Controls(*window).txt_Out->text());
+            QVERIFY(!test::Controls(*window).txt_Out->text().isEmpty());
         }
         // Typing refreshes every row, not only the selected one.
-        const QString before = window->list_Out->topLevelItem(0)->text(1);
-        QTest::keyClick(window->txt_In, Qt::Key_0);
-        QVERIFY(window->list_Out->topLevelItem(0)->text(1) != before);
+        const QString before = test::Controls(*window).list_Out->topLevelItem(0)->text(1);
+        QTest::keyClick(test::Controls(*window).txt_In, Qt::Key_0);
+        QVERIFY(test::Controls(*window).list_Out->topLevelItem(0)->text(1) != before);
     }
 
     void eachCategoryRemembersItsConversion() {
         test::TWindowFixture window;
         test::Convert(*window, "Length", "meter", "foot", "5");
-        const QString result = window->txt_Out->text();
+        const QString result = test::Controls(*window).txt_Out->text();
         test::Convert(*window, "Mass", "gram", "ounce", "9");
         window->SelectCategory("Length");
-        QCOMPARE(window->txt_In->text(), QString("5"));
-        QCOMPARE(SelectedUnit(window->list_In), QString("meter"));
-        QCOMPARE(SelectedUnit(window->list_Out), QString("foot"));
-        QCOMPARE(window->txt_Out->text(), result);
+        QCOMPARE(test::Controls(*window).txt_In->text(), QString("5"));
+        QCOMPARE(SelectedUnit(test::Controls(*window).list_In), QString("meter"));
+        QCOMPARE(SelectedUnit(test::Controls(*window).list_Out), QString("foot"));
+        QCOMPARE(test::Controls(*window).txt_Out->text(), result);
         window->SelectCategory("mass");
-        QCOMPARE(window->txt_In->text(), QString("9"));
-        QCOMPARE(SelectedUnit(window->list_Out), QString("ounce"));
+        QCOMPARE(test::Controls(*window).txt_In->text(), QString("9"));
+        QCOMPARE(SelectedUnit(test::Controls(*window).list_Out), QString("ounce"));
+    }
+
+    // A category is loaded once per switch: one refill of the lists (seen as one reset of the
+    // source list), whatever path the switch takes.
+    void aCategorySwitchLoadsTheCategoryOnce() {
+        test::TWindowFixture window;
+        int loads = 0;
+        connect(test::Controls(*window).list_In->model(), &QAbstractItemModel::modelReset, this,
+                [&loads] { ++loads; });
+        for (const char* category :
+             {"Mass", "Length", "Fractions", "Pressure", "Numbers", "Temperature", "Area"}) {
+            window->SelectCategory(category);
+        }
+        QCOMPARE(loads, 7);
+        QCOMPARE(test::Controls(*window).cmd_Category->text(), QString("Area"));
+        // Choosing the category already shown loads it again, as after a change to its units.
+        window->SelectCategory("Area");
+        QCOMPARE(loads, 8);
+        test::Controls(*window).cat_Select->setCurrentIndex(0);
+        QCOMPARE(loads, 9);
     }
 
     void unknownRememberedUnitSelectsTheFirst() {
@@ -153,56 +180,59 @@ class TestConversion : public QObject {
         const int length = window->Categories().FindCategory("Length");
         window->Categories().Item(length).Recent = TRecent{"4", "no such unit", "METER"};
         window->SelectCategory("Length");
-        QCOMPARE(window->list_In->currentItem(), window->list_In->topLevelItem(0));
+        QCOMPARE(test::Controls(*window).list_In->currentItem(),
+                 test::Controls(*window).list_In->topLevelItem(0));
         // The comparison is exact: "METER" is not "meter".
-        QCOMPARE(window->list_Out->currentItem(), window->list_Out->topLevelItem(0));
-        QCOMPARE(window->txt_In->text(), QString("4"));
+        QCOMPARE(test::Controls(*window).list_Out->currentItem(),
+                 test::Controls(*window).list_Out->topLevelItem(0));
+        QCOMPARE(test::Controls(*window).txt_In->text(), QString("4"));
         // The first units are now what the category remembers.
         QCOMPARE(QString::fromStdString(window->Categories().Item(length).Recent.Left),
-                 window->list_In->topLevelItem(0)->text(0));
+                 test::Controls(*window).list_In->topLevelItem(0)->text(0));
     }
 
     void fractionsShowTheLabelInsteadOfTheSourceList() {
         test::TWindowFixture window;
         window->SelectCategory("Fractions");
-        QVERIFY(window->list_In->isHidden());
-        QVERIFY(!window->lab_Fractions->isHidden());
-        QCOMPARE(window->lab_Fractions->text(), QString("Enter a decimal number or a fraction"));
-        SelectUnit(window->list_Out, "fraction");
-        window->txt_In->setText("0.75");
-        QCOMPARE(window->txt_Out->text(), QString("3/4"));
+        QVERIFY(test::Controls(*window).list_In->isHidden());
+        QVERIFY(!test::Controls(*window).lab_Fractions->isHidden());
+        QCOMPARE(test::Controls(*window).lab_Fractions->text(),
+                 QString("Enter a decimal number or a fraction"));
+        SelectUnit(test::Controls(*window).list_Out, "fraction");
+        test::Controls(*window).txt_In->setText("0.75");
+        QCOMPARE(test::Controls(*window).txt_Out->text(), QString("3/4"));
         window->SelectCategory("Length");
-        QVERIFY(!window->list_In->isHidden());
-        QVERIFY(window->lab_Fractions->isHidden());
+        QVERIFY(!test::Controls(*window).list_In->isHidden());
+        QVERIFY(test::Controls(*window).lab_Fractions->isHidden());
     }
 
     void pressureSelectorsMoveTheListsAndConvert() {
         test::TWindowFixture window;
         window->SelectCategory("Length");
-        const QRect lengthList = window->list_In->geometry();
-        QVERIFY(window->cmb_PressureIn->isHidden());
+        const QRect lengthList = test::Controls(*window).list_In->geometry();
+        QVERIFY(test::Controls(*window).cmb_PressureIn->isHidden());
         test::Convert(*window, "Pressure", "atmosphere", "kilopascal", "1");
-        QVERIFY(!window->cmb_PressureIn->isHidden());
-        QVERIFY(!window->cmb_PressureOut->isHidden());
-        const int shift = window->cmb_PressureIn->height() + window->Scaled(6);
-        QCOMPARE(window->list_In->y(), lengthList.y() + shift);
-        QCOMPARE(window->list_In->height(), lengthList.height() - shift);
-        QCOMPARE(window->list_Out->y(), window->list_In->y());
-        const QString absolute = window->txt_Out->text();
-        window->cmb_PressureOut->setCurrentIndex(GaugePressure);
-        QVERIFY(window->txt_Out->text() != absolute);
+        QVERIFY(!test::Controls(*window).cmb_PressureIn->isHidden());
+        QVERIFY(!test::Controls(*window).cmb_PressureOut->isHidden());
+        const int shift = test::Controls(*window).cmb_PressureIn->height() + window->Scaled(6);
+        QCOMPARE(test::Controls(*window).list_In->y(), lengthList.y() + shift);
+        QCOMPARE(test::Controls(*window).list_In->height(), lengthList.height() - shift);
+        QCOMPARE(test::Controls(*window).list_Out->y(), test::Controls(*window).list_In->y());
+        const QString absolute = test::Controls(*window).txt_Out->text();
+        test::Controls(*window).cmb_PressureOut->setCurrentIndex(GaugePressure);
+        QVERIFY(test::Controls(*window).txt_Out->text() != absolute);
         window->SelectCategory("Length");
-        QCOMPARE(window->list_In->geometry(), lengthList);
-        QVERIFY(window->cmb_PressureIn->isHidden());
+        QCOMPARE(test::Controls(*window).list_In->geometry(), lengthList);
+        QVERIFY(test::Controls(*window).cmb_PressureIn->isHidden());
     }
 
     void lostTargetKeepsTheResultUntilTheNextChange() {
         test::TWindowFixture window;
         test::Convert(*window, "Length", "meter", "centimeter", "2");
-        window->list_Out->clearSelection();
-        QCOMPARE(window->txt_Out->text(), QString("200"));
-        window->txt_In->setText("3");
-        QVERIFY(window->txt_Out->text().isEmpty());
+        test::Controls(*window).list_Out->clearSelection();
+        QCOMPARE(test::Controls(*window).txt_Out->text(), QString("200"));
+        test::Controls(*window).txt_In->setText("3");
+        QVERIFY(test::Controls(*window).txt_Out->text().isEmpty());
         const int length = window->Categories().FindCategory("Length");
         QCOMPARE(window->Categories().Item(length).Recent, (TRecent{"3", "meter", ""}));
     }
@@ -211,10 +241,10 @@ class TestConversion : public QObject {
         test::TWindowFixture window;
         window->Categories().AddCategory("Empty Things");
         window->SelectCategory("Empty Things");
-        QCOMPARE(window->list_In->topLevelItemCount(), 0);
-        QCOMPARE(window->list_Out->topLevelItemCount(), 0);
-        window->txt_In->setText("5");
-        QVERIFY(window->txt_Out->text().isEmpty());
+        QCOMPARE(test::Controls(*window).list_In->topLevelItemCount(), 0);
+        QCOMPARE(test::Controls(*window).list_Out->topLevelItemCount(), 0);
+        test::Controls(*window).txt_In->setText("5");
+        QVERIFY(test::Controls(*window).txt_Out->text().isEmpty());
     }
 };
 

@@ -9,6 +9,7 @@
 
 #include "DialogTestHost.h"
 #include "registry/CustomUnits.h"
+#include "support/MainControls.h"
 #include "support/WindowDriver.h"
 #include "ui/Addcat.h"
 #include "ui/CustUnits.h"
@@ -229,8 +230,8 @@ class TestCustCats : public TDialogTests {
         window.show();
         const auto tabs = [&window] {
             QStringList texts;
-            for (int tab = 0; tab < window.cat_Select->count(); ++tab) {
-                texts << window.cat_Select->tabText(tab);
+            for (int tab = 0; tab < test::Controls(window).cat_Select->count(); ++tab) {
+                texts << test::Controls(window).cat_Select->tabText(tab);
             }
             return texts;
         };
@@ -239,7 +240,7 @@ class TestCustCats : public TDialogTests {
         WhenModal(QStringLiteral("frm_AddCustCat"),
                   [](QDialog& add) { EnterName(add, QStringLiteral("Aardvark")); });
         dialog.cmd_AddClick();
-        QCOMPARE(window.cmd_Category->text(), QStringLiteral("Aardvark"));
+        QCOMPARE(test::Controls(window).cmd_Category->text(), QStringLiteral("Aardvark"));
         const int place = tabs().indexOf(QStringLiteral("Aardvark"));
         QVERIFY(place >= 0);
 
@@ -247,13 +248,13 @@ class TestCustCats : public TDialogTests {
                   [](QDialog& rename) { EnterName(rename, QStringLiteral("Zymurgy")); });
         dialog.cmd_ModifyClick();
         QCOMPARE(tabs().indexOf(QStringLiteral("Zymurgy")), place);
-        QCOMPARE(window.cmd_Category->text(), QStringLiteral("Zymurgy"));
+        QCOMPARE(test::Controls(window).cmd_Category->text(), QStringLiteral("Zymurgy"));
 
         boxes.SetAnswer(true);
         dialog.cmd_RemoveClick();
         QVERIFY(!tabs().contains(QStringLiteral("Zymurgy")));
-        QCOMPARE(window.cat_Select->currentIndex(), 0);
-        QCOMPARE(window.cmd_Category->text(), tabs().front());
+        QCOMPARE(test::Controls(window).cat_Select->currentIndex(), 0);
+        QCOMPARE(test::Controls(window).cmd_Category->text(), tabs().front());
     }
 
     void helpOpensTheCustomCategoriesPage() {

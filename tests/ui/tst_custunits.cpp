@@ -8,6 +8,7 @@
 
 #include "DialogTestHost.h"
 #include "registry/CustomUnits.h"
+#include "support/MainControls.h"
 #include "support/WindowDriver.h"
 #include "ui/Addcat.h"
 #include "ui/Addunit.h"
@@ -301,7 +302,7 @@ class TestCustUnits : public TDialogTests {
                 QTest::mouseClick(dynamic_cast<Tfrm_AddCustCat&>(add).cmd_OK, Qt::LeftButton);
             });
             cats.cmd_AddClick();
-            QCOMPARE(window.cmd_Category->text(), QStringLiteral("Garden"));
+            QCOMPARE(test::Controls(window).cmd_Category->text(), QStringLiteral("Garden"));
             WhenModal(QStringLiteral("frm_CustUnits"), [this](QDialog& dialog) {
                 auto& units = dynamic_cast<Tfrm_CustUnits&>(dialog);
                 WhenModal(QStringLiteral("frm_AddCustUnit"),
@@ -318,7 +319,7 @@ class TestCustUnits : public TDialogTests {
             cats.cmd_UnitsClick();
             QCOMPARE(cats.lab_Stats->text(),
                      QStringLiteral("The selected category contains 2 units."));
-            QCOMPARE(test::Captions(window.list_In).size(), 2);
+            QCOMPARE(test::Captions(test::Controls(window).list_In).size(), 2);
         }
         Tfrm_Main window(settings.Files());
         TCategories& categories = window.Categories();

@@ -12,6 +12,7 @@
 #include <QTest>
 #include <QTextDocument>
 
+#include "support/MainControls.h"
 #include "support/WindowDriver.h"
 #include "ui/Addcat.h"
 #include "ui/Addunit.h"
@@ -115,7 +116,7 @@ class TestHelp : public QObject {
     void copyConversionExampleIsWhatTheCommandCopies() {
         test::TWindowFixture window;
         test::Convert(*window, "Length", "meter", "foot", "5");
-        window->mnu_EditCopyConv->trigger();
+        test::Controls(*window).mnu_EditCopyConv->trigger();
         const QString copied = QGuiApplication::clipboard()->text();
         QVERIFY(!copied.isEmpty());
         QVERIFY2(PageText("main-window.html").contains("<i>" + copied + "</i>"),

@@ -4,12 +4,15 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QTabBar>
 #include <QTest>
 #include <QToolBar>
 #include <QToolButton>
 
+#include "support/MainControls.h"
 #include "support/WindowDriver.h"
 #include "ui/CategoryMenu.h"
 #include "ui/DumpFile.h"
@@ -21,7 +24,7 @@ class TestLayout : public QObject {
     Q_OBJECT
 
     static void ResizePanel(Tfrm_Main& window, int width, int height) {
-        const QSize extra = window.size() - window.pan->size();
+        const QSize extra = window.size() - test::Controls(window).pan->size();
         window.resize(QSize(width, height) + extra);
         QApplication::processEvents();
     }
@@ -87,18 +90,75 @@ class TestLayout : public QObject {
         test::TWindowFixture window;
         window->SelectCategory("Length");
         ResizePanel(*window, 566, 355);
-        QCOMPARE(window->pan->size(), QSize(566, 355));
-        const int edit = window->txt_In->height();
-        QCOMPARE(window->txt_In->geometry(), QRect(8, 8, 251, edit));
-        QCOMPARE(window->txt_Out->geometry(), QRect(307, 8, 251, edit));
-        QCOMPARE(window->ico_Arrow->x(), 267);
-        QCOMPARE(window->list_In->geometry(), QRect(38, 8 + edit + 6, 221, 355 - 8 - edit - 6 - 8));
-        QCOMPARE(window->list_Out->geometry().x(), 337);
+        QCOMPARE(test::Controls(*window).pan->size(), QSize(566, 355));
+        const int edit = test::Controls(*window).txt_In->height();
+        QCOMPARE(test::Controls(*window).txt_In->geometry(), QRect(8, 8, 251, edit));
+        QCOMPARE(test::Controls(*window).txt_Out->geometry(), QRect(307, 8, 251, edit));
+        QCOMPARE(test::Controls(*window).ico_Arrow->x(), 267);
+        QCOMPARE(test::Controls(*window).list_In->geometry(),
+                 QRect(38, 8 + edit + 6, 221, 355 - 8 - edit - 6 - 8));
+        QCOMPARE(test::Controls(*window).list_Out->geometry().x(), 337);
         // Narrowing shrinks both halves alike.
         ResizePanel(*window, 400, 355);
-        QCOMPARE(window->txt_In->width(), window->txt_Out->width());
-        QCOMPARE(window->txt_In->width(), (400 - 64) / 2);
-        QCOMPARE(window->list_In->width(), 168);
+        QCOMPARE(test::Controls(*window).txt_In->width(), test::Controls(*window).txt_Out->width());
+        QCOMPARE(test::Controls(*window).txt_In->width(), (400 - 64) / 2);
+        QCOMPARE(test::Controls(*window).list_In->width(), 168);
+    }
+
+    // Each menu's items in order ("-" a separator, a shortcut in brackets), and the toolbar's
+    // buttons by name with their tooltips.
+    void menusAndToolbarHoldEveryCommandInItsPlace() {
+        test::TWindowFixture window;
+        const auto items = [](const QList<QAction*>& actions) {
+            QStringList shown;
+            for (const QAction* action : actions) {
+                QString item = action->isSeparator() ? QString("-") : action->text();
+                if (!action->shortcut().isEmpty()) {
+                    item += " [" + action->shortcut().toString() + "]";
+                }
+                if (action->isCheckable()) {
+                    item += " (toggle)";
+                }
+                shown << item;
+            }
+            return shown.join(", ");
+        };
+        QStringList menus;
+        for (const QAction* menu : window->menuBar()->actions()) {
+            menus << menu->text() + ": " + items(menu->menu()->actions());
+        }
+        QCOMPARE(menus,
+                 QStringList({"&Action: &Invert Conversion [Ctrl+I], Clear Input &Field [Ctrl+F], "
+                              "Clear Conversion &Memory, -, Locate &Unit... [Ctrl+U], "
+                              "Locate &Category..., &Preferences..., -, E&xit",
+                              "&Edit: Cu&t [Ctrl+X], &Copy [Ctrl+C], C&opy Conversion, "
+                              "&Paste [Ctrl+V]",
+                              "&Customize: &Units..., &Categories...",
+                              "&Reference: &Calculator, &Metric Prefixes",
+                              "&Help: &Contents [F1], -, &About..."}));
+        QToolBar* toolbar = test::Controls(*window).tb_Toolbar;
+        QStringList buttons;
+        for (QAction* action : toolbar->actions()) {
+            const QWidget* button = toolbar->widgetForAction(action);
+            buttons << (action->isSeparator() ? QString("-")
+                                              : button->objectName() + " " + button->toolTip());
+        }
+        QCOMPARE(buttons.join(", "),
+                 QString("cmd_Category Choose Unit Category, -, cmd_Invert Invert Conversion, "
+                         "cmd_LocateUnit Locate Unit, ToolbarButton971 Locate Category, "
+                         "cmd_Preferences Preferences, -, "
+                         "cmd_SortABC Sort Units Alphabetically, cmd_AllResults Show All Results, "
+                         "-, cmd_EditCut Cut, cmd_EditCopy Copy, cmd_EditCopyConv Copy Conversion, "
+                         "cmd_EditPaste Paste, -, cmd_CustUnits Custom Units, "
+                         "cmd_CustCats Custom Categories, -, cmd_Calc Calculator, "
+                         "cmd_MetricPre Metric Prefixes, cmd_Help Help"));
+        QCOMPARE(
+            items({test::Controls(*window).act_SortABC, test::Controls(*window).act_AllResults}),
+            QString("Sort Units Alphabetically (toggle), Show All Results (toggle)"));
+        // The handlers are those of their commands.
+        test::Controls(*window).act_AllResults->trigger();
+        QCOMPARE(window->Config().ShowAllResults,
+                 test::Controls(*window).act_AllResults->isChecked());
     }
 
     void controlsCarryTheirNamesAndAccessibleNames() {
@@ -118,9 +178,10 @@ class TestLayout : public QObject {
         QCOMPARE(window->findChild<QToolBar*>("tb_Toolbar")->windowTitle(), QString("Toolbar"));
         QCOMPARE(window->findChild<QToolButton*>("cmd_Invert")->toolTip(),
                  QString("Invert Conversion"));
-        QCOMPARE(window->mnu_LocateUnit->text(), QString("Locate &Unit..."));
-        QCOMPARE(window->mnu_LocateUnit->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_U));
-        QCOMPARE(window->mnu_Contents->shortcut(), QKeySequence(Qt::Key_F1));
+        QCOMPARE(test::Controls(*window).mnu_LocateUnit->text(), QString("Locate &Unit..."));
+        QCOMPARE(test::Controls(*window).mnu_LocateUnit->shortcut(),
+                 QKeySequence(Qt::CTRL | Qt::Key_U));
+        QCOMPARE(test::Controls(*window).mnu_Contents->shortcut(), QKeySequence(Qt::Key_F1));
         QCOMPARE(window->minimumSize(), QSize(window->Scaled(350), window->Scaled(250)));
     }
 
@@ -129,22 +190,24 @@ class TestLayout : public QObject {
         const TCategoryTabs& tabs = window->Categories().Tabs;
         const int last = tabs.Count() - 1;
         window->SelectCategory(tabs.Text(0));
-        QTest::keyClick(window->txt_In, Qt::Key_Home, Qt::ControlModifier);
+        QTest::keyClick(test::Controls(*window).txt_In, Qt::Key_Home, Qt::ControlModifier);
         QCOMPARE(tabs.TabIndex(), 0);
-        QTest::keyClick(window->txt_In, Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier);
+        QTest::keyClick(test::Controls(*window).txt_In, Qt::Key_Backtab,
+                        Qt::ControlModifier | Qt::ShiftModifier);
         QCOMPARE(tabs.TabIndex(), last);
         QCOMPARE(window->Categories().Current, window->Categories().FindCategory(tabs.Text(last)));
-        QTest::keyClick(window->txt_In, Qt::Key_PageDown, Qt::ControlModifier);
+        QTest::keyClick(test::Controls(*window).txt_In, Qt::Key_PageDown, Qt::ControlModifier);
         QCOMPARE(tabs.TabIndex(), 0);
-        QTest::keyClick(window->txt_In, Qt::Key_Tab, Qt::ControlModifier);
+        QTest::keyClick(test::Controls(*window).txt_In, Qt::Key_Tab, Qt::ControlModifier);
         QCOMPARE(tabs.TabIndex(), 1);
-        QTest::keyClick(window->txt_In, Qt::Key_PageUp, Qt::ControlModifier);
+        QTest::keyClick(test::Controls(*window).txt_In, Qt::Key_PageUp, Qt::ControlModifier);
         QCOMPARE(tabs.TabIndex(), 0);
-        QTest::keyClick(window->list_Out, Qt::Key_End, Qt::ControlModifier | Qt::AltModifier);
+        QTest::keyClick(test::Controls(*window).list_Out, Qt::Key_End,
+                        Qt::ControlModifier | Qt::AltModifier);
         QCOMPARE(tabs.TabIndex(), last);
-        QCOMPARE(window->cat_Select->currentIndex(), last);
+        QCOMPARE(test::Controls(*window).cat_Select->currentIndex(), last);
         // Without Ctrl nothing moves.
-        QTest::keyClick(window->txt_In, Qt::Key_PageDown);
+        QTest::keyClick(test::Controls(*window).txt_In, Qt::Key_PageDown);
         QCOMPARE(tabs.TabIndex(), last);
     }
 
@@ -152,23 +215,25 @@ class TestLayout : public QObject {
         test::TWindowFixture window;
         window->Config().ShowIndexTabs = false;
         window->ApplySettings();
-        QVERIFY(window->cat_Select->isHidden());
+        QVERIFY(test::Controls(*window).cat_Select->isHidden());
         window->SelectCategory(window->Categories().Tabs.Text(0));
-        QTest::keyClick(window->txt_In, Qt::Key_PageDown, Qt::ControlModifier);
+        QTest::keyClick(test::Controls(*window).txt_In, Qt::Key_PageDown, Qt::ControlModifier);
         QCOMPARE(window->Categories().Tabs.TabIndex(), 1);
-        QCOMPARE(window->cmd_Category->text(),
+        QCOMPARE(test::Controls(*window).cmd_Category->text(),
                  QString::fromStdString(window->Categories().Tabs.Text(1)));
     }
 
     void tabsSelectTheirCategory() {
         test::TWindowFixture window;
-        QVERIFY(!window->cat_Select->isHidden());
-        QCOMPARE(window->cat_Select->count(), window->Categories().Count());
-        window->cat_Select->setCurrentIndex(3);
+        QVERIFY(!test::Controls(*window).cat_Select->isHidden());
+        QCOMPARE(test::Controls(*window).cat_Select->count(), window->Categories().Count());
+        test::Controls(*window).cat_Select->setCurrentIndex(3);
         QCOMPARE(window->Categories().Current,
-                 window->Categories().FindCategory(window->cat_Select->tabText(3).toStdString()));
-        QCOMPARE(window->cat_Select->height(),
-                 QFontMetrics(window->cat_Select->font()).height() + window->Scaled(9));
+                 window->Categories().FindCategory(
+                     test::Controls(*window).cat_Select->tabText(3).toStdString()));
+        QCOMPARE(
+            test::Controls(*window).cat_Select->height(),
+            QFontMetrics(test::Controls(*window).cat_Select->font()).height() + window->Scaled(9));
     }
 
     void categoryMenuHasColumnsAndOneCheckMark() {
@@ -214,11 +279,11 @@ class TestLayout : public QObject {
                                                 window->Categories().Tabs.IndexOf("Mass") + 13)));
         QTest::keyClick(focused, Qt::Key_Return);
         QVERIFY(!popup->isVisible());
-        QCOMPARE(window->cmd_Category->text(), focused->accessibleName());
+        QCOMPARE(test::Controls(*window).cmd_Category->text(), focused->accessibleName());
         // Choosing an item shows its category.
         columns[1][0]->trigger();
         QCOMPARE(window->Categories().Tabs.TabIndex(), 13);
-        QCOMPARE(window->cmd_Category->text(), columns[1][0]->text());
+        QCOMPARE(test::Controls(*window).cmd_Category->text(), columns[1][0]->text());
     }
 
     void sortedCategoriesShowTheFirstAlphabetically() {
@@ -228,15 +293,17 @@ class TestLayout : public QObject {
         window->SortCategoryTabs();
         const TCategoryTabs& tabs = window->Categories().Tabs;
         QCOMPARE(tabs.TabIndex(), 0);
-        QCOMPARE(window->cmd_Category->text(), QString::fromStdString(tabs.Text(0)));
-        QCOMPARE(window->cat_Select->tabText(0), QString::fromStdString(tabs.Text(0)));
+        QCOMPARE(test::Controls(*window).cmd_Category->text(),
+                 QString::fromStdString(tabs.Text(0)));
+        QCOMPARE(test::Controls(*window).cat_Select->tabText(0),
+                 QString::fromStdString(tabs.Text(0)));
         QVERIFY(TabTextLess(tabs.Text(0), tabs.Text(1)));
         // A new category takes its alphabetical place and is shown.
         TCategories& categories = window->Categories();
         categories.Item(categories.AddCategory("Aardvark")).Custom = true;
         QCOMPARE(tabs.Text(0), std::string("Aardvark"));
-        QCOMPARE(window->cmd_Category->text(), QString("Aardvark"));
-        QCOMPARE(window->cat_Select->currentIndex(), 0);
+        QCOMPARE(test::Controls(*window).cmd_Category->text(), QString("Aardvark"));
+        QCOMPARE(test::Controls(*window).cat_Select->currentIndex(), 0);
     }
 
     void ampersandInANameIsShownAsItself() {
@@ -244,9 +311,9 @@ class TestLayout : public QObject {
         TCategories& categories = window->Categories();
         categories.Item(categories.AddCategory("R&D")).Custom = true;
         window->SelectCategory("R&D");
-        QCOMPARE(window->cmd_Category->text(), QString("R&&D"));
+        QCOMPARE(test::Controls(*window).cmd_Category->text(), QString("R&&D"));
         const int tab = categories.Tabs.IndexOf("R&D");
-        QCOMPARE(window->cat_Select->tabText(tab), QString("R&&D"));
+        QCOMPARE(test::Controls(*window).cat_Select->tabText(tab), QString("R&&D"));
         window->BuildCategoryMenu();
         const auto* menu = static_cast<TCategoryMenu*>(window->CategoryMenu());
         const QAction* item = menu->Columns().back().back();
@@ -256,13 +323,13 @@ class TestLayout : public QObject {
 
     void categoryButtonFitsTheWidestName() {
         test::TWindowFixture window;
-        const int before = window->cmd_Category->width();
+        const int before = test::Controls(*window).cmd_Category->width();
         TCategories& categories = window->Categories();
         const int added = categories.AddCategory("A Category Name Wider Than Any Built-In One");
         categories.Item(added).Custom = true;
-        QVERIFY(window->cmd_Category->width() > before);
+        QVERIFY(test::Controls(*window).cmd_Category->width() > before);
         categories.RemoveCategory(added);
-        QCOMPARE(window->cmd_Category->width(), before);
+        QCOMPARE(test::Controls(*window).cmd_Category->width(), before);
     }
 
     void hiddenKeysSaveTheDump() {
@@ -275,7 +342,7 @@ class TestLayout : public QObject {
             QCOMPARE(save->nameFilters(), QStringList{"Text Files (*.txt)"});
             ChooseFile(save, path);
         });
-        QTest::keyClick(window->txt_In, Qt::Key_F12,
+        QTest::keyClick(test::Controls(*window).txt_In, Qt::Key_F12,
                         Qt::ControlModifier | Qt::AltModifier | Qt::ShiftModifier);
         QCOMPARE(watchdog.Handled(), 1);
         QFile written(path + ".txt");
@@ -290,7 +357,7 @@ class TestLayout : public QObject {
             auto* save = qobject_cast<QFileDialog*>(dialog);
             ChooseFile(save, path + "-values.txt");
         });
-        QTest::keyClick(window->txt_In, Qt::Key_F11,
+        QTest::keyClick(test::Controls(*window).txt_In, Qt::Key_F11,
                         Qt::ControlModifier | Qt::AltModifier | Qt::ShiftModifier);
         QFile values(path + "-values.txt");
         QVERIFY(values.open(QIODevice::ReadOnly));
@@ -299,10 +366,11 @@ class TestLayout : public QObject {
         // Cancelling writes nothing; Ctrl+Alt+F12 without Shift offers nothing at all.
         watchdog.Expect("save_Dialog",
                         [](QWidget* dialog) { qobject_cast<QFileDialog*>(dialog)->reject(); });
-        QTest::keyClick(window->txt_In, Qt::Key_F12,
+        QTest::keyClick(test::Controls(*window).txt_In, Qt::Key_F12,
                         Qt::ControlModifier | Qt::AltModifier | Qt::ShiftModifier);
         QCOMPARE(watchdog.Handled(), 3);
-        QTest::keyClick(window->txt_In, Qt::Key_F12, Qt::ControlModifier | Qt::AltModifier);
+        QTest::keyClick(test::Controls(*window).txt_In, Qt::Key_F12,
+                        Qt::ControlModifier | Qt::AltModifier);
         QTest::qWait(60);
         QVERIFY(watchdog.Unexpected().isEmpty());
         QCOMPARE(QDir(window.Settings.Folder()).entryList(QDir::Files).size(), 2);

@@ -8,6 +8,7 @@
 #include <QtTest>
 
 #include "DialogTestHost.h"
+#include "support/MainControls.h"
 #include "support/WindowDriver.h"
 #include "ui/Help.h"
 #include "ui/Locate.h"
@@ -185,10 +186,10 @@ class TestLocate : public TDialogTests {
             QTest::mouseClick(form.cmd_Go, Qt::LeftButton);
         });
         ShowLocate(window, &window, TLocateMode::Unit);
-        QCOMPARE(window.cmd_Category->text(), QStringLiteral("Length"));
-        QCOMPARE(test::SelectedUnit(window.list_In), QStringLiteral("mile"));
-        QCOMPARE(test::SelectedUnit(window.list_Out), QStringLiteral("foot"));
-        QCOMPARE(window.txt_Out->text(), QStringLiteral("10560"));
+        QCOMPARE(test::Controls(window).cmd_Category->text(), QStringLiteral("Length"));
+        QCOMPARE(test::SelectedUnit(test::Controls(window).list_In), QStringLiteral("mile"));
+        QCOMPARE(test::SelectedUnit(test::Controls(window).list_Out), QStringLiteral("foot"));
+        QCOMPARE(test::Controls(window).txt_Out->text(), QStringLiteral("10560"));
         QCOMPARE(window.Config().FindStyle, int(FindStartOfName));
     }
 

@@ -9,6 +9,7 @@
 #include <QStyleFactory>
 #include <QTest>
 
+#include "support/MainControls.h"
 #include "support/TestSupport.h"
 #include "ui/Glyphs.h"
 #include "ui/Main.h"
@@ -27,7 +28,7 @@ class TestScreenshots : public QObject {
         for (const char* name : {"Length", "Pressure", "Fractions", "Numbers", "Temperature",
                                  "Radiation - Absorbed Dose"}) {
             window.SelectCategory(name);
-            window.txt_In->setText("12.5");
+            test::Controls(window).txt_In->setText("12.5");
             QApplication::processEvents();
             const QPixmap shot = window.grab();
             QVERIFY(!shot.isNull());
@@ -97,9 +98,11 @@ class TestScreenshots : public QObject {
             // Switching while the window is open: its fields follow.
             QApplication::setPalette(dark);
             QApplication::processEvents();
-            QCOMPARE(window.txt_Out->palette().color(QPalette::Base), QColor(60, 60, 64));
-            QCOMPARE(window.txt_In->palette().color(QPalette::Base), QColor(30, 30, 30));
-            window.txt_In->setText("42");
+            QCOMPARE(test::Controls(window).txt_Out->palette().color(QPalette::Base),
+                     QColor(60, 60, 64));
+            QCOMPARE(test::Controls(window).txt_In->palette().color(QPalette::Base),
+                     QColor(30, 30, 30));
+            test::Controls(window).txt_In->setText("42");
             QApplication::processEvents();
             const QPixmap shot = window.grab();
             QVERIFY(!shot.isNull());

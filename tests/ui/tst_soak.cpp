@@ -32,6 +32,7 @@
 
 #include "engine/ConvertValue.h"
 #include "engine/Parser.h"
+#include "support/MainControls.h"
 #include "support/WindowDriver.h"
 #include "ui/CategoryMenu.h"
 #include "ui/InputFilter.h"
@@ -242,17 +243,17 @@ struct TShownState {
 
 TShownState ReadState(Tfrm_Main& window) {
     TShownState state;
-    state.Category = window.cmd_Category->text();
-    state.Input = window.txt_In->text();
-    state.Result = window.txt_Out->text();
-    state.From = test::SelectedUnit(window.list_In);
-    state.To = test::SelectedUnit(window.list_Out);
+    state.Category = test::Controls(window).cmd_Category->text();
+    state.Input = test::Controls(window).txt_In->text();
+    state.Result = test::Controls(window).txt_Out->text();
+    state.From = test::SelectedUnit(test::Controls(window).list_In);
+    state.To = test::SelectedUnit(test::Controls(window).list_Out);
     state.SortUnits = window.Config().SortUnits;
     state.ShowAllResults = window.Config().ShowAllResults;
     state.ViewType = window.Config().ViewType;
     state.Precision = window.Config().Precision;
-    state.PressureIn = window.cmb_PressureIn->currentIndex();
-    state.PressureOut = window.cmb_PressureOut->currentIndex();
+    state.PressureIn = test::Controls(window).cmb_PressureIn->currentIndex();
+    state.PressureOut = test::Controls(window).cmb_PressureOut->currentIndex();
     for (int c = 1; c <= window.Categories().Count(); ++c) {
         state.Memory[window.Categories().Item(c).Name] = window.Categories().Item(c).Recent;
     }
@@ -266,7 +267,7 @@ class TSoak {
     // Goes on with the window of a restart.
     void SetWindow(Tfrm_Main& window) {
         window_ = &window;
-        resultBefore_ = window.txt_Out->text();
+        resultBefore_ = test::Controls(window).txt_Out->text();
     }
 
     // One random step; returns its description.
@@ -320,7 +321,7 @@ class TSoak {
 };
 
 QString TSoak::Step() {
-    resultBefore_ = window_->txt_Out->text();
+    resultBefore_ = test::Controls(*window_).txt_Out->text();
     expectedBox_.clear();
     struct TKind {
         int weight;
@@ -362,11 +363,11 @@ QString TSoak::TypeCharacter() {
     }
     for (const QChar c : typed) {
         if (c.unicode() < 128) {
-            QTest::keyClick(window_->txt_In, c.toLatin1());
+            QTest::keyClick(test::Controls(*window_).txt_In, c.toLatin1());
         } else {
             // A key of a keyboard in another language: no key code, only its text.
-            QTest::sendKeyEvent(QTest::Click, window_->txt_In, Qt::Key_unknown, QString(c),
-                                Qt::NoModifier);
+            QTest::sendKeyEvent(QTest::Click, test::Controls(*window_).txt_In, Qt::Key_unknown,
+                                QString(c), Qt::NoModifier);
         }
     }
     return "type " + Shown(typed);
@@ -392,32 +393,33 @@ QString TSoak::TypeKey() {
         {Qt::Key_Return, Qt::NoModifier, "Return"},
         {Qt::Key_Escape, Qt::NoModifier, "Escape"}};
     const TKey& key = random_.Pick(Keys);
-    QTest::keyClick(window_->txt_In, key.key, key.modifiers);
+    QTest::keyClick(test::Controls(*window_).txt_In, key.key, key.modifiers);
     return QString("key ") + key.name;
 }
 
 QString TSoak::Paste() {
     const QString text = HostileText(random_);
-    const int position = random_.Below(static_cast<int>(window_->txt_In->text().size()) + 1);
+    const int position =
+        random_.Below(static_cast<int>(test::Controls(*window_).txt_In->text().size()) + 1);
     if (random_.Chance(30)) {
-        window_->txt_In->setCursorPosition(position);
+        test::Controls(*window_).txt_In->setCursorPosition(position);
     }
     switch (random_.Below(4)) {
         case 0:
             QGuiApplication::clipboard()->setText(text);
-            QTest::keyClick(window_->txt_In, Qt::Key_V, Qt::ControlModifier);
+            QTest::keyClick(test::Controls(*window_).txt_In, Qt::Key_V, Qt::ControlModifier);
             return "Ctrl+V of " + Shown(text);
         case 1:
             QGuiApplication::clipboard()->setText(text);
-            window_->txt_In->setFocus();
-            window_->mnu_EditPaste->trigger();
+            test::Controls(*window_).txt_In->setFocus();
+            test::Controls(*window_).mnu_EditPaste->trigger();
             return "Paste command with " + Shown(text);
         case 2:
-            window_->txt_In->selectAll();
-            window_->txt_In->insert(text);
+            test::Controls(*window_).txt_In->selectAll();
+            test::Controls(*window_).txt_In->insert(text);
             return "replace all with " + Shown(text);
         default:
-            window_->txt_In->setText(text);
+            test::Controls(*window_).txt_In->setText(text);
             return "set text " + Shown(text);
     }
 }
@@ -447,14 +449,15 @@ QString TSoak::SwitchCategory() {
                 {Qt::Key_Home, Qt::ControlModifier, "Ctrl+Home"},
                 {Qt::Key_End, Qt::ControlModifier, "Ctrl+End"}};
             const TKey& key = random_.Pick(Keys);
-            QWidget* target = random_.Chance(70) ? static_cast<QWidget*>(window_->txt_In)
-                                                 : static_cast<QWidget*>(window_->list_Out);
+            QWidget* target = random_.Chance(70)
+                                  ? static_cast<QWidget*>(test::Controls(*window_).txt_In)
+                                  : static_cast<QWidget*>(test::Controls(*window_).list_Out);
             QTest::keyClick(target, key.key, key.modifiers);
             return QString("key ") + key.name + " in " + target->objectName();
         }
         case 2: {
-            const int tab = random_.Below(window_->cat_Select->count());
-            window_->cat_Select->setCurrentIndex(tab);
+            const int tab = random_.Below(test::Controls(*window_).cat_Select->count());
+            test::Controls(*window_).cat_Select->setCurrentIndex(tab);
             return QString("tab %1").arg(tab);
         }
         case 3: {
@@ -481,7 +484,8 @@ QString TSoak::SwitchCategory() {
 }
 
 QString TSoak::SelectUnit() {
-    QTreeWidget* list = random_.Chance(50) ? window_->list_In : window_->list_Out;
+    QTreeWidget* list =
+        random_.Chance(50) ? test::Controls(*window_).list_In : test::Controls(*window_).list_Out;
     const int count = list->topLevelItemCount();
     if (count == 0) {
         return "no units in " + list->objectName();
@@ -500,7 +504,7 @@ QString TSoak::SelectUnit() {
         list->setFocus();
         QTest::keyClick(list, key);
         if (random_.Chance(50)) {
-            window_->txt_In->setFocus();
+            test::Controls(*window_).txt_In->setFocus();
         }
         return list->objectName() + " key " + QKeySequence(key).toString();
     }
@@ -520,8 +524,10 @@ QString TSoak::SelectUnit() {
 }
 
 QString TSoak::Toggle() {
-    QAction* action = random_.Chance(50) ? window_->act_SortABC : window_->act_AllResults;
-    auto* button = qobject_cast<QToolButton*>(window_->tb_Toolbar->widgetForAction(action));
+    QAction* action = random_.Chance(50) ? test::Controls(*window_).act_SortABC
+                                         : test::Controls(*window_).act_AllResults;
+    auto* button =
+        qobject_cast<QToolButton*>(test::Controls(*window_).tb_Toolbar->widgetForAction(action));
     if (button != nullptr && button->isVisible() && random_.Chance(50)) {
         QTest::mouseClick(button, Qt::LeftButton);
         return "click " + button->objectName();
@@ -531,8 +537,9 @@ QString TSoak::Toggle() {
 }
 
 QString TSoak::MoveFocus() {
-    QWidget* control = random_.Pick(std::vector<QWidget*>{window_->txt_In, window_->txt_Out,
-                                                          window_->list_In, window_->list_Out});
+    QWidget* control = random_.Pick(
+        std::vector<QWidget*>{test::Controls(*window_).txt_In, test::Controls(*window_).txt_Out,
+                              test::Controls(*window_).list_In, test::Controls(*window_).list_Out});
     if (qobject_cast<QLineEdit*>(control) != nullptr && random_.Chance(50)) {
         QTest::mouseClick(control, Qt::LeftButton);
         return "click " + control->objectName();
@@ -551,7 +558,8 @@ QString TSoak::ChangeFormat() {
 }
 
 QString TSoak::ChangePressure() {
-    QComboBox* combo = random_.Chance(50) ? window_->cmb_PressureIn : window_->cmb_PressureOut;
+    QComboBox* combo = random_.Chance(50) ? test::Controls(*window_).cmb_PressureIn
+                                          : test::Controls(*window_).cmb_PressureOut;
     const int index = random_.Below(2);
     combo->setCurrentIndex(index);
     return QString("%1 = %2").arg(combo->objectName()).arg(index);
@@ -560,23 +568,25 @@ QString TSoak::ChangePressure() {
 QString TSoak::Invert() {
     const TCategories& categories = window_->Categories();
     const int current = categories.Current;
-    const QString input = window_->txt_In->text();
-    const QString result = window_->txt_Out->text();
-    const int from = window_->list_In->indexOfTopLevelItem(window_->list_In->currentItem());
-    const int to = window_->list_Out->indexOfTopLevelItem(window_->list_Out->currentItem());
-    const bool pair = !window_->list_In->selectedItems().isEmpty() &&
-                      !window_->list_Out->selectedItems().isEmpty();
-    const std::pair<int, int> pressure{window_->cmb_PressureIn->currentIndex(),
-                                       window_->cmb_PressureOut->currentIndex()};
+    const QString input = test::Controls(*window_).txt_In->text();
+    const QString result = test::Controls(*window_).txt_Out->text();
+    const int from = test::Controls(*window_).list_In->indexOfTopLevelItem(
+        test::Controls(*window_).list_In->currentItem());
+    const int to = test::Controls(*window_).list_Out->indexOfTopLevelItem(
+        test::Controls(*window_).list_Out->currentItem());
+    const bool pair = !test::Controls(*window_).list_In->selectedItems().isEmpty() &&
+                      !test::Controls(*window_).list_Out->selectedItems().isEmpty();
+    const std::pair<int, int> pressure{test::Controls(*window_).cmb_PressureIn->currentIndex(),
+                                       test::Controls(*window_).cmb_PressureOut->currentIndex()};
     if (current == categories.FractionsIndex) {
         expectedBox_ = NoInvertText;
     }
     QString description = "Invert Conversion";
     if (random_.Chance(50)) {
-        QTest::keyClick(window_->txt_In, Qt::Key_I, Qt::ControlModifier);
+        QTest::keyClick(test::Controls(*window_).txt_In, Qt::Key_I, Qt::ControlModifier);
         description = "key Ctrl+I";
     } else {
-        window_->mnu_InvertConversion->trigger();
+        test::Controls(*window_).mnu_InvertConversion->trigger();
     }
     // The result becomes the input (a number written again, in Numbers the text itself), the
     // units change sides, and so do the pressure types.
@@ -592,16 +602,18 @@ QString TSoak::Invert() {
             pressure2 = {pressure.second, pressure.first};
         }
     }
-    const int from2 = window_->list_In->indexOfTopLevelItem(window_->list_In->currentItem());
-    const int to2 = window_->list_Out->indexOfTopLevelItem(window_->list_Out->currentItem());
+    const int from2 = test::Controls(*window_).list_In->indexOfTopLevelItem(
+        test::Controls(*window_).list_In->currentItem());
+    const int to2 = test::Controls(*window_).list_Out->indexOfTopLevelItem(
+        test::Controls(*window_).list_Out->currentItem());
     const bool swapped = current == categories.FractionsIndex || !pair ? from2 == from && to2 == to
                                                                        : from2 == to && to2 == from;
-    const std::pair<int, int> pressureNow{window_->cmb_PressureIn->currentIndex(),
-                                          window_->cmb_PressureOut->currentIndex()};
-    if (window_->txt_In->text() != input2.left(InputLimit) || !swapped ||
+    const std::pair<int, int> pressureNow{test::Controls(*window_).cmb_PressureIn->currentIndex(),
+                                          test::Controls(*window_).cmb_PressureOut->currentIndex()};
+    if (test::Controls(*window_).txt_In->text() != input2.left(InputLimit) || !swapped ||
         pressureNow != pressure2) {
         stepError_ = "Invert Conversion of " + Shown(result) + " gave " +
-                     Shown(window_->txt_In->text()) +
+                     Shown(test::Controls(*window_).txt_In->text()) +
                      QString(", rows %1, %2 from %3, %4").arg(from2).arg(to2).arg(from).arg(to);
     }
     return description;
@@ -610,17 +622,17 @@ QString TSoak::Invert() {
 QString TSoak::Clear() {
     QString description;
     if (random_.Chance(50)) {
-        QTest::keyClick(window_->txt_In, Qt::Key_F, Qt::ControlModifier);
+        QTest::keyClick(test::Controls(*window_).txt_In, Qt::Key_F, Qt::ControlModifier);
         description = "key Ctrl+F";
     } else {
-        window_->mnu_ClearText->trigger();
+        test::Controls(*window_).mnu_ClearText->trigger();
         description = "Clear Input Field";
     }
     // Most of the time a new number follows.
     if (random_.Chance(70)) {
         const QString number = random_.Pick<QString>(
             {"1", "12.5", "1000", "0.25", "-40", "3E8", "7/8", "2*(3+4)", "101", "FF", "1E-3"});
-        QTest::keyClicks(window_->txt_In, number);
+        QTest::keyClicks(test::Controls(*window_).txt_In, number);
         description += ", type " + Shown(number);
     }
     return description;
@@ -639,16 +651,16 @@ QString TSoak::UnexpectedBoxes() {
 }
 
 bool TSoak::HasRandomInput() const {
-    return window_->txt_In->text().contains("rnd", Qt::CaseInsensitive);
+    return test::Controls(*window_).txt_In->text().contains("rnd", Qt::CaseInsensitive);
 }
 
 QString TSoak::Check() {
     if (!stepError_.isEmpty()) {
         return std::exchange(stepError_, QString());
     }
-    const QString input = window_->txt_In->text();
-    if (window_->txt_In->maxLength() != InputLimit) {
-        return QString("txt_In's limit is %1").arg(window_->txt_In->maxLength());
+    const QString input = test::Controls(*window_).txt_In->text();
+    if (test::Controls(*window_).txt_In->maxLength() != InputLimit) {
+        return QString("txt_In's limit is %1").arg(test::Controls(*window_).txt_In->maxLength());
     }
     if (input.size() > InputLimit) {
         return QString("txt_In holds %1 characters").arg(input.size());
@@ -665,9 +677,9 @@ QString TSoak::Check() {
 QString TSoak::CheckCategory() {
     TCategories& categories = window_->Categories();
     const int tab = categories.Tabs.TabIndex();
-    if (window_->cat_Select->currentIndex() != tab) {
+    if (test::Controls(*window_).cat_Select->currentIndex() != tab) {
         return QString("tab %1 shown, %2 selected")
-            .arg(window_->cat_Select->currentIndex())
+            .arg(test::Controls(*window_).cat_Select->currentIndex())
             .arg(tab);
     }
     const int current = categories.Current;
@@ -675,56 +687,60 @@ QString TSoak::CheckCategory() {
         return QString("category %1 loaded, tab %2 selected").arg(current).arg(tab);
     }
     const TUnits& category = categories.Item(current);
-    if (window_->cmd_Category->text() != ToQString(category.Name)) {
-        return "Category button shows " + Shown(window_->cmd_Category->text());
+    if (test::Controls(*window_).cmd_Category->text() != ToQString(category.Name)) {
+        return "Category button shows " + Shown(test::Controls(*window_).cmd_Category->text());
     }
     QStringList names;
     for (const std::string& name : category.UnitNames) {
         names.append(ToQString(name));
     }
-    if (test::Captions(window_->list_In) != names || test::Captions(window_->list_Out) != names) {
+    if (test::Captions(test::Controls(*window_).list_In) != names ||
+        test::Captions(test::Controls(*window_).list_Out) != names) {
         return "the lists do not show the category's units in display order";
     }
-    if (category.Recent.Value != ToStdString(window_->txt_In->text())) {
+    if (category.Recent.Value != ToStdString(test::Controls(*window_).txt_In->text())) {
         return "the conversion memory holds another input: " +
                Shown(ToQString(category.Recent.Value));
     }
     const bool fractions = current == categories.FractionsIndex;
     const bool pressure = current == categories.PressureIndex;
-    if (window_->list_In->isHidden() != fractions ||
-        window_->lab_Fractions->isHidden() == fractions ||
-        window_->cmb_PressureIn->isHidden() == pressure ||
-        window_->cmb_PressureOut->isHidden() == pressure) {
+    if (test::Controls(*window_).list_In->isHidden() != fractions ||
+        test::Controls(*window_).lab_Fractions->isHidden() == fractions ||
+        test::Controls(*window_).cmb_PressureIn->isHidden() == pressure ||
+        test::Controls(*window_).cmb_PressureOut->isHidden() == pressure) {
         return "the controls of another category are shown";
     }
-    if (window_->list_Out->isColumnHidden(1) == window_->Config().ShowAllResults) {
+    if (test::Controls(*window_).list_Out->isColumnHidden(1) == window_->Config().ShowAllResults) {
         return "the Value column does not follow Show All Results";
     }
-    const bool pair = !window_->list_In->selectedItems().isEmpty() &&
-                      !window_->list_Out->selectedItems().isEmpty();
-    if (window_->mnu_EditCopyConv->isEnabled() != (pair && !window_->txt_In->text().isEmpty())) {
+    const bool pair = !test::Controls(*window_).list_In->selectedItems().isEmpty() &&
+                      !test::Controls(*window_).list_Out->selectedItems().isEmpty();
+    if (test::Controls(*window_).mnu_EditCopyConv->isEnabled() !=
+        (pair && !test::Controls(*window_).txt_In->text().isEmpty())) {
         return "Copy Conversion is enabled without an input and a pair of units, or the reverse";
     }
     // Cut, Copy and Paste act on the edit of the control with the focus.
     const QWidget* focus = QApplication::focusWidget();
     QLineEdit* edit = nullptr;
-    if (focus == window_->txt_In || focus == window_->list_In) {
-        edit = window_->txt_In;
-    } else if (focus == window_->txt_Out || focus == window_->list_Out) {
-        edit = window_->txt_Out;
+    if (focus == test::Controls(*window_).txt_In || focus == test::Controls(*window_).list_In) {
+        edit = test::Controls(*window_).txt_In;
+    } else if (focus == test::Controls(*window_).txt_Out ||
+               focus == test::Controls(*window_).list_Out) {
+        edit = test::Controls(*window_).txt_Out;
     }
     if (edit != nullptr) {
         const QMimeData* offered = QGuiApplication::clipboard()->mimeData();
         const bool text = offered != nullptr && offered->hasText();
         const bool writable = !edit->isReadOnly();
-        if (window_->mnu_EditCut->isEnabled() != (writable && edit->hasSelectedText()) ||
-            !window_->mnu_EditCopy->isEnabled() ||
-            window_->mnu_EditPaste->isEnabled() != (writable && text)) {
+        if (test::Controls(*window_).mnu_EditCut->isEnabled() !=
+                (writable && edit->hasSelectedText()) ||
+            !test::Controls(*window_).mnu_EditCopy->isEnabled() ||
+            test::Controls(*window_).mnu_EditPaste->isEnabled() != (writable && text)) {
             return "Cut, Copy or Paste does not follow " + edit->objectName();
         }
     }
-    if (window_->act_SortABC->isChecked() != window_->Config().SortUnits ||
-        window_->act_AllResults->isChecked() != window_->Config().ShowAllResults) {
+    if (test::Controls(*window_).act_SortABC->isChecked() != window_->Config().SortUnits ||
+        test::Controls(*window_).act_AllResults->isChecked() != window_->Config().ShowAllResults) {
         return "a toggle button does not show its setting";
     }
     return {};
@@ -734,9 +750,9 @@ QString TSoak::CheckResults() {
     TCategories& categories = window_->Categories();
     const int current = categories.Current;
     const bool fractions = current == categories.FractionsIndex;
-    const QList<QTreeWidgetItem*> in = window_->list_In->selectedItems();
-    const QList<QTreeWidgetItem*> out = window_->list_Out->selectedItems();
-    const QString result = window_->txt_Out->text();
+    const QList<QTreeWidgetItem*> in = test::Controls(*window_).list_In->selectedItems();
+    const QList<QTreeWidgetItem*> out = test::Controls(*window_).list_Out->selectedItems();
+    const QString result = test::Controls(*window_).txt_Out->text();
     if (out.isEmpty() || (in.isEmpty() && !fractions)) {
         // Without a pair of units nothing converts: the result empties at the next change, and
         // a deselection alone leaves it as it was.
@@ -758,9 +774,10 @@ QString TSoak::CheckResults() {
     TParser& parser = HasRandomInput() ? window_->Parser() : own;
     const TConvertContext context{categories, parser, format, window_->PressureInType(),
                                   window_->PressureOutType()};
-    const int from = fractions ? -1 : window_->list_In->indexOfTopLevelItem(in.front());
-    const int to = window_->list_Out->indexOfTopLevelItem(out.front());
-    const std::string input = ToStdString(window_->txt_In->text());
+    const int from =
+        fractions ? -1 : test::Controls(*window_).list_In->indexOfTopLevelItem(in.front());
+    const int to = test::Controls(*window_).list_Out->indexOfTopLevelItem(out.front());
+    const std::string input = ToStdString(test::Controls(*window_).txt_In->text());
     const QString expected = ToQString(ConvertValue(context, current, input, from, to));
     if (result != expected) {
         return "txt_Out shows " + Shown(result) + ", the core computes " + Shown(expected);
@@ -774,17 +791,17 @@ QString TSoak::CheckResults() {
         return {};
     }
     const std::vector<std::string> all = ConvertAll(context, current, input, from);
-    if (static_cast<int>(all.size()) != window_->list_Out->topLevelItemCount()) {
+    if (static_cast<int>(all.size()) != test::Controls(*window_).list_Out->topLevelItemCount()) {
         return "the core computes another number of results";
     }
-    cells_ += window_->list_Out->topLevelItemCount();
-    for (int row = 0; row < window_->list_Out->topLevelItemCount(); ++row) {
-        const QString value = window_->list_Out->topLevelItem(row)->text(1);
+    cells_ += test::Controls(*window_).list_Out->topLevelItemCount();
+    for (int row = 0; row < test::Controls(*window_).list_Out->topLevelItemCount(); ++row) {
+        const QString value = test::Controls(*window_).list_Out->topLevelItem(row)->text(1);
         const QString computed = ToQString(all[static_cast<std::size_t>(row)]);
         if (value != computed) {
             return QString("row %1 (%2) shows ")
                        .arg(row)
-                       .arg(window_->list_Out->topLevelItem(row)->text(0)) +
+                       .arg(test::Controls(*window_).list_Out->topLevelItem(row)->text(0)) +
                    Shown(value) + ", the core computes " + Shown(computed);
         }
     }
@@ -938,8 +955,8 @@ void TestSoak::randomStepsKeepTheWindowTrue() {
         }
         // The window's own save at its end, then a new window from that file, which must show
         // the same state; the run goes on in the new window.
-        SelectSomeUnit(window->list_In);
-        SelectSomeUnit(window->list_Out);
+        SelectSomeUnit(test::Controls(*window).list_In);
+        SelectSomeUnit(test::Controls(*window).list_Out);
         wrong = soak.Check();
         QVERIFY2(wrong.isEmpty(), qPrintable(wrong));
         const TShownState saved = ReadState(*window);
@@ -947,7 +964,7 @@ void TestSoak::randomStepsKeepTheWindowTrue() {
         QVERIFY(QFile::exists(window.Settings.File()));
         window.Window = std::make_unique<Tfrm_Main>(window.Settings.Files());
         window->activateWindow();
-        window->txt_In->setFocus();
+        test::Controls(*window).txt_In->setFocus();
         const QStringList differences =
             Differences(saved, ReadState(*window), window->Categories());
         QVERIFY2(differences.isEmpty(),

@@ -12,6 +12,7 @@
 
 #include <sys/stat.h>
 
+#include "support/MainControls.h"
 #include "support/TestSupport.h"
 #include "support/WindowDriver.h"
 #include "ui/SingleInstance.h"
@@ -32,29 +33,29 @@ class TestStartup : public QObject {
             Tfrm_Main window(settings.Files());
             test::Convert(window, "Length", "meter", "foot", "5");
             test::Convert(window, "Mass", "gram", "ounce", "9*2");
-            result = window.txt_Out->text();
-            window.cmb_PressureOut->setCurrentIndex(GaugePressure);
+            result = test::Controls(window).txt_Out->text();
+            test::Controls(window).cmb_PressureOut->setCurrentIndex(GaugePressure);
             window.Config().ShowAllResults = false;
-            window.addToolBar(Qt::BottomToolBarArea, window.tb_Toolbar);
+            window.addToolBar(Qt::BottomToolBarArea, test::Controls(window).tb_Toolbar);
             window.move(40, 30);
             window.resize(620, 470);
         }
         QVERIFY(QFile::exists(settings.File()));
         Tfrm_Main window(settings.Files());
-        QCOMPARE(window.cmd_Category->text(), QString("Mass"));
-        QCOMPARE(window.txt_In->text(), QString("9*2"));
-        QCOMPARE(SelectedUnit(window.list_In), QString("gram"));
-        QCOMPARE(SelectedUnit(window.list_Out), QString("ounce"));
-        QCOMPARE(window.txt_Out->text(), result);
-        QCOMPARE(window.cmb_PressureOut->currentIndex(), int(GaugePressure));
+        QCOMPARE(test::Controls(window).cmd_Category->text(), QString("Mass"));
+        QCOMPARE(test::Controls(window).txt_In->text(), QString("9*2"));
+        QCOMPARE(SelectedUnit(test::Controls(window).list_In), QString("gram"));
+        QCOMPARE(SelectedUnit(test::Controls(window).list_Out), QString("ounce"));
+        QCOMPARE(test::Controls(window).txt_Out->text(), result);
+        QCOMPARE(test::Controls(window).cmb_PressureOut->currentIndex(), int(GaugePressure));
         QVERIFY(!window.Config().ShowAllResults);
-        QVERIFY(window.list_Out->isColumnHidden(1));
-        QCOMPARE(window.toolBarArea(window.tb_Toolbar), Qt::BottomToolBarArea);
+        QVERIFY(test::Controls(window).list_Out->isColumnHidden(1));
+        QCOMPARE(window.toolBarArea(test::Controls(window).tb_Toolbar), Qt::BottomToolBarArea);
         QCOMPARE(window.pos(), QPoint(40, 30));
         QCOMPARE(window.size(), QSize(620, 470));
         window.SelectCategory("Length");
-        QCOMPARE(window.txt_In->text(), QString("5"));
-        QCOMPARE(SelectedUnit(window.list_Out), QString("foot"));
+        QCOMPARE(test::Controls(window).txt_In->text(), QString("5"));
+        QCOMPARE(SelectedUnit(test::Controls(window).list_Out), QString("foot"));
     }
 
     void handWrittenFileIsApplied() {
@@ -65,12 +66,12 @@ class TestStartup : public QObject {
             "SortUnits=0\r\n[Temperature]\r\nValue=100\r\nLeft=Celsius\r\nRight=Fahrenheit\r\n"
             "[tb_Toolbar]\r\nDockedTo=Left\r\n");
         Tfrm_Main window(settings.Files());
-        QCOMPARE(window.cmd_Category->text(), QString("Temperature"));
+        QCOMPARE(test::Controls(window).cmd_Category->text(), QString("Temperature"));
         QCOMPARE(window.pos(), QPoint(25, 35));
         QCOMPARE(window.size(), QSize(500, 400));
-        QVERIFY(window.cat_Select->isHidden());
-        QVERIFY(!window.act_SortABC->isChecked());
-        QCOMPARE(window.toolBarArea(window.tb_Toolbar), Qt::LeftToolBarArea);
+        QVERIFY(test::Controls(window).cat_Select->isHidden());
+        QVERIFY(!test::Controls(window).act_SortABC->isChecked());
+        QCOMPARE(window.toolBarArea(test::Controls(window).tb_Toolbar), Qt::LeftToolBarArea);
     }
 
     void maximizedWindowOpensMaximized() {
@@ -135,7 +136,7 @@ class TestStartup : public QObject {
         settings.Write("[Quantora]\nActiveCategory=No Such Category\n");
         Tfrm_Main window(settings.Files());
         QCOMPARE(window.Categories().Tabs.TabIndex(), 0);
-        QCOMPARE(window.cmd_Category->text(),
+        QCOMPARE(test::Controls(window).cmd_Category->text(),
                  QString::fromStdString(window.Categories().Tabs.Text(0)));
     }
 

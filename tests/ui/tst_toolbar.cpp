@@ -10,6 +10,7 @@
 
 #include "settings/IniFile.h"
 #include "settings/SettingsFile.h"
+#include "support/MainControls.h"
 #include "support/TestSupport.h"
 #include "ui/ExitSignals.h"
 #include "ui/Main.h"
@@ -20,7 +21,7 @@ namespace {
 
 // Drags the toolbar by its handle to `target` (global), as the user floats it.
 void DragToolbar(Tfrm_Main& window, QPoint target) {
-    QToolBar* toolbar = window.tb_Toolbar;
+    QToolBar* toolbar = test::Controls(window).tb_Toolbar;
     const int handle =
         toolbar->style()->pixelMetric(QStyle::PM_ToolBarHandleExtent, nullptr, toolbar);
     const QPoint grip(handle / 2 + 1, toolbar->height() / 2);
@@ -44,13 +45,13 @@ QPoint SaveFloating(const test::TTempSettings& settings,
                     const std::function<void(Tfrm_Main&)>& before = {}) {
     const std::unique_ptr<Tfrm_Main> window = OpenWindow(settings);
     DragToolbar(*window, window->mapToGlobal(QPoint(180, 160)));
-    if (!window->tb_Toolbar->isFloating()) {
+    if (!test::Controls(*window).tb_Toolbar->isFloating()) {
         return {};
     }
     if (before) {
         before(*window);
     }
-    return window->tb_Toolbar->pos();
+    return test::Controls(*window).tb_Toolbar->pos();
 }
 
 std::string StoredKey(const test::TTempSettings& settings, const char* key) {
@@ -90,7 +91,7 @@ class TestToolbar : public QObject {
         QCOMPARE(StoredKey(settings, "FloatLeft"), std::to_string(floated.x()));
 
         const auto window = OpenWindow(settings);
-        QToolBar* toolbar = window->tb_Toolbar;
+        QToolBar* toolbar = test::Controls(*window).tb_Toolbar;
         QVERIFY(toolbar->isFloating());
         QVERIFY(toolbar->isVisible());
         QVERIFY2((toolbar->pos() - floated).manhattanLength() <= 8,
@@ -107,7 +108,7 @@ class TestToolbar : public QObject {
         {
             const auto window = OpenWindow(settings);
             DragToolbar(*window, window->mapToGlobal(QPoint(180, 160)));
-            QToolBar* toolbar = window->tb_Toolbar;
+            QToolBar* toolbar = test::Controls(*window).tb_Toolbar;
             QVERIFY(toolbar->isFloating());
             const QPoint floated = toolbar->pos();
             QTRY_VERIFY(toolbar->windowFlags().testFlag(Qt::WindowCloseButtonHint));
@@ -123,12 +124,13 @@ class TestToolbar : public QObject {
         ini.Parse(settings.Read().toStdString());
         QVERIFY(!ini.ReadBool(MainSection, "ShowToolbar", true));
         const auto window = OpenWindow(settings);
-        QVERIFY(window->tb_Toolbar->isHidden());
+        QVERIFY(test::Controls(*window).tb_Toolbar->isHidden());
         // Preferences shows it again, floating with its caption where it was.
         window->Config().ShowToolbar = true;
         window->ApplySettings();
-        QVERIFY(window->tb_Toolbar->isVisible());
-        QTRY_VERIFY(window->tb_Toolbar->windowFlags().testFlag(Qt::WindowCloseButtonHint));
+        QVERIFY(test::Controls(*window).tb_Toolbar->isVisible());
+        QTRY_VERIFY(
+            test::Controls(*window).tb_Toolbar->windowFlags().testFlag(Qt::WindowCloseButtonHint));
     }
 
     void dockedToolbarComesBackAtItsEdge_data() {
@@ -146,25 +148,25 @@ class TestToolbar : public QObject {
         test::TTempSettings settings;
         {
             const auto window = OpenWindow(settings);
-            window->addToolBar(Qt::ToolBarArea(area), window->tb_Toolbar);
+            window->addToolBar(Qt::ToolBarArea(area), test::Controls(*window).tb_Toolbar);
         }
         QCOMPARE(StoredKey(settings, "DockedTo"), dockedTo.toStdString());
         QVERIFY(!StoredKey(settings, "State").empty());
         const auto window = OpenWindow(settings);
-        QVERIFY(!window->tb_Toolbar->isFloating());
-        QCOMPARE(window->toolBarArea(window->tb_Toolbar), Qt::ToolBarArea(area));
-        QVERIFY(window->tb_Toolbar->isVisible());
+        QVERIFY(!test::Controls(*window).tb_Toolbar->isFloating());
+        QCOMPARE(window->toolBarArea(test::Controls(*window).tb_Toolbar), Qt::ToolBarArea(area));
+        QVERIFY(test::Controls(*window).tb_Toolbar->isVisible());
     }
 
     void floatingToolbarDocksBackWhenFloatingAgain() {
         // Docked again after floating, the toolbar comes back docked.
         test::TTempSettings settings;
         SaveFloating(settings, [](Tfrm_Main& window) {
-            window.addToolBar(Qt::LeftToolBarArea, window.tb_Toolbar);
+            window.addToolBar(Qt::LeftToolBarArea, test::Controls(window).tb_Toolbar);
         });
         const auto window = OpenWindow(settings);
-        QVERIFY(!window->tb_Toolbar->isFloating());
-        QCOMPARE(window->toolBarArea(window->tb_Toolbar), Qt::LeftToolBarArea);
+        QVERIFY(!test::Controls(*window).tb_Toolbar->isFloating());
+        QCOMPARE(window->toolBarArea(test::Controls(*window).tb_Toolbar), Qt::LeftToolBarArea);
     }
 
     void toolbarFloatingOffEveryScreenDocksAtTheTop() {
@@ -177,13 +179,13 @@ class TestToolbar : public QObject {
                                   desktop.bottomLeft() + QPoint(0, 300), QPoint(-3000, -2000)}) {
             test::TTempSettings settings;
             QVERIFY(!SaveFloating(settings, [away](Tfrm_Main& window) {
-                         window.tb_Toolbar->move(away);
+                         test::Controls(window).tb_Toolbar->move(away);
                      }).isNull());
             QCOMPARE(StoredKey(settings, "DockedTo"), std::string("Floating"));
             const auto window = OpenWindow(settings);
-            QVERIFY(!window->tb_Toolbar->isFloating());
-            QCOMPARE(window->toolBarArea(window->tb_Toolbar), Qt::TopToolBarArea);
-            QVERIFY(window->tb_Toolbar->isVisible());
+            QVERIFY(!test::Controls(*window).tb_Toolbar->isFloating());
+            QCOMPARE(window->toolBarArea(test::Controls(*window).tb_Toolbar), Qt::TopToolBarArea);
+            QVERIFY(test::Controls(*window).tb_Toolbar->isVisible());
         }
     }
 
@@ -225,24 +227,25 @@ class TestToolbar : public QObject {
         StoreKey(settings, "State", damaged);
         StoreKey(settings, "DockedTo", "Bottom");
         const auto window = OpenWindow(settings);
-        QVERIFY(!window->tb_Toolbar->isFloating());
-        QCOMPARE(window->toolBarArea(window->tb_Toolbar), Qt::BottomToolBarArea);
-        QVERIFY(window->tb_Toolbar->isVisible());
+        QVERIFY(!test::Controls(*window).tb_Toolbar->isFloating());
+        QCOMPARE(window->toolBarArea(test::Controls(*window).tb_Toolbar), Qt::BottomToolBarArea);
+        QVERIFY(test::Controls(*window).tb_Toolbar->isVisible());
     }
 
     void hiddenFloatingToolbarShowsWhereItFloated() {
         test::TTempSettings settings;
-        const QPoint floated = SaveFloating(
-            settings, [](Tfrm_Main& window) { window.tb_Toolbar->toggleViewAction()->trigger(); });
+        const QPoint floated = SaveFloating(settings, [](Tfrm_Main& window) {
+            test::Controls(window).tb_Toolbar->toggleViewAction()->trigger();
+        });
         QVERIFY(!floated.isNull());
         const auto window = OpenWindow(settings);
-        QVERIFY(window->tb_Toolbar->isHidden());
+        QVERIFY(test::Controls(*window).tb_Toolbar->isHidden());
         QVERIFY(!window->Config().ShowToolbar);
         window->Config().ShowToolbar = true;  // as Preferences shows it again
         window->ApplySettings();
-        QVERIFY(window->tb_Toolbar->isVisible());
-        QVERIFY(window->tb_Toolbar->isFloating());
-        QVERIFY((window->tb_Toolbar->pos() - floated).manhattanLength() <= 8);
+        QVERIFY(test::Controls(*window).tb_Toolbar->isVisible());
+        QVERIFY(test::Controls(*window).tb_Toolbar->isFloating());
+        QVERIFY((test::Controls(*window).tb_Toolbar->pos() - floated).manhattanLength() <= 8);
     }
 };
 

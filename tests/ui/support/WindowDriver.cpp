@@ -1,4 +1,5 @@
 #include "support/WindowDriver.h"
+#include "support/MainControls.h"
 
 namespace quantora::test {
 
@@ -7,7 +8,7 @@ TWindowFixture::TWindowFixture() : Window(std::make_unique<Tfrm_Main>(Settings.F
     if (!QTest::qWaitForWindowActive(Window.get())) {
         qWarning("the window did not become active");
     }
-    Window->txt_In->setFocus();
+    Controls(*Window).txt_In->setFocus();
 }
 
 bool SelectUnit(QTreeWidget* list, const QString& caption) {
@@ -35,9 +36,9 @@ QStringList Captions(const QTreeWidget* list) {
 void Convert(Tfrm_Main& window, const char* category, const QString& from, const QString& to,
              const QString& input) {
     window.SelectCategory(category);
-    SelectUnit(window.list_In, from);
-    SelectUnit(window.list_Out, to);
-    window.txt_In->setText(input);
+    SelectUnit(test::Controls(window).list_In, from);
+    SelectUnit(test::Controls(window).list_Out, to);
+    test::Controls(window).txt_In->setText(input);
 }
 
 }  // namespace quantora::test
