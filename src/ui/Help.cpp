@@ -5,9 +5,11 @@
 #include <QListWidget>
 #include <QPointer>
 #include <QScreen>
+#include <QScrollBar>
 #include <QSplitter>
 #include <QTextBrowser>
 #include <QWindow>
+#include <algorithm>
 #include <array>
 
 #include "ui/Glyphs.h"
@@ -80,7 +82,10 @@ class THelpWindow : public QWidget {
         page_->setAccessibleName(QCoreApplication::translate("Help", "Help page"));
         page_->setOpenLinks(true);
         split->setStretchFactor(1, 1);
-        split->setSizes({180, 460});
+        // The list as wide as its longest title, in whatever language the titles are.
+        const int listWidth = topics_->sizeHintForColumn(0) + 2 * topics_->frameWidth() +
+                              topics_->verticalScrollBar()->sizeHint().width();
+        split->setSizes({std::max(180, listWidth), 460});
         auto* layout = new QHBoxLayout(this);
         layout->setContentsMargins(0, 0, 0, 0);
         layout->addWidget(split);

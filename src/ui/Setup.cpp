@@ -35,6 +35,8 @@ Tfrm_Setup::Tfrm_Setup(TMainWindowHost& host, QWidget* parent) : QDialog(parent)
     setWindowTitle(tr("Preferences"));
     tab_Tabs = new QTabWidget(this);
     tab_Tabs->setObjectName(QStringLiteral("tab_Tabs"));
+    // Every page's tab in view: the dialog grows to the longest captions of the language.
+    tab_Tabs->setUsesScrollButtons(false);
     tab_Tabs->addTab(BuildGeneralPage(), tr("General"));
     tab_Tabs->addTab(BuildResultPage(), tr("Result Format"));
     tab_Tabs->addTab(BuildFontsPage(), tr("Fonts"));

@@ -8,6 +8,7 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
+#include <QScrollBar>
 #include <QTabWidget>
 #include <QTreeWidget>
 #include <QXmlStreamReader>
@@ -23,25 +24,48 @@ using namespace quantora::testing;
 
 namespace {
 
-// The English texts the German translation gives another text, read from its source.
-QSet<QString> TranslatedEnglish() {
+// The German translation, English text to German text, read from its source.
+QHash<QString, QString> German() {
     QFile file(QStringLiteral(QUANTORA_TS_DE));
     if (!file.open(QIODevice::ReadOnly)) {
         return {};
     }
-    QSet<QString> english;
+    QHash<QString, QString> german;
     QXmlStreamReader xml(&file);
     QString source;
     while (!xml.atEnd()) {
         xml.readNext();
         if (xml.isStartElement() && xml.name() == QLatin1String("source")) {
             source = xml.readElementText();
-        } else if (xml.isStartElement() && xml.name() == QLatin1String("translation") &&
-                   xml.readElementText() != source) {
-            english << source;
+        } else if (xml.isStartElement() && xml.name() == QLatin1String("translation")) {
+            german.insert(source, xml.readElementText());
         }
     }
+    return german;
+}
+
+// The English texts the German translation gives another text.
+const QSet<QString>& TranslatedEnglish() {
+    static const QSet<QString> english = [] {
+        QSet<QString> texts;
+        const QHash<QString, QString> german = German();
+        for (auto text = german.cbegin(); text != german.cend(); ++text) {
+            if (text.key() != text.value()) {
+                texts << text.key();
+            }
+        }
+        return texts;
+    }();
     return english;
+}
+
+// The German texts of the translation.
+const QSet<QString>& GermanTexts() {
+    static const QSet<QString> texts = [] {
+        const QList<QString> values = German().values();
+        return QSet<QString>(values.cbegin(), values.cend());
+    }();
+    return texts;
 }
 
 // Every text a user meets in `window`: captions, titles, tooltips, names for screen readers,
@@ -84,10 +108,9 @@ QStringList ShownTexts(QWidget& window) {
 
 // The texts of `window` that are still the English of a text German translates.
 QStringList LeftInEnglish(QWidget& window) {
-    static const QSet<QString> english = TranslatedEnglish();
     QStringList left;
     for (const QString& text : ShownTexts(window)) {
-        if (english.contains(text)) {
+        if (TranslatedEnglish().contains(text)) {
             left << text;
         }
     }
@@ -134,6 +157,36 @@ QStringList DialogSharedAccelerators(QWidget& dialog) {
         shared << SharedAccelerators(captions);
     }
     return shared;
+}
+
+// The controls of `dialog` whose German caption does not fit: buttons and one-line labels
+// narrower than their text, a row of page tabs that needs scrolling, and a list wider than its
+// box.
+QStringList Clipped(QWidget& dialog) {
+    QCoreApplication::processEvents();
+    QStringList clipped;
+    for (QWidget* widget : dialog.findChildren<QWidget*>()) {
+        const auto* label = qobject_cast<QLabel*>(widget);
+        const auto* button = qobject_cast<QAbstractButton*>(widget);
+        const bool caption =
+            (button != nullptr && GermanTexts().contains(button->text())) ||
+            (label != nullptr && !label->wordWrap() && GermanTexts().contains(label->text()));
+        if (caption && widget->isVisibleTo(&dialog) &&
+            widget->width() < widget->minimumSizeHint().width()) {
+            clipped << widget->objectName();
+        }
+    }
+    for (const QListWidget* list : dialog.findChildren<QListWidget*>()) {
+        if (list->isVisibleTo(&dialog) && list->horizontalScrollBar()->isVisible()) {
+            clipped << list->objectName();
+        }
+    }
+    for (const QTabWidget* pages : dialog.findChildren<QTabWidget*>()) {
+        if (pages->tabBar()->width() < pages->tabBar()->sizeHint().width()) {
+            clipped << pages->objectName();
+        }
+    }
+    return clipped;
 }
 
 QMenu* Menu(Tfrm_Main& window, const char* name) {
@@ -201,11 +254,20 @@ class TestTranslations : public TDialogTests {
     void germanDialogs() {
         QFETCH(QString, dialog);
         const TTranslations translations{QLocale(QLocale::German, QLocale::Germany)};
-        WithDialog(dialog, [](QWidget& window) {
+        WithDialog(dialog, [&dialog](QWidget& window) {
+            auto* pages = window.findChild<QTabWidget*>();
+            for (int page = 0; page < (pages != nullptr ? pages->count() : 1); ++page) {
+                if (pages != nullptr) {
+                    pages->setCurrentIndex(page);
+                }
+                SaveShot(window, QStringLiteral("de-%1-%2").arg(dialog).arg(page));
+            }
             const QStringList left = LeftInEnglish(window);
             QVERIFY2(left.isEmpty(), qPrintable(left.join(QStringLiteral(" | "))));
             const QStringList shared = DialogSharedAccelerators(window);
             QVERIFY2(shared.isEmpty(), qPrintable(shared.join(QStringLiteral(", "))));
+            const QStringList clipped = Clipped(window);
+            QVERIFY2(clipped.isEmpty(), qPrintable(clipped.join(QStringLiteral(", "))));
         });
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
