@@ -72,7 +72,7 @@
     </message>
     <message>
         <source>You cannot base a unit&apos;s value on itself.  You must choose a different unit.</source>
-        <translation>Der Wert einer Einheit kann nicht auf ihr selbst beruhen. Sie müssen eine andere Einheit wählen.</translation>
+        <translation>Der Wert einer Einheit kann nicht auf der Einheit selbst beruhen. Sie müssen eine andere Einheit wählen.</translation>
     </message>
     <message>
         <source>The value you have entered for this unit is not a valid number or expression.</source>
@@ -205,7 +205,7 @@
     <name>Registry</name>
     <message>
         <source>The unit %1 cannot be added because this category already contains the maximum number of units allowed (256)</source>
-        <translation>Die Einheit %1 kann nicht hinzugefügt werden, weil diese Kategorie bereits die höchste erlaubte Zahl von Einheiten (256) enthält</translation>
+        <translation>Die Einheit %1 kann nicht hinzugefügt werden, weil diese Kategorie bereits die erlaubte Höchstzahl von Einheiten (256) enthält</translation>
     </message>
     <message>
         <source>The unit %1 cannot be added because the group %2 cannot be customized</source>
@@ -221,7 +221,7 @@
     </message>
     <message>
         <source>The category %1 cannot be added because Quantora already contains the maximum number of categories allowed (128)</source>
-        <translation>Die Kategorie %1 kann nicht hinzugefügt werden, weil Quantora bereits die höchste erlaubte Zahl von Kategorien (128) enthält</translation>
+        <translation>Die Kategorie %1 kann nicht hinzugefügt werden, weil Quantora bereits die erlaubte Höchstzahl von Kategorien (128) enthält</translation>
     </message>
     <message>
         <source>The category %1 cannot be added because its name is not unique</source>
