@@ -9,6 +9,10 @@
 
 namespace quantora {
 
+// Marks a text the window shows in the user's language, looked up in `context`; the translation
+// tools read it as they read QT_TRANSLATE_NOOP.
+#define QUANTORA_TRANSLATABLE(context, text) text
+
 // One entry of the result formats, indexed by `ViewType` - 1: the name Preferences shows, the
 // template that names the format (the text itself is made by `FormatResult`) and the name the
 // command line's --format takes.
@@ -19,10 +23,11 @@ struct TResultFormat {
 };
 
 inline constexpr std::array<TResultFormat, 4> ResultFormats = {{
-    {"&AutoFormat", "%.10g", "auto"},
-    {"&Scientific", "%.*e", "scientific"},
-    {"&Fixed", "%.*f", "fixed"},
-    {"Fixed with &Thousands Separators", "%.*n", "thousands"},
+    {QUANTORA_TRANSLATABLE("ResultFormats", "&AutoFormat"), "%.10g", "auto"},
+    {QUANTORA_TRANSLATABLE("ResultFormats", "&Scientific"), "%.*e", "scientific"},
+    {QUANTORA_TRANSLATABLE("ResultFormats", "&Fixed"), "%.*f", "fixed"},
+    {QUANTORA_TRANSLATABLE("ResultFormats", "Fixed with &Thousands Separators"), "%.*n",
+     "thousands"},
 }};
 
 // Largest `Precision` honoured; the decimal digits of a value carry 18 significant digits.

@@ -21,9 +21,8 @@ Tfrm_AddCustCat::Tfrm_AddCustCat(TMode mode, std::vector<std::string> names,
                                  const std::string& ownName, QWidget* parent)
     : QDialog(parent), mode_(mode), names_(std::move(names)), ownName_(ownName) {
     setObjectName(QStringLiteral("frm_AddCustCat"));
-    setWindowTitle(mode == RenameMode ? QStringLiteral("Rename Custom Category")
-                                      : QStringLiteral("Add Custom Category"));
-    lab_Name = MakeLabel(this, "lab_Name", QStringLiteral("&Name of Category   "));
+    setWindowTitle(mode == RenameMode ? tr("Rename Custom Category") : tr("Add Custom Category"));
+    lab_Name = MakeLabel(this, "lab_Name", tr("&Name of Category   "));
     txt_Name = MakeNameEdit(this, "txt_Name", lab_Name);
     std::tie(cmd_OK, cmd_Cancel, cmd_Help) = MakeDialogButtons(this);
     cmd_OK->setEnabled(false);
@@ -61,9 +60,9 @@ void Tfrm_AddCustCat::cmd_OKClick() {
     const std::string own = mode_ == RenameMode ? ownName_ : std::string();
     std::optional<std::string> problem;
     if (!IsNameFree(names_, name, own)) {
-        problem =
-            "The category name you have chosen already belongs to another category.  You must "
-            "choose a unique name for this category.";
+        problem = ToStdString(
+            tr("The category name you have chosen already belongs to another category.  You must "
+               "choose a unique name for this category."));
     } else {
         problem = CheckStorableName(name, true);
     }

@@ -1,6 +1,7 @@
 #include "ui/DialogSupport.h"
 
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QDialog>
 #include <QEvent>
 #include <QLabel>
@@ -134,11 +135,14 @@ QPushButton* MakeButton(QWidget* parent, const char* objectName, const QString& 
 }
 
 std::tuple<QPushButton*, QPushButton*, QPushButton*> MakeDialogButtons(QDialog* dialog) {
-    QPushButton* ok = MakeButton(dialog, "cmd_OK", QStringLiteral("OK"));
+    QPushButton* ok =
+        MakeButton(dialog, "cmd_OK", QCoreApplication::translate("DialogButtons", "OK"));
     ok->setDefault(true);
-    QPushButton* cancel = MakeButton(dialog, "cmd_Cancel", QStringLiteral("Cancel"));
+    QPushButton* cancel =
+        MakeButton(dialog, "cmd_Cancel", QCoreApplication::translate("DialogButtons", "Cancel"));
     QObject::connect(cancel, &QPushButton::clicked, dialog, &QDialog::reject);
-    return {ok, cancel, MakeButton(dialog, "cmd_Help", QStringLiteral("&Help"))};
+    return {ok, cancel,
+            MakeButton(dialog, "cmd_Help", QCoreApplication::translate("DialogButtons", "&Help"))};
 }
 
 QListWidget* MakeListBox(QWidget* parent, const char* objectName, const QString& accessibleName,

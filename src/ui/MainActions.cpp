@@ -54,7 +54,7 @@ void Tfrm_Main::CreateMenu() {
 }
 
 void Tfrm_Main::CreateToolbar() {
-    tb_Toolbar = new QToolBar("Toolbar", this);
+    tb_Toolbar = new QToolBar(tr("Toolbar"), this);
     tb_Toolbar->setObjectName("tb_Toolbar");
     tb_Toolbar->setMovable(true);
     tb_Toolbar->setFloatable(true);
@@ -70,9 +70,9 @@ void Tfrm_Main::CreateToolbar() {
     });
     cmd_Category = new QToolButton(tb_Toolbar);
     cmd_Category->setObjectName("cmd_Category");
-    cmd_Category->setToolTip("Choose Unit Category");
-    cmd_Category->setAccessibleName("Choose Unit Category");
-    cmd_Category->setAccessibleDescription("Shows the current category; opens a menu of all");
+    cmd_Category->setToolTip(tr("Choose Unit Category"));
+    cmd_Category->setAccessibleName(tr("Choose Unit Category"));
+    cmd_Category->setAccessibleDescription(tr("Shows the current category; opens a menu of all"));
     cmd_Category->setPopupMode(QToolButton::InstantPopup);
     cmd_Category->setToolButtonStyle(Qt::ToolButtonTextOnly);
     cmd_Category->setMenu(categoryMenu_);

@@ -1,6 +1,7 @@
 // Preferences, Result Format page: the number format, the decimal places and the live preview.
 #include "ui/Setup.h"
 
+#include <QCoreApplication>
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -27,23 +28,22 @@ QWidget* Tfrm_Setup::BuildResultPage() {
     auto* page = new QWidget;
     page->setObjectName(QStringLiteral("tab_ResultFormat"));
     auto* layout = new QGridLayout(page);
-    layout->addWidget(MakeHeading(page, "lab_Result", QStringLiteral("Result Number Format   ")), 0,
-                      0, 1, 3);
+    layout->addWidget(MakeHeading(page, "lab_Result", tr("Result Number Format   ")), 0, 0, 1, 3);
     for (int f = 0; f < static_cast<int>(ResultFormats.size()); ++f) {
         const QByteArray name = "opt_Result" + QByteArray::number(f);
         QRadioButton*& option = opt_Result[static_cast<std::size_t>(f)];
         option = MakeOption(page, name.constData(),
-                            QString::fromUtf8(ResultFormats[static_cast<std::size_t>(f)].Name));
+                            QCoreApplication::translate(
+                                "ResultFormats", ResultFormats[static_cast<std::size_t>(f)].Name));
         layout->addWidget(option, 1 + f, 1, 1, 2);
         connect(option, &QRadioButton::clicked, this, &Tfrm_Setup::opt_ResultClick);
     }
-    layout->addWidget(MakeHeading(page, "lab_Precision", QStringLiteral("Display Precision   ")), 5,
-                      0, 1, 3);
-    QLabel* places = MakeLabel(page, "Label6", QStringLiteral("&Decimal Places to Display:"));
+    layout->addWidget(MakeHeading(page, "lab_Precision", tr("Display Precision   ")), 5, 0, 1, 3);
+    QLabel* places = MakeLabel(page, "Label6", tr("&Decimal Places to Display:"));
     spin_Decimal = new QSpinBox(page);
     spin_Decimal->setObjectName(QStringLiteral("spin_Decimal"));
     spin_Decimal->setAccessibleDescription(
-        QStringLiteral("Decimals of the Scientific and Fixed formats, 0 to 9"));
+        tr("Decimals of the Scientific and Fixed formats, 0 to 9"));
     spin_Decimal->setRange(PrecisionPreference.Min, PrecisionPreference.Max);
     spin_Decimal->setMaximumWidth(ScaledPixels(page, 64));
     // Arrows only: the number cannot be typed.
@@ -54,7 +54,7 @@ QWidget* Tfrm_Setup::BuildResultPage() {
     layout->addWidget(places, 6, 1);
     layout->addWidget(spin_Decimal, 6, 2, Qt::AlignLeft);
     layout->setColumnStretch(2, 1);
-    layout->addWidget(MakeHeading(page, "lab_Preview", QStringLiteral("Preview   ")), 7, 0, 1, 3);
+    layout->addWidget(MakeHeading(page, "lab_Preview", tr("Preview   ")), 7, 0, 1, 3);
     lab_Sample = MakeLabel(page, "lab_Sample", QString());
     QFont sample(QStringLiteral("Verdana"));
     sample.setPixelSize(ScaledPixels(page, 21));

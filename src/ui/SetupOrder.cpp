@@ -19,13 +19,13 @@ namespace quantora {
 QWidget* Tfrm_Setup::BuildOrderPage() {
     auto* page = new QWidget;
     page->setObjectName(QStringLiteral("tab_CategoryOrder"));
-    lst_Categories = MakeListBox(
-        page, "lst_Categories", QStringLiteral("Category order"),
-        QStringLiteral("The order of the categories; Up and Down move the selected one"));
-    cmd_Up = MakeButton(page, "cmd_Up", QStringLiteral("&Up"));
-    cmd_Down = MakeButton(page, "cmd_Down", QStringLiteral("&Down"));
-    cmd_Sort = MakeButton(page, "cmd_Sort", QStringLiteral("&Sort"));
-    cmd_Reset = MakeButton(page, "cmd_Reset", QStringLiteral("&Reset"));
+    lst_Categories =
+        MakeListBox(page, "lst_Categories", tr("Category order"),
+                    tr("The order of the categories; Up and Down move the selected one"));
+    cmd_Up = MakeButton(page, "cmd_Up", tr("&Up"));
+    cmd_Down = MakeButton(page, "cmd_Down", tr("&Down"));
+    cmd_Sort = MakeButton(page, "cmd_Sort", tr("&Sort"));
+    cmd_Reset = MakeButton(page, "cmd_Reset", tr("&Reset"));
     cmd_Up->setEnabled(false);
     cmd_Down->setEnabled(false);
     auto* buttons = new QVBoxLayout;
