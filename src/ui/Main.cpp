@@ -86,7 +86,6 @@ Tfrm_Main::Tfrm_Main(const TSettingsFiles& files, QWidget* parent)
             [this] { UpdateEditCommands(); });
 
     LoadSettings();
-    BuildCategoryMenu();
     UpdateEditCommands();
     SaveAtTheEnd();
     txt_In->setFocus();
