@@ -1,6 +1,7 @@
 #include "engine/Converter.h"
 #include "engine/ConverterSteps.h"
 #include "registry/Registry.h"
+#include "registry/Translate.h"
 
 namespace quantora {
 namespace {
@@ -39,7 +40,7 @@ bool ConvertLinear(const TConvertContext& context, int CategoryIndex, const std:
         context.PressureInType != context.PressureOutType) {
         long double atmosphere = 0;
         if (!AtmosphereIn(context.Categories, ToFactor, atmosphere)) {
-            Output = "error finding atmospheric value";
+            Output = Translate("Converter", "error finding atmospheric value");
             return false;
         }
         // Gauge pressure is measured from one atmosphere, in the target unit.

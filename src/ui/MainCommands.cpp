@@ -87,7 +87,7 @@ void Tfrm_Main::mnu_EditCopyConvClick() {
 void Tfrm_Main::mnu_InvertConversionClick() {
     const int current = categories_.Current;
     if (current == categories_.FractionsIndex) {
-        ShowInformation(this, "You cannot invert conversions in this category.");
+        ShowInformation(this, tr("You cannot invert conversions in this category."));
         return;
     }
     if (current == categories_.NumbersIndex) {
@@ -142,7 +142,7 @@ void Tfrm_Main::cmd_AllResultsClick() {
 
 void Tfrm_Main::mnu_CalcClick() {
     if (!StartCalculator(ToQString(config_.CalcProgram))) {
-        ShowInformation(this, "Unable to start the Calculator program.");
+        ShowInformation(this, tr("Unable to start the Calculator program."));
     }
 }
 
