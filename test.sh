@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds everything with warnings as errors and runs every test:
+# Installs what is missing, builds everything with warnings as errors, runs clang-tidy and runs
+# every test:
 # the core, command-line and window tests, the end-to-end tests that drive the Release program on
 # a private X server, the install and the Debian package (their files and the desktop
 # validators), the window on Wayland, the core and command-line tests once more under
@@ -17,6 +18,9 @@ QUANTORA_BUILD_TARGET=quantora scripts/build.sh build/release -DCMAKE_BUILD_TYPE
 echo "== Building"
 scripts/build.sh build/test -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUANTORA_WERROR=ON \
   -DQUANTORA_BENCH=ON -DQUANTORA_E2E_PROGRAM="$PWD/build/release/src/ui/quantora"
+
+echo "== clang-tidy over the sources"
+scripts/tidy.sh build/test
 
 echo "== Running the tests"
 ctest --test-dir build/test --output-on-failure -j 2

@@ -5,7 +5,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 seconds=${1:-45}
 CXX=clang++ scripts/build.sh build/fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUANTORA_FUZZ=ON \
-  -DQUANTORA_GUI=OFF -DBUILD_TESTING=OFF -DQUANTORA_BENCH=OFF
+  -DQUANTORA_WERROR=ON -DQUANTORA_GUI=OFF -DBUILD_TESTING=OFF -DQUANTORA_BENCH=OFF
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 for target in build/fuzz/fuzz/fuzz_*; do

@@ -6,7 +6,7 @@ namespace quantora::cli {
 namespace {
 
 // Largest block taken from the input at once.
-constexpr std::streamsize BlockSize = 64 * 1024;
+constexpr std::streamsize BlockSize = std::streamsize{64} * 1024;
 
 }  // namespace
 

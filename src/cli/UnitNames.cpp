@@ -74,6 +74,7 @@ int CategoryHolding(const TCategories& categories, const std::string& from, cons
         throw UsageError("no category holds both " + units);
     }
     std::vector<std::string> names;
+    names.reserve(holding.size());
     for (const int c : holding) {
         names.push_back(categories.Item(c).Name);
     }

@@ -183,7 +183,10 @@ std::string NonFiniteText(long double value) {
 
 std::string WithSign(long double value, const TDecimal& decimal, std::string text) {
     // Zero, negative zero included, never carries a minus sign.
-    return (std::signbit(value) && !decimal.IsZero()) ? "-" + text : text;
+    if (std::signbit(value) && !decimal.IsZero()) {
+        text.insert(0, 1, '-');
+    }
+    return text;
 }
 
 std::string FormatGeneralDigits(long double value, int significant, const std::string& decimalChar,

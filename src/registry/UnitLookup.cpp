@@ -127,6 +127,7 @@ std::vector<std::string> ClosestNames(const TCategories& categories, int categor
         }
     }
     std::vector<std::pair<std::size_t, std::string>> ranked;
+    ranked.reserve(distances.size());
     for (const auto& [name, distance] : distances) {
         ranked.emplace_back(distance, name);
     }

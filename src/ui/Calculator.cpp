@@ -21,7 +21,7 @@ QString CalculatorProgram(const QString& configured) {
         return configured;
     }
     for (const QString& name : KnownCalculators()) {
-        const QString found = QStandardPaths::findExecutable(name);
+        QString found = QStandardPaths::findExecutable(name);
         if (!found.isEmpty()) {
             return found;
         }

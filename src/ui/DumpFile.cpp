@@ -37,7 +37,7 @@ QString SaveDumpFile(QWidget* parent, const TDumpWriter& write) {
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
         return {};
     }
-    const QString path = dialog.selectedFiles().front();
+    QString path = dialog.selectedFiles().front();
     const QString error = WriteDumpFile(path, write);
     if (!error.isEmpty()) {
         ShowError(parent, error);

@@ -151,9 +151,11 @@ QString HelpPage(int context) {
 
 void ShowHelp(QWidget* asking, int context) {
     LoadResources();
-    static QPointer<THelpWindow> window;
+    static QPointer<THelpWindow> shown;
+    THelpWindow* window = shown;
     if (window == nullptr) {
         window = new THelpWindow(OwnerOf(asking));
+        shown = window;
         const QScreen* screen =
             asking != nullptr ? asking->screen() : QGuiApplication::primaryScreen();
         window->resize(HelpWindowSize(screen->availableGeometry().size()));

@@ -122,6 +122,7 @@ void Tfrm_Setup::Apply() {
             categories.SortCategoryTabs();
         } else {
             std::vector<std::string> order;
+            order.reserve(static_cast<std::size_t>(lst_Categories->count()));
             for (int row = 0; row < lst_Categories->count(); ++row) {
                 order.push_back(ToStdString(lst_Categories->item(row)->text()));
             }

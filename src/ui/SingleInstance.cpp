@@ -48,7 +48,7 @@ TSingleInstance::~TSingleInstance() {
 
 QString TSingleInstance::PrivateFolder() {
 #ifdef Q_OS_UNIX
-    const QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
+    QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
     if (QDir::isAbsolutePath(runtime) && IsPrivateFolder(runtime)) {
         return runtime;
     }

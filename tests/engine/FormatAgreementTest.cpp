@@ -15,9 +15,12 @@
 namespace quantora {
 namespace {
 
-std::string Printed(const char* format, int precision, long double value) {
+// The C library's conversion 'e', 'f' or 'g' of `value` to `precision`.
+std::string Printed(char conversion, int precision, long double value) {
     char buffer[128];
-    std::snprintf(buffer, sizeof buffer, format, precision, value);
+    std::snprintf(buffer, sizeof buffer,
+                  conversion == 'e' ? "%.*Le" : (conversion == 'f' ? "%.*Lf" : "%.*Lg"), precision,
+                  value);
     return buffer;
 }
 
@@ -43,7 +46,7 @@ std::string ScientificExponent(int exponent) {
 
 // True when keeping `keep` significant digits of the 18-digit string cuts at an exact half.
 bool CutsAtAHalf(long double value, int keep) {
-    const std::string printed = Printed("%.*Le", 17, std::fabs(value));
+    const std::string printed = Printed('e', 17, std::fabs(value));
     std::string digits;
     for (char c : printed.substr(0, printed.find('e'))) {
         if (c >= '0' && c <= '9') {
@@ -57,7 +60,7 @@ bool CutsAtAHalf(long double value, int keep) {
 }
 
 int DecimalExponent(long double value) {
-    const std::string printed = Printed("%.*Le", 17, std::fabs(value));
+    const std::string printed = Printed('e', 17, std::fabs(value));
     return std::atoi(printed.c_str() + printed.find('e') + 1) + 1;
 }
 
@@ -89,8 +92,8 @@ TEST_F(FormatAgreement, AutoFormatIsTheGeneralFormatWithTenDigits) {
             continue;
         }
         ASSERT_EQ(FormatResult(value, TNumberFormat{AutoFormat, 4, ".", ","}),
-                  WithOurExponent(Printed("%.*Lg", 10, value), AutoExponent))
-            << Printed("%.*Le", 20, value);
+                  WithOurExponent(Printed('g', 10, value), AutoExponent))
+            << Printed('e', 20, value);
         ++checked;
     }
     EXPECT_GT(checked, Samples * 99 / 100);
@@ -106,8 +109,8 @@ TEST_F(FormatAgreement, ScientificKeepsPrecisionDigits) {
             continue;
         }
         ASSERT_EQ(FormatResult(value, TNumberFormat{Scientific, precision, ".", ","}),
-                  WithOurExponent(Printed("%.*Le", digits - 1, value), ScientificExponent))
-            << Printed("%.*Le", 20, value) << " precision " << precision;
+                  WithOurExponent(Printed('e', digits - 1, value), ScientificExponent))
+            << Printed('e', 20, value) << " precision " << precision;
         ++checked;
     }
     EXPECT_GT(checked, Samples * 99 / 100);
@@ -123,12 +126,12 @@ TEST_F(FormatAgreement, FixedKeepsPrecisionDecimals) {
         if (keep > 18 || CutsAtAHalf(value, keep)) {
             continue;
         }
-        std::string expected = Printed("%.*Lf", precision, value);
+        std::string expected = Printed('f', precision, value);
         if (expected.find_first_not_of("-0.") == std::string::npos && expected[0] == '-') {
             expected.erase(0, 1);  // zero carries no sign
         }
         ASSERT_EQ(FormatResult(value, TNumberFormat{Fixed, precision, ".", ","}), expected)
-            << Printed("%.*Le", 20, value) << " precision " << precision;
+            << Printed('e', 20, value) << " precision " << precision;
         ++checked;
     }
     EXPECT_GT(checked, Samples / 2);

@@ -451,11 +451,14 @@ class TestCommands : public QObject {
         test::Controls(*window).mnu_Preferences->trigger();
         QCOMPARE(watchdog.Handled(), 1);
         QVERIFY(watchdog.Unexpected().isEmpty());
-        QVERIFY(help != nullptr);
-        QVERIFY(help->isVisible());
-        const QRect area = help->screen()->availableGeometry();
-        QVERIFY(help->width() <= area.width() && help->height() <= area.height());
-        help->close();
+        QWidget* const shown = help;
+        if (shown == nullptr) {
+            QFAIL("The help window closed with the dialog");
+        }
+        QVERIFY(shown->isVisible());
+        const QRect area = shown->screen()->availableGeometry();
+        QVERIFY(shown->width() <= area.width() && shown->height() <= area.height());
+        shown->close();
     }
 
     void helpWindowFitsTheScreen() {

@@ -241,7 +241,7 @@ class TestCustCats : public TDialogTests {
                   [](QDialog& add) { EnterName(add, QStringLiteral("Aardvark")); });
         dialog.cmd_AddClick();
         QCOMPARE(test::Controls(window).cmd_Category->text(), QStringLiteral("Aardvark"));
-        const int place = tabs().indexOf(QStringLiteral("Aardvark"));
+        const qsizetype place = tabs().indexOf(QStringLiteral("Aardvark"));
         QVERIFY(place >= 0);
 
         WhenModal(QStringLiteral("frm_AddCustCat"),

@@ -129,7 +129,8 @@ class TestLocate : public TDialogTests {
         QVERIFY(matches.contains(QStringLiteral("foot (Length)")));
         QVERIFY(!matches.contains(QStringLiteral("foot")));
         QVERIFY(!dialog.cmd_Go->isEnabled());
-        dialog.lst_Matches->setCurrentRow(matches.indexOf(QStringLiteral("foot (Shoes)")));
+        dialog.lst_Matches->setCurrentRow(
+            static_cast<int>(matches.indexOf(QStringLiteral("foot (Shoes)"))));
         QVERIFY(dialog.cmd_Go->isEnabled());
         QTest::mouseClick(dialog.cmd_Go, Qt::LeftButton);
         QCOMPARE(dialog.result(), int(QDialog::Accepted));
@@ -160,7 +161,8 @@ class TestLocate : public TDialogTests {
         dialog.txt_Search->setText(QStringLiteral("oz"));
         dialog.opt_MatchStart->click();
         const QStringList ounces = Entries(dialog.lst_Matches);
-        const int volume = ounces.indexOf(QStringLiteral("ounce (Volume)  (oz)"));
+        const auto volume =
+            static_cast<int>(ounces.indexOf(QStringLiteral("ounce (Volume)  (oz)")));
         QVERIFY2(volume >= 0, qPrintable(ounces.join(QStringLiteral(" | "))));
         QVERIFY(ounces.contains(QStringLiteral("ounce (Mass)  (oz)")));
         dialog.lst_Matches->setCurrentRow(volume);
@@ -180,7 +182,8 @@ class TestLocate : public TDialogTests {
             auto& form = dynamic_cast<Tfrm_Locate&>(dialog);
             form.txt_Search->setText(QStringLiteral("mile"));
             form.opt_MatchStart->click();
-            const int row = Entries(form.lst_Matches).indexOf(QStringLiteral("mile"));
+            const auto row =
+                static_cast<int>(Entries(form.lst_Matches).indexOf(QStringLiteral("mile")));
             QVERIFY(row >= 0);
             form.lst_Matches->setCurrentRow(row);
             QTest::mouseClick(form.cmd_Go, Qt::LeftButton);
