@@ -9,6 +9,14 @@
 
 namespace quantora {
 
+// Result formats of `ViewType`.
+enum TViewType : int {
+    AutoFormat = 1,
+    Scientific = 2,
+    Fixed = 3,
+    FixedThousands = 4,
+};
+
 // One entry of the result formats, indexed by `ViewType` - 1: the name Preferences shows and the
 // template that names the format (the text itself is made by `FormatResult`).
 struct TResultFormat {

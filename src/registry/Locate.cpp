@@ -7,7 +7,6 @@
 #include "registry/CustomUnits.h"
 #include "registry/Names.h"
 #include "registry/Registry.h"
-#include "settings/Config.h"
 
 namespace quantora {
 namespace {

@@ -38,7 +38,7 @@ bool Tfrm_Main::IsWindowShortcut(const QKeyEvent& key) const {
 
 bool Tfrm_Main::Key_Press(const QString& text) const {
     const QList<uint> characters = text.toUcs4();
-    const bool numbers = categories_.Current == categories_.NumbersIndex;
+    const bool numbers = categories_.Traits(categories_.Current).TakesLetters;
     const QString decimal = ToQString(format_.DecimalChar);
     for (const uint character : characters) {
         if (!AcceptInputCharacter(static_cast<char32_t>(character), numbers, decimal)) {

@@ -470,9 +470,10 @@ QString TSoak::SwitchCategory() {
         }
         default: {
             const int index = random_.Pick(std::vector<int>{
-                categories.PressureIndex, categories.NumbersIndex, categories.FractionsIndex,
-                categories.FindCategory("Temperature"), categories.FindCategory("Hydrometer"),
-                categories.FindCategory("Fuel Efficiency"), categories.FindCategory("Angle")});
+                categories.FindCategory("Pressure"), categories.FindCategory("Numbers"),
+                categories.FindCategory("Fractions"), categories.FindCategory("Temperature"),
+                categories.FindCategory("Hydrometer"), categories.FindCategory("Fuel Efficiency"),
+                categories.FindCategory("Angle")});
             const std::string name = index > 0 ? categories.Item(index).Name : "Length";
             window_->SelectCategory(name);
             return "SelectCategory " + Shown(ToQString(name));
@@ -568,7 +569,7 @@ QString TSoak::Invert() {
                       !window_->list_Out->selectedItems().isEmpty();
     const std::pair<int, int> pressure{window_->cmb_PressureIn->currentIndex(),
                                        window_->cmb_PressureOut->currentIndex()};
-    if (current == categories.FractionsIndex) {
+    if (current == categories.FindCategory("Fractions")) {
         expectedBox_ = NoInvertText;
     }
     QString description = "Invert Conversion";
@@ -582,20 +583,21 @@ QString TSoak::Invert() {
     // units change sides, and so do the pressure types.
     QString input2 = input;
     std::pair<int, int> pressure2 = pressure;
-    if (current != categories.FractionsIndex) {
+    if (current != categories.FindCategory("Fractions")) {
         const TNumberFormat format = window_->ResultFormat();
-        input2 = current == categories.NumbersIndex
+        input2 = current == categories.FindCategory("Numbers")
                      ? result
                      : ToQString(InvertedInput(ToStdString(result), format.DecimalChar,
                                                format.ThousandsChar));
-        if (current == categories.PressureIndex) {
+        if (current == categories.FindCategory("Pressure")) {
             pressure2 = {pressure.second, pressure.first};
         }
     }
     const int from2 = window_->list_In->indexOfTopLevelItem(window_->list_In->currentItem());
     const int to2 = window_->list_Out->indexOfTopLevelItem(window_->list_Out->currentItem());
-    const bool swapped = current == categories.FractionsIndex || !pair ? from2 == from && to2 == to
-                                                                       : from2 == to && to2 == from;
+    const bool swapped = current == categories.FindCategory("Fractions") || !pair
+                             ? from2 == from && to2 == to
+                             : from2 == to && to2 == from;
     const std::pair<int, int> pressureNow{window_->cmb_PressureIn->currentIndex(),
                                           window_->cmb_PressureOut->currentIndex()};
     if (window_->txt_In->text() != input2.left(InputLimit) || !swapped ||
@@ -689,8 +691,8 @@ QString TSoak::CheckCategory() {
         return "the conversion memory holds another input: " +
                Shown(ToQString(category.Recent.Value));
     }
-    const bool fractions = current == categories.FractionsIndex;
-    const bool pressure = current == categories.PressureIndex;
+    const bool fractions = current == categories.FindCategory("Fractions");
+    const bool pressure = current == categories.FindCategory("Pressure");
     if (window_->list_In->isHidden() != fractions ||
         window_->lab_Fractions->isHidden() == fractions ||
         window_->cmb_PressureIn->isHidden() == pressure ||
@@ -733,7 +735,7 @@ QString TSoak::CheckCategory() {
 QString TSoak::CheckResults() {
     TCategories& categories = window_->Categories();
     const int current = categories.Current;
-    const bool fractions = current == categories.FractionsIndex;
+    const bool fractions = current == categories.FindCategory("Fractions");
     const QList<QTreeWidgetItem*> in = window_->list_In->selectedItems();
     const QList<QTreeWidgetItem*> out = window_->list_Out->selectedItems();
     const QString result = window_->txt_Out->text();
@@ -854,7 +856,7 @@ QStringList Differences(const TShownState& saved, const TShownState& restored,
         compare("result", saved.Result, restored.Result);
     }
     const bool fractions =
-        saved.Category == ToQString(categories.Item(categories.FractionsIndex).Name);
+        saved.Category == ToQString(categories.Item(categories.FindCategory("Fractions")).Name);
     if (!fractions) {
         compare("from unit", saved.From, restored.From);
     }
@@ -885,7 +887,7 @@ QStringList Differences(const TShownState& saved, const TShownState& restored,
         };
         compare(ToQString(name) + " input", AsStored(ToQString(before.Value)),
                 ToQString(after.Value));
-        if (category.Index != categories.FractionsIndex) {
+        if (category.Index != categories.FindCategory("Fractions")) {
             compare(ToQString(name) + " from unit", shown(before.Left), shown(after.Left));
         }
         compare(ToQString(name) + " to unit", shown(before.Right), shown(after.Right));
