@@ -42,8 +42,9 @@ TEST(Session, BuildsANamedBuiltInCategoryAlone) {
 
 TEST(Session, AppliedPreferencesOrderTheUnitsAndEveryAddition) {
     TSession session;
-    session.ApplyPreferences();
     TUnits& length = session.Categories.Item(session.Categories.FindCategory("Length"));
+    std::vector<std::string> catalogueOrder = length.UnitNames;
+    session.ApplyPreferences();
     EXPECT_TRUE(session.Categories.UnitsSorted);
     EXPECT_TRUE(InOrder(length.UnitNames));
     length.AddUnit("aaa my unit", "", 2);
@@ -55,10 +56,10 @@ TEST(Session, AppliedPreferencesOrderTheUnitsAndEveryAddition) {
     session.Config.SortCategories = true;
     session.ApplyPreferences();
     EXPECT_FALSE(session.Categories.UnitsSorted);
-    EXPECT_EQ(length.UnitNames.front(), "meter");
-    EXPECT_EQ(length.UnitNames.back(), "aaa my unit");
-    session.Categories.AddCategory("Aardwolves");
-    EXPECT_EQ(session.Categories.Tabs.Text(0), "Aardwolves");
+    catalogueOrder.push_back("aaa my unit");
+    EXPECT_EQ(length.UnitNames, catalogueOrder);
+    session.Categories.AddCategory("Aa first");
+    EXPECT_EQ(session.Categories.Tabs.Text(0), "Aa first");
 }
 
 TEST(Session, ReadsTheSettingsFileBeforeAdditionsAreSorted) {

@@ -1,5 +1,5 @@
 // A start-up as the window makes it, without the window: the core's session with a locked
-// category more, and its settings read from a file held in memory or on disk.
+// category more, its settings read from a file held in memory or on disk, then applied.
 #pragma once
 
 #include <string>
@@ -29,6 +29,7 @@ struct TSession : quantora::TSession {
 
     void Load(const TIniFile& ini, const std::string& decimalChar = ".") {
         State = ReadSettings(ini, TestScreen, decimalChar);
+        ApplyPreferences();
     }
     void Load(const std::string& text, const std::string& decimalChar = ".") {
         TIniFile ini;
