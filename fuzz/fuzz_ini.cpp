@@ -57,7 +57,11 @@ struct TFuzzSession : TSession {
         Categories.Item(add("Coded", {"code"})).Locked = true;
     }
 
-    void Load(const TIniFile& ini) { State = ReadSettings(ini, TScreenSize{1024, 768}, ","); }
+    // As the window starts: the file read, then the preferences applied.
+    void Load(const TIniFile& ini) {
+        State = ReadSettings(ini, TScreenSize{1024, 768}, ",");
+        ApplyPreferences();
+    }
 };
 
 // The input's lines before its first section header that are valid UTF-8 comments.
