@@ -78,6 +78,10 @@ else
   done
   [ "$(dpkg-deb -f "$package" Section)" = utils ] || fail "the package's section is not utils"
   [ -n "$(dpkg-deb -f "$package" Description | sed -n 2p)" ] || fail "the package has no long description"
+  # The window's own translations are inside the program; Qt's, for its standard dialogs, come
+  # from Qt's package.
+  dpkg-deb -f "$package" Recommends | grep -qw qt6-translations-l10n ||
+    fail "the package does not recommend qt6-translations-l10n"
 fi
 
 if [ "$failures" -gt 0 ]; then

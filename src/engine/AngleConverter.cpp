@@ -3,6 +3,7 @@
 
 #include "engine/ConverterSteps.h"
 #include "engine/FormulaConverters.h"
+#include "registry/Translate.h"
 
 namespace quantora {
 namespace {
@@ -24,7 +25,7 @@ bool ConvertAngle(const TConvertContext& context, int /*CategoryIndex*/, const s
     }
     if (FromCode == PercentGrade) {
         if (value < 0 || value > 100) {
-            Output = "percent values must be between 0 and 100";
+            Output = Translate("Converter", "percent values must be between 0 and 100");
             return false;
         }
         value = std::atan(value / 100) * DegreesPerRadian;
@@ -34,7 +35,7 @@ bool ConvertAngle(const TConvertContext& context, int /*CategoryIndex*/, const s
     long double result = 0;
     if (ToCode == PercentGrade) {
         if (degrees < 0 || degrees >= 90) {
-            Output = "source value must be >= 0 and < 90 degrees";
+            Output = Translate("Converter", "source value must be >= 0 and < 90 degrees");
             return false;
         }
         const long double radians = degrees / DegreesPerRadian;

@@ -1,6 +1,7 @@
 #include "engine/Converter.h"
 #include "engine/ConverterSteps.h"
 #include "registry/Registry.h"
+#include "registry/Translate.h"
 
 namespace quantora {
 namespace {
@@ -43,7 +44,7 @@ bool ConvertLinear(const TConvertContext& context, int CategoryIndex, const std:
     if (category != nullptr && context.PressureInType != context.PressureOutType) {
         long double atmosphere = 0;
         if (!AtmosphereIn(*category, ToFactor, atmosphere)) {
-            Output = "error finding atmospheric value";
+            Output = Translate("Converter", "error finding atmospheric value");
             return false;
         }
         // Gauge pressure is measured from one atmosphere, in the target unit.

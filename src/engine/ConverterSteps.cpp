@@ -5,6 +5,7 @@
 
 #include "engine/Format.h"
 #include "engine/Input.h"
+#include "registry/Translate.h"
 
 namespace quantora {
 
@@ -16,7 +17,7 @@ bool NothingToConvert(const std::string& Input, int FromIndex, int ToIndex, std:
 bool EvaluateOrReport(const TConvertContext& context, const std::string& Input, long double& value,
                       std::string& Output) {
     if (!EvaluateInput(context.Parser, Input, value)) {
-        Output = "invalid or incomplete expression";
+        Output = Translate("Converter", "invalid or incomplete expression");
         return false;
     }
     return true;
@@ -24,7 +25,7 @@ bool EvaluateOrReport(const TConvertContext& context, const std::string& Input, 
 
 bool WriteResult(const TConvertContext& context, long double result, std::string& Output) {
     if (!std::isfinite(result)) {
-        Output = "result too large";
+        Output = Translate("Converter", "result too large");
         return false;
     }
     Output = FormatResult(result, context.Format);

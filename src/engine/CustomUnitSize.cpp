@@ -7,6 +7,7 @@
 #include "registry/CustomUnits.h"
 #include "registry/Names.h"
 #include "registry/Registry.h"
+#include "registry/Translate.h"
 
 namespace quantora {
 
@@ -39,7 +40,7 @@ std::string UnitStatsText(const TUnits& category, int unit, const std::string& d
     const std::string& name = category.Unit(unit).Name;
     const TUnitRelation relation = GetUnitRelation(category, unit, decimalChar);
     if (relation.Position == -1) {
-        return name + " is the base unit.";
+        return FillIn(Translate("CustomUnits", "%1 is the base unit."), {name});
     }
     return "1 " + name + " = " + relation.Value + " " + relation.Reference;
 }
@@ -49,15 +50,19 @@ std::string UnitCheckMessage(TUnitCheck check) {
         case TUnitCheck::Ok:
             return {};
         case TUnitCheck::NameTaken:
-            return "The unit name you have chosen already belongs to another unit in this "
-                   "category.You must choose a unique name for this unit.";
+            return Translate("CustomUnits",
+                             "The unit name you have chosen already belongs to another unit in "
+                             "this category.You must choose a unique name for this unit.");
         case TUnitCheck::BasedOnItself:
-            return "You cannot base a unit's value on itself.  You must choose a different unit.";
+            return Translate(
+                "CustomUnits",
+                "You cannot base a unit's value on itself.  You must choose a different unit.");
         case TUnitCheck::InvalidValue:
-            return "The value you have entered for this unit is not a valid number or "
-                   "expression.";
+            return Translate("CustomUnits",
+                             "The value you have entered for this unit is not a valid number or "
+                             "expression.");
         case TUnitCheck::ZeroValue:
-            return "The value for a unit cannot be zero.";
+            return Translate("CustomUnits", "The value for a unit cannot be zero.");
     }
     return {};
 }

@@ -8,6 +8,7 @@
 #include "engine/ConverterSteps.h"
 #include "engine/Format.h"
 #include "engine/FormulaConverters.h"
+#include "registry/Translate.h"
 
 namespace quantora {
 namespace {
@@ -52,7 +53,7 @@ bool ContinuedFraction(long double x, std::vector<std::int32_t>& terms) {
 }  // namespace
 
 bool FractionText(long double x, bool mixed, std::string& text) {
-    text = "decimal too precise";
+    text = Translate("Converter", "decimal too precise");
     std::vector<std::int32_t> terms;
     if (!ContinuedFraction(x, terms)) {
         return false;
@@ -100,7 +101,7 @@ bool ConvertFractions(const TConvertContext& context, int /*CategoryIndex*/,
         return false;
     }
     if (!(value >= -TwoTo63 && value < TwoTo63)) {
-        Output = "result too large";
+        Output = Translate("Converter", "result too large");
         return false;
     }
     const auto whole = static_cast<std::int64_t>(value);

@@ -7,6 +7,7 @@
 #include "engine/ConverterSteps.h"
 #include "engine/FormulaConverters.h"
 #include "registry/Names.h"
+#include "registry/Translate.h"
 
 namespace quantora {
 namespace {
@@ -39,23 +40,29 @@ bool AllBelongTo(const std::string& text, int system) {
     return true;
 }
 
+// The message for a character outside number system `system` (a base, or Roman numerals).
+std::string InvalidSystemMessage(int system) {
+    if (system == RomanNumerals) {
+        return Translate("Converter", "invalid Roman numeral");
+    }
+    return FillIn(Translate("Converter", "invalid base-%1 number"), {std::to_string(system)});
+}
+
 // The message for a character outside the system of Numbers unit `code`.
 std::string InvalidNumberMessage(int code) {
     switch (code) {
         case 1:
-            return "invalid binary number";
+            return Translate("Converter", "invalid binary number");
         case 2:
-            return "invalid octal number";
+            return Translate("Converter", "invalid octal number");
         case 3:
-            return "invalid decimal number";
+            return Translate("Converter", "invalid decimal number");
         case 4:
-            return "invalid hexadecimal number";
+            return Translate("Converter", "invalid hexadecimal number");
         default:
             break;
     }
-    const int system = NumberSystemOfCode(code);
-    return system == RomanNumerals ? "invalid Roman numeral"
-                                   : "invalid base-" + std::to_string(system) + " number";
+    return InvalidSystemMessage(NumberSystemOfCode(code));
 }
 
 bool Add(std::int64_t& value, std::int64_t amount) {
@@ -163,15 +170,14 @@ bool ConvertRadix(const std::string& text, int source, int target, std::string& 
         return true;
     }
     if (!AllBelongTo(text, source)) {
-        output = source == RomanNumerals ? "invalid Roman numeral"
-                                         : "invalid base-" + std::to_string(source) + " number";
+        output = InvalidSystemMessage(source);
         return false;
     }
     std::int64_t value = 0;
     const bool read =
         source == RomanNumerals ? ReadRoman(text, value) : ReadBase(text, source, value);
     if (!read || (target == RomanNumerals && value >= RomanLimit)) {
-        output = "result too large";
+        output = Translate("Converter", "result too large");
         return false;
     }
     output = target == RomanNumerals ? WriteRoman(value) : WriteBase(value, target);

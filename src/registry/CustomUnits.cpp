@@ -4,6 +4,7 @@
 
 #include "registry/Names.h"
 #include "registry/Registry.h"
+#include "registry/Translate.h"
 
 namespace quantora {
 
@@ -12,8 +13,10 @@ std::string PickText(long long count, std::string_view singular, std::string_vie
 }
 
 std::string CategoryStatsText(int unitCount) {
-    return "The selected category contains " + std::to_string(unitCount) + " " +
-           PickText(unitCount, "unit.", "units.");
+    return FillIn(
+        PickText(unitCount, Translate("CustomUnits", "The selected category contains %1 unit."),
+                 Translate("CustomUnits", "The selected category contains %1 units.")),
+        {std::to_string(unitCount)});
 }
 
 std::optional<long double> CustomFactor(long double referenceFactor, long double value) {

@@ -7,6 +7,7 @@
 #include "registry/CustomUnits.h"
 #include "registry/Names.h"
 #include "registry/Registry.h"
+#include "registry/Translate.h"
 
 namespace quantora {
 namespace {
@@ -197,14 +198,22 @@ TLocateResult SearchCategories(const TCategories& categories, std::string_view t
     return result;
 }
 
+// Whole sentences for each count, so a translation can make the verb agree with either.
 std::string UnitMatchesText(int unitCount, int categoryCount) {
-    return std::to_string(unitCount) + " unit" + PickText(unitCount, "", "s") + " from " +
-           CategoryMatchesText(categoryCount);
+    const std::string text =
+        unitCount == 1
+            ? PickText(categoryCount, Translate("Locate", "%1 unit from %2 category is displayed."),
+                       Translate("Locate", "%1 unit from %2 categories are displayed."))
+            : PickText(categoryCount,
+                       Translate("Locate", "%1 units from %2 category is displayed."),
+                       Translate("Locate", "%1 units from %2 categories are displayed."));
+    return FillIn(text, {std::to_string(unitCount), std::to_string(categoryCount)});
 }
 
 std::string CategoryMatchesText(int categoryCount) {
-    return std::to_string(categoryCount) + " categor" + PickText(categoryCount, "y is", "ies are") +
-           " displayed.";
+    return FillIn(PickText(categoryCount, Translate("Locate", "%1 category is displayed."),
+                           Translate("Locate", "%1 categories are displayed.")),
+                  {std::to_string(categoryCount)});
 }
 
 std::optional<TUnitLocation> LocateUnit(const TCategories& categories, const TLocateMatch& match) {

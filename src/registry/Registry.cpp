@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "registry/Names.h"
+#include "registry/Translate.h"
 
 namespace quantora {
 namespace {
@@ -34,17 +35,22 @@ const TUnitEntry& TUnits::Unit(int position) const {
 int TUnits::AddUnit(const std::string& name, const std::string& abbreviation, long double factor) {
     const std::string cutName = CutToCharacters(name);
     if (Count() == MaxUnitsPerCategory) {
-        throw RegistryError("The unit " + Quoted(cutName) +
-                            " cannot be added because this category already contains the maximum "
-                            "number of units allowed (256)");
+        throw RegistryError(FillIn(Translate("Registry",
+                                             "The unit %1 cannot be added because this category "
+                                             "already contains the maximum number of units allowed "
+                                             "(256)"),
+                                   {Quoted(cutName)}));
     }
     if (Locked) {
-        throw RegistryError("The unit " + Quoted(cutName) + " cannot be added because the group " +
-                            Quoted(Name) + " cannot be customized");
+        throw RegistryError(FillIn(Translate("Registry",
+                                             "The unit %1 cannot be added because the "
+                                             "group %2 cannot be customized"),
+                                   {Quoted(cutName), Quoted(Name)}));
     }
     if (FindUnit(cutName) != -1) {
-        throw RegistryError("The unit " + Quoted(cutName) +
-                            " cannot be added because its name is not unique");
+        throw RegistryError(FillIn(
+            Translate("Registry", "The unit %1 cannot be added because its name is not unique"),
+            {Quoted(cutName)}));
     }
     UnitNames.push_back(cutName);
     TUnitEntry unit;
@@ -80,8 +86,9 @@ int TUnits::FindBaseUnit() const {
 void TUnits::RemoveUnit(int position) {
     const TUnitEntry& unit = Unit(position);
     if (!unit.Custom) {
-        throw RegistryError("The unit " + Quoted(unit.Name) +
-                            " is not a custom unit and cannot be removed");
+        throw RegistryError(
+            FillIn(Translate("Registry", "The unit %1 is not a custom unit and cannot be removed"),
+                   {Quoted(unit.Name)}));
     }
     units_.erase(units_.begin() + (position - 1));
     for (int p = position; p <= Count(); ++p) {
@@ -145,13 +152,16 @@ TCategoryTraits TCategories::Traits(int position) const {
 int TCategories::AddCategory(const std::string& name) {
     const std::string cutName = CutToCharacters(name);
     if (Count() == MaxCategories) {
-        throw RegistryError("The category " + Quoted(cutName) +
-                            " cannot be added because Quantora already contains the maximum "
-                            "number of categories allowed (128)");
+        throw RegistryError(FillIn(Translate("Registry",
+                                             "The category %1 cannot be added because Quantora "
+                                             "already contains the maximum number of categories "
+                                             "allowed (128)"),
+                                   {Quoted(cutName)}));
     }
     if (FindCategory(cutName) != -1) {
-        throw RegistryError("The category " + Quoted(cutName) +
-                            " cannot be added because its name is not unique");
+        throw RegistryError(FillIn(
+            Translate("Registry", "The category %1 cannot be added because its name is not unique"),
+            {Quoted(cutName)}));
     }
     Names.push_back(cutName);
     items_.push_back(std::make_unique<TUnits>(cutName, Count() + 1, InsertOrder));
@@ -174,8 +184,9 @@ int TCategories::FindCategory(const std::string& name) const {
 void TCategories::RemoveCategory(int position) {
     const TUnits& category = Item(position);
     if (!category.Custom) {
-        throw RegistryError("The category " + Quoted(category.Name) +
-                            " is not a custom category and cannot be removed");
+        throw RegistryError(FillIn(
+            Translate("Registry", "The category %1 is not a custom category and cannot be removed"),
+            {Quoted(category.Name)}));
     }
     const std::string name = category.Name;
     items_.erase(items_.begin() + (position - 1));

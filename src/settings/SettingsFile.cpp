@@ -9,6 +9,7 @@
 #include "engine/Format.h"
 #include "registry/Names.h"
 #include "registry/Registry.h"
+#include "registry/Translate.h"
 
 namespace quantora {
 namespace {
@@ -405,15 +406,18 @@ bool SaveConfig(const std::string& path, const TQXConfig& config, const TCategor
 }
 
 std::string UnreadSettingsText(const std::string& path) {
-    return "The settings file " + Quoted(path) +
-           " cannot be read. Quantora starts with its default settings and leaves the file as it "
-           "is.";
+    return FillIn(Translate("SettingsFile",
+                            "The settings file %1 cannot be read. Quantora starts with its default "
+                            "settings and leaves the file as it is."),
+                  {Quoted(path)});
 }
 
 std::string IncompleteSettingsText(const std::string& path) {
-    return "The settings file " + Quoted(path) +
-           " is larger than Quantora reads. Quantora uses the part it has read and leaves the "
-           "file as it is, so nothing in it is lost.";
+    return FillIn(Translate("SettingsFile",
+                            "The settings file %1 is larger than Quantora reads. Quantora uses the "
+                            "part it has read and leaves the file as it is, so nothing in it is "
+                            "lost."),
+                  {Quoted(path)});
 }
 
 }  // namespace quantora

@@ -7,6 +7,7 @@
 
 #include "engine/Platform.h"
 #include "registry/Names.h"
+#include "registry/Translate.h"
 #include "settings/SettingsFile.h"
 
 namespace quantora {
@@ -41,35 +42,42 @@ std::optional<long double> TooSmallForFromChars(const std::string& plain) {
 }  // namespace
 
 std::optional<std::string> CheckStorableName(std::string_view name, bool isCategory) {
-    const std::string what = isCategory ? "category" : "unit";
     for (const char c : name) {
         const auto byte = static_cast<unsigned char>(c);
         if (byte < 0x20 || byte == 0x7F) {
-            return "The " + what + " name cannot contain line breaks, tabs or other control " +
-                   "characters.";
+            return isCategory ? Translate("StoredText",
+                                          "The category name cannot contain line breaks, tabs or "
+                                          "other control characters.")
+                              : Translate("StoredText",
+                                          "The unit name cannot contain line breaks, tabs or other "
+                                          "control characters.");
         }
     }
     if (name.empty()) {
-        return "The " + what + " name cannot be empty.";
+        return isCategory ? Translate("StoredText", "The category name cannot be empty.")
+                          : Translate("StoredText", "The unit name cannot be empty.");
     }
     if (name.front() == ' ' || name.back() == ' ') {
-        return "The " + what + " name cannot begin or end with a blank.";
+        return isCategory
+                   ? Translate("StoredText", "The category name cannot begin or end with a blank.")
+                   : Translate("StoredText", "The unit name cannot begin or end with a blank.");
     }
     if (!isCategory) {
         return std::nullopt;
     }
     if (name.find(']') != std::string_view::npos || name.front() == '[' || name.front() == '=') {
-        return std::string(
-            "The category name cannot contain \"]\" nor begin with \"[\" or "
-            "\"=\", because Quantora stores it as a section of its settings "
-            "file.  You must choose a different name for this category.");
+        return Translate("StoredText",
+                         "The category name cannot contain \"]\" nor begin with \"[\" or \"=\", "
+                         "because Quantora stores it as a section of its settings file.  You must "
+                         "choose a different name for this category.");
     }
     for (const char* reserved :
          {MainSection, IndexTabsSection, CustomCategoriesSection, ToolbarSection}) {
         if (SameName(name, reserved)) {
-            return "The name " + Quoted(reserved) +
-                   " is reserved for Quantora's own settings.  You must choose a different "
-                   "name for this category.";
+            return FillIn(Translate("StoredText",
+                                    "The name %1 is reserved for Quantora's own settings.  You "
+                                    "must choose a different name for this category."),
+                          {Quoted(reserved)});
         }
     }
     return std::nullopt;

@@ -31,7 +31,7 @@ constexpr int ClientHeight = 193;
 constexpr int ColumnWidth = 217;
 constexpr int ColumnLeft = ClientWidth - ColumnWidth;
 constexpr int SettingsLineHeight = 20;
-const char* const Publisher = "the Quantora developers";
+const char* const Publisher = QT_TRANSLATE_NOOP("Tfrm_About", "the Quantora developers");
 
 // The title is drawn twice: a white shadow below and to the right, the red text on top.
 class TShadowLabel : public QLabel {
@@ -160,8 +160,9 @@ QString LogoResource(int colorDepth) {
 
 QString AboutVersionLine(const TFileVersion& version, const std::string& releaseDate) {
     const TRegionalSettings regional = ReadRegionalSettings();
-    return QStringLiteral("Version ") + ToQString(VersionText(version)) + QStringLiteral(" - ") +
-           ToQString(ReleaseDateText(ParseReleaseDate(releaseDate), regional.ShortMonthNames));
+    return QCoreApplication::translate("Tfrm_About", "Version %1 - %2")
+        .arg(ToQString(VersionText(version)),
+             ToQString(ReleaseDateText(ParseReleaseDate(releaseDate), regional.ShortMonthNames)));
 }
 
 QString AboutVersionLine() {
@@ -173,7 +174,7 @@ QString AboutVersionLine() {
 
 Tfrm_About::Tfrm_About(const QString& settingsFilePath, QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("frm_About"));
-    setWindowTitle(QStringLiteral("About"));
+    setWindowTitle(tr("About"));
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowSystemMenuHint |
                    Qt::WindowCloseButtonHint);
     setAutoFillBackground(true);
@@ -188,13 +189,13 @@ Tfrm_About::Tfrm_About(const QString& settingsFilePath, QWidget* parent) : QDial
 
     img_Logo = new QLabel(this);
     img_Logo->setObjectName(QStringLiteral("img_Logo"));
-    img_Logo->setAccessibleName(QStringLiteral("Quantora logo"));
+    img_Logo->setAccessibleName(tr("Quantora logo"));
     const QScreen* screen = QGuiApplication::primaryScreen();
     img_Logo->setPixmap(QPixmap(LogoResource(screen != nullptr ? screen->depth() : 24)));
     img_Logo->setAlignment(Qt::AlignCenter);
     img_Logo->setGeometry(0, 0, ColumnLeft, ClientHeight);
     img_Logo->setCursor(Qt::PointingHandCursor);
-    img_Logo->setToolTip(QStringLiteral("Visit the Quantora developers' web site."));
+    img_Logo->setToolTip(tr("Visit the Quantora developers' web site."));
 
     lab_Title = new TShadowLabel(QStringLiteral("Quantora"), this);
     lab_Title->setObjectName(QStringLiteral("lab_Title"));
@@ -208,12 +209,15 @@ Tfrm_About::Tfrm_About(const QString& settingsFilePath, QWidget* parent) : QDial
     lab_Title->setGeometry(ColumnLeft, 12, ColumnWidth - 8, 40);
     lab_Title->setCursor(Qt::PointingHandCursor);
     lab_Title->setFocusPolicy(Qt::TabFocus);
-    lab_Title->setToolTip(QStringLiteral("Visit the Quantora web page."));
+    lab_Title->setToolTip(tr("Visit the Quantora web page."));
 
     lab_Version = PlainLabel(this, "lab_Version", AboutVersionLine(), 58, 20);
     const TReleaseDate date = ParseReleaseDate(QUANTORA_RELEASE_DATE);
     lab_Copyright =
-        PlainLabel(this, "lab_Copyright", ToQString(CopyrightText(date, Publisher)), 80, 34);
+        PlainLabel(this, "lab_Copyright",
+                   ToQString(CopyrightText(
+                       date, ToStdString(QCoreApplication::translate("Tfrm_About", Publisher)))),
+                   80, 34);
     bev_1 = Bevel(this, "bev_1", 122);
     lab_Email = LinkLabel(this, "lab_Email", QStringLiteral(QUANTORA_EMAIL), 130);
     lab_Web = LinkLabel(this, "lab_Web", QStringLiteral(QUANTORA_WEBSITE), 150);
@@ -221,14 +225,14 @@ Tfrm_About::Tfrm_About(const QString& settingsFilePath, QWidget* parent) : QDial
 
     // A long path does not fit the line: it scrolls, selects and copies like any text field,
     // and its tooltip shows it whole.
-    const QString settingsText = QStringLiteral("Settings: ") + settingsFilePath;
+    const QString settingsText = tr("Settings: %1").arg(settingsFilePath);
     lab_Settings = new QLineEdit(settingsText, this);
     lab_Settings->setObjectName(QStringLiteral("lab_Settings"));
     lab_Settings->setReadOnly(true);
     lab_Settings->setFrame(false);
     lab_Settings->setFocusPolicy(Qt::ClickFocus);
     lab_Settings->setToolTip(settingsText);
-    lab_Settings->setAccessibleName(QStringLiteral("Settings file"));
+    lab_Settings->setAccessibleName(tr("Settings file"));
     lab_Settings->setGeometry(8, ClientHeight, ClientWidth - 16, SettingsLineHeight - 2);
     lab_Settings->setAlignment(Qt::AlignCenter);
     lab_Settings->setStyleSheet(QStringLiteral("color: #b0b0b0; background: black;"));

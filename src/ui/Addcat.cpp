@@ -21,15 +21,14 @@ Tfrm_AddCustCat::Tfrm_AddCustCat(TMode mode, std::vector<std::string> names,
                                  const std::string& ownName, QWidget* parent)
     : QDialog(parent), mode_(mode), names_(std::move(names)), ownName_(ownName) {
     setObjectName(QStringLiteral("frm_AddCustCat"));
-    setWindowTitle(mode == RenameMode ? QStringLiteral("Rename Custom Category")
-                                      : QStringLiteral("Add Custom Category"));
-    lab_Name = MakeLabel(this, "lab_Name", QStringLiteral("&Name of Category   "));
+    setWindowTitle(mode == RenameMode ? tr("Rename Custom Category") : tr("Add Custom Category"));
+    lab_Name = MakeLabel(this, "lab_Name", tr("&Name of Category   "));
     txt_Name = MakeNameEdit(this, "txt_Name", lab_Name);
-    cmd_OK = MakeButton(this, "cmd_OK", QStringLiteral("OK"));
+    cmd_OK = MakeButton(this, "cmd_OK", tr("OK"));
     cmd_OK->setDefault(true);
     cmd_OK->setEnabled(false);
-    cmd_Cancel = MakeButton(this, "cmd_Cancel", QStringLiteral("Cancel"));
-    cmd_Help = MakeButton(this, "cmd_Help", QStringLiteral("&Help"));
+    cmd_Cancel = MakeButton(this, "cmd_Cancel", tr("Cancel"));
+    cmd_Help = MakeButton(this, "cmd_Help", tr("&Help"));
 
     auto* layout = new QGridLayout(this);
     layout->addWidget(lab_Name, 0, 0, 1, 3);
@@ -65,9 +64,9 @@ void Tfrm_AddCustCat::cmd_OKClick() {
     const std::string own = mode_ == RenameMode ? ownName_ : std::string();
     std::optional<std::string> problem;
     if (!IsNameFree(names_, name, own)) {
-        problem =
-            "The category name you have chosen already belongs to another category.  You must "
-            "choose a unique name for this category.";
+        problem = ToStdString(
+            tr("The category name you have chosen already belongs to another category.  You must "
+               "choose a unique name for this category."));
     } else {
         problem = CheckStorableName(name, true);
     }

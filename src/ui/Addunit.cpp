@@ -31,29 +31,28 @@ Tfrm_AddCustUnit::Tfrm_AddCustUnit(TMode mode, const TUnits& category, TParser& 
       decimalChar_(decimalChar),
       ownName_(ownName) {
     setObjectName(QStringLiteral("frm_AddCustUnit"));
-    setWindowTitle(mode == ModifyMode ? QStringLiteral("Modify Custom Unit")
-                                      : QStringLiteral("Add Custom Unit"));
-    lab_Name = MakeLabel(this, "lab_Name", QStringLiteral("&Name of Unit   "));
+    setWindowTitle(mode == ModifyMode ? tr("Modify Custom Unit") : tr("Add Custom Unit"));
+    lab_Name = MakeLabel(this, "lab_Name", tr("&Name of Unit   "));
     txt_Name = MakeNameEdit(this, "txt_Name", lab_Name);
-    lab_Value = MakeLabel(this, "lab_Value", QStringLiteral("&One of These Units is Equal To   "));
+    lab_Value = MakeLabel(this, "lab_Value", tr("&One of These Units is Equal To   "));
     txt_Val = new QLineEdit(this);
     txt_Val->setObjectName(QStringLiteral("txt_Val"));
     txt_Val->installEventFilter(this);
     lab_Value->setBuddy(txt_Val);
     cmb_Unit = new QComboBox(this);
     cmb_Unit->setObjectName(QStringLiteral("cmb_Unit"));
-    cmb_Unit->setAccessibleName(QStringLiteral("Unit of the value"));
+    cmb_Unit->setAccessibleName(tr("Unit of the value"));
     cmb_Unit->setAccessibleDescription(
-        QStringLiteral("One of the new units equals the value typed, in this unit"));
+        tr("One of the new units equals the value typed, in this unit"));
     for (const std::string& name : category.UnitNames) {
         cmb_Unit->addItem(ToQString(name));
     }
     cmb_Unit->setCurrentIndex(cmb_Unit->count() > 0 ? 0 : -1);
-    cmd_OK = MakeButton(this, "cmd_OK", QStringLiteral("OK"));
+    cmd_OK = MakeButton(this, "cmd_OK", tr("OK"));
     cmd_OK->setDefault(true);
     cmd_OK->setEnabled(false);
-    cmd_Cancel = MakeButton(this, "cmd_Cancel", QStringLiteral("Cancel"));
-    cmd_Help = MakeButton(this, "cmd_Help", QStringLiteral("&Help"));
+    cmd_Cancel = MakeButton(this, "cmd_Cancel", tr("Cancel"));
+    cmd_Help = MakeButton(this, "cmd_Help", tr("&Help"));
 
     auto* layout = new QGridLayout(this);
     layout->addWidget(lab_Name, 0, 0, 1, 3);
@@ -83,7 +82,7 @@ void Tfrm_AddCustUnit::SetBaseUnitMode() {
     mode_ = BaseUnitMode;
     SetGreyed(cmb_Unit, true);
     SetGreyed(txt_Val, true);
-    txt_Val->setText(QStringLiteral("(Base Unit)"));
+    txt_Val->setText(tr("(Base Unit)"));
     IsOk();
 }
 

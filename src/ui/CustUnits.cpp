@@ -27,26 +27,26 @@ namespace quantora {
 Tfrm_CustUnits::Tfrm_CustUnits(TMainWindowHost& host, Tfrm_CustCats* custCats, QWidget* parent)
     : QDialog(parent), host_(host), custCats_(custCats) {
     setObjectName(QStringLiteral("frm_CustUnits"));
-    setWindowTitle(QStringLiteral("Custom Units"));
-    lab_Name = MakeLabel(this, "lab_Name", QStringLiteral("Custom &Units   "));
-    lab_CatName = MakeLabel(this, "lab_CatName", QStringLiteral("In This &Category:"));
+    setWindowTitle(tr("Custom Units"));
+    lab_Name = MakeLabel(this, "lab_Name", tr("Custom &Units   "));
+    lab_CatName = MakeLabel(this, "lab_CatName", tr("In This &Category:"));
     cmb_Categories = new QComboBox(this);
     cmb_Categories->setObjectName(QStringLiteral("cmb_Categories"));
     lab_CatName->setBuddy(cmb_Categories);
     lst_CustUnits = new QListWidget(this);
     lst_CustUnits->setObjectName(QStringLiteral("lst_CustUnits"));
-    lst_CustUnits->setAccessibleName(QStringLiteral("Custom units"));
+    lst_CustUnits->setAccessibleName(tr("Custom units"));
     lst_CustUnits->setAccessibleDescription(
-        QStringLiteral("Your own units of the chosen category; the buttons modify or remove the "
-                       "selected one"));
+        tr("Your own units of the chosen category; the buttons modify or remove the selected "
+           "one"));
     lst_CustUnits->setFont(ToQFont(host_.MainFont()));
     lab_Name->setBuddy(lst_CustUnits);
     lab_Stats = MakeLabel(this, "lab_Stats", QString());
-    cmd_Add = MakeButton(this, "cmd_Add", QStringLiteral("&Add..."));
-    cmd_Modify = MakeButton(this, "cmd_Modify", QStringLiteral("&Modify..."));
-    cmd_Remove = MakeButton(this, "cmd_Remove", QStringLiteral("&Remove"));
-    cmd_Help = MakeButton(this, "cmd_Help", QStringLiteral("&Help"));
-    cmd_Close = MakeButton(this, "cmd_Close", QStringLiteral("C&lose"));
+    cmd_Add = MakeButton(this, "cmd_Add", tr("&Add..."));
+    cmd_Modify = MakeButton(this, "cmd_Modify", tr("&Modify..."));
+    cmd_Remove = MakeButton(this, "cmd_Remove", tr("&Remove"));
+    cmd_Help = MakeButton(this, "cmd_Help", tr("&Help"));
+    cmd_Close = MakeButton(this, "cmd_Close", tr("C&lose"));
     cmd_Close->setDefault(true);
     cmd_Modify->setEnabled(false);
     cmd_Remove->setEnabled(false);
@@ -111,7 +111,7 @@ void Tfrm_CustUnits::Refresh() {
     if (category == nullptr || category->Locked) {
         cmd_Add->setEnabled(false);
         SetGreyed(lst_CustUnits, true);
-        lab_Stats->setText(QStringLiteral("You cannot add custom units to this category."));
+        lab_Stats->setText(tr("You cannot add custom units to this category."));
         return;
     }
     cmd_Add->setEnabled(true);
@@ -179,9 +179,8 @@ void Tfrm_CustUnits::cmd_AddClick() {
     dialog.setFont(font());
     if (category->Count() == 0) {
         dialog.SetBaseUnitMode();
-        ShowInformation(this, QStringLiteral("You are about to add the first unit for this "
-                                             "category.  Please specify a name for this base "
-                                             "unit, but not the value."));
+        ShowInformation(this, tr("You are about to add the first unit for this category.  Please "
+                                 "specify a name for this base unit, but not the value."));
     }
     dialog.IsOk();
     if (dialog.exec() == QDialog::Accepted) {
@@ -246,8 +245,7 @@ void Tfrm_CustUnits::cmd_ModifyClick() {
 void Tfrm_CustUnits::cmd_RemoveClick() {
     TUnits* category = Current();
     const int unit = category != nullptr ? category->FindUnit(ToStdString(SelectedName())) : -1;
-    if (unit == -1 ||
-        !AskYesNo(this, QStringLiteral("Are you sure you want to remove the selected unit?"))) {
+    if (unit == -1 || !AskYesNo(this, tr("Are you sure you want to remove the selected unit?"))) {
         return;
     }
     {

@@ -21,21 +21,21 @@ namespace quantora {
 Tfrm_CustCats::Tfrm_CustCats(TMainWindowHost& host, QWidget* parent)
     : QDialog(parent), host_(host) {
     setObjectName(QStringLiteral("frm_CustCats"));
-    setWindowTitle(QStringLiteral("Custom Categories"));
-    lab_Name = MakeLabel(this, "lab_Name", QStringLiteral("Custom &Categories   "));
+    setWindowTitle(tr("Custom Categories"));
+    lab_Name = MakeLabel(this, "lab_Name", tr("Custom &Categories   "));
     lst_CustCats = new QListWidget(this);
     lst_CustCats->setObjectName(QStringLiteral("lst_CustCats"));
-    lst_CustCats->setAccessibleName(QStringLiteral("Custom categories"));
+    lst_CustCats->setAccessibleName(tr("Custom categories"));
     lst_CustCats->setAccessibleDescription(
-        QStringLiteral("Your own categories; the buttons rename, remove or edit the selected one"));
+        tr("Your own categories; the buttons rename, remove or edit the selected one"));
     lab_Name->setBuddy(lst_CustCats);
     lab_Stats = MakeLabel(this, "lab_Stats", QString());
-    cmd_Add = MakeButton(this, "cmd_Add", QStringLiteral("&Add..."));
-    cmd_Modify = MakeButton(this, "cmd_Modify", QStringLiteral("Re&name..."));
-    cmd_Remove = MakeButton(this, "cmd_Remove", QStringLiteral("&Remove"));
-    cmd_Units = MakeButton(this, "cmd_Units", QStringLiteral("&Units..."));
-    cmd_Help = MakeButton(this, "cmd_Help", QStringLiteral("&Help"));
-    cmd_Close = MakeButton(this, "cmd_Close", QStringLiteral("C&lose"));
+    cmd_Add = MakeButton(this, "cmd_Add", tr("&Add..."));
+    cmd_Modify = MakeButton(this, "cmd_Modify", tr("Re&name..."));
+    cmd_Remove = MakeButton(this, "cmd_Remove", tr("&Remove"));
+    cmd_Units = MakeButton(this, "cmd_Units", tr("&Units..."));
+    cmd_Help = MakeButton(this, "cmd_Help", tr("&Help"));
+    cmd_Close = MakeButton(this, "cmd_Close", tr("C&lose"));
     cmd_Close->setDefault(true);
     for (QPushButton* button : {cmd_Modify, cmd_Remove, cmd_Units}) {
         button->setEnabled(false);
@@ -160,8 +160,8 @@ void Tfrm_CustCats::cmd_RemoveClick() {
     TCategories& categories = host_.Categories();
     const int index = categories.FindCategory(ToStdString(SelectedName()));
     if (index == -1 ||
-        !AskYesNo(this, QStringLiteral("Are you sure you want to remove the selected category "
-                                       "and all of its units?"))) {
+        !AskYesNo(this, tr("Are you sure you want to remove the selected category and all of its "
+                           "units?"))) {
         return;
     }
     {

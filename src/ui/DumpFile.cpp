@@ -1,5 +1,6 @@
 #include "ui/DumpFile.h"
 
+#include <QCoreApplication>
 #include <QFileDialog>
 #include <cerrno>
 #include <cstring>
@@ -18,18 +19,18 @@ QString WriteDumpFile(const QString& path, const TDumpWriter& write) {
     }
     if (!out) {
         const int error = errno != 0 ? errno : EIO;
-        return QString("Cannot write the file \"%1\": %2")
+        return QCoreApplication::translate("DumpFile", "Cannot write the file \"%1\": %2")
             .arg(path, QString::fromLocal8Bit(std::strerror(error)));
     }
     return {};
 }
 
 QString SaveDumpFile(QWidget* parent, const TDumpWriter& write) {
-    QFileDialog dialog(parent, "Save Dump File As");
+    QFileDialog dialog(parent, QCoreApplication::translate("DumpFile", "Save Dump File As"));
     dialog.setObjectName("save_Dialog");
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
-    dialog.setNameFilter("Text Files (*.txt)");
+    dialog.setNameFilter(QCoreApplication::translate("DumpFile", "Text Files (*.txt)"));
     dialog.setDefaultSuffix("txt");
     dialog.setOption(QFileDialog::DontUseNativeDialog,
                      qEnvironmentVariableIsSet("QUANTORA_TESTING"));

@@ -5,9 +5,11 @@
 #include <QListWidget>
 #include <QPointer>
 #include <QScreen>
+#include <QScrollBar>
 #include <QSplitter>
 #include <QTextBrowser>
 #include <QWindow>
+#include <algorithm>
 #include <array>
 
 #include "ui/Glyphs.h"
@@ -22,23 +24,32 @@ struct THelpTopic {
 };
 
 constexpr std::array<THelpTopic, 13> Topics{{
-    {HelpContents, "Contents", "contents"},
-    {-1, "The converter window", "main-window"},
-    {HelpMetricPrefixes, "Metric Prefixes", "metric-prefixes"},
-    {HelpLocateUnit, "Locate Unit", "locate-unit"},
-    {HelpLocateCategory, "Locate Category", "locate-category"},
-    {HelpPreferencesGeneral, "Preferences: General", "preferences-general"},
-    {HelpPreferencesFormat, "Preferences: Result Format", "preferences-format"},
-    {HelpPreferencesFonts, "Preferences: Fonts", "preferences-fonts"},
-    {HelpPreferencesOrder, "Preferences: Category Order", "preferences-order"},
-    {HelpCustomUnits, "Custom Units", "custom-units"},
-    {HelpAddUnit, "Adding a custom unit", "add-unit"},
-    {HelpCustomCategories, "Custom Categories", "custom-categories"},
-    {HelpAddCategory, "Adding a custom category", "add-category"},
+    {HelpContents, QT_TRANSLATE_NOOP("Help", "Contents"), "contents"},
+    {-1, QT_TRANSLATE_NOOP("Help", "The converter window"), "main-window"},
+    {HelpMetricPrefixes, QT_TRANSLATE_NOOP("Help", "Metric Prefixes"), "metric-prefixes"},
+    {HelpLocateUnit, QT_TRANSLATE_NOOP("Help", "Locate Unit"), "locate-unit"},
+    {HelpLocateCategory, QT_TRANSLATE_NOOP("Help", "Locate Category"), "locate-category"},
+    {HelpPreferencesGeneral, QT_TRANSLATE_NOOP("Help", "Preferences: General"),
+     "preferences-general"},
+    {HelpPreferencesFormat, QT_TRANSLATE_NOOP("Help", "Preferences: Result Format"),
+     "preferences-format"},
+    {HelpPreferencesFonts, QT_TRANSLATE_NOOP("Help", "Preferences: Fonts"), "preferences-fonts"},
+    {HelpPreferencesOrder, QT_TRANSLATE_NOOP("Help", "Preferences: Category Order"),
+     "preferences-order"},
+    {HelpCustomUnits, QT_TRANSLATE_NOOP("Help", "Custom Units"), "custom-units"},
+    {HelpAddUnit, QT_TRANSLATE_NOOP("Help", "Adding a custom unit"), "add-unit"},
+    {HelpCustomCategories, QT_TRANSLATE_NOOP("Help", "Custom Categories"), "custom-categories"},
+    {HelpAddCategory, QT_TRANSLATE_NOOP("Help", "Adding a custom category"), "add-category"},
 }};
 
+// The folder of the help pages in the user's language: each translation names its own.
+QString PageFolder() {
+    //: The resource folder of the help pages in this language, such as "help/de".
+    return QCoreApplication::translate("Help", "help");
+}
+
 QString PageUrl(const char* page) {
-    return QString("qrc:/help/%1.html").arg(page);
+    return QString("qrc:/%1/%2.html").arg(PageFolder(), page);
 }
 
 int TopicRow(int context) {
@@ -54,23 +65,27 @@ class THelpWindow : public QWidget {
   public:
     explicit THelpWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
         setObjectName("frm_Help");
-        setWindowTitle("Quantora Help");
+        setWindowTitle(QCoreApplication::translate("Help", "Quantora Help"));
         setAttribute(Qt::WA_DeleteOnClose);
         setAttribute(Qt::WA_QuitOnClose, false);
         auto* split = new QSplitter(this);
         topics_ = new QListWidget(split);
         topics_->setObjectName("lst_Topics");
-        topics_->setAccessibleName("Help topics");
-        topics_->setAccessibleDescription("Choose a topic to read it beside the list");
+        topics_->setAccessibleName(QCoreApplication::translate("Help", "Help topics"));
+        topics_->setAccessibleDescription(
+            QCoreApplication::translate("Help", "Choose a topic to read it beside the list"));
         for (const THelpTopic& topic : Topics) {
-            topics_->addItem(topic.Title);
+            topics_->addItem(QCoreApplication::translate("Help", topic.Title));
         }
         page_ = new QTextBrowser(split);
         page_->setObjectName("txt_Page");
-        page_->setAccessibleName("Help page");
+        page_->setAccessibleName(QCoreApplication::translate("Help", "Help page"));
         page_->setOpenLinks(true);
         split->setStretchFactor(1, 1);
-        split->setSizes({180, 460});
+        // The list as wide as its longest title, in whatever language the titles are.
+        const int listWidth = topics_->sizeHintForColumn(0) + 2 * topics_->frameWidth() +
+                              topics_->verticalScrollBar()->sizeHint().width();
+        split->setSizes({std::max(180, listWidth), 460});
         auto* layout = new QHBoxLayout(this);
         layout->setContentsMargins(0, 0, 0, 0);
         layout->addWidget(split);

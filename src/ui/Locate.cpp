@@ -30,27 +30,27 @@ constexpr int SearchDelayMs = 500;
 Tfrm_Locate::Tfrm_Locate(TMainWindowHost& host, TLocateMode mode, QWidget* parent)
     : QDialog(parent), host_(host), mode_(mode) {
     setObjectName(QStringLiteral("frm_Locate"));
-    setWindowTitle(QStringLiteral("Locate xxx"));
-    lab_Search =
-        MakeLabel(this, "lab_Search", QStringLiteral("&Type All or Part of a xxx Name   "));
+    //: "xxx" stands for the word "Unit" or "Category" as translated here.
+    setWindowTitle(tr("Locate xxx"));
+    //: "xxx" stands for the word "Unit" or "Category" as translated here.
+    lab_Search = MakeLabel(this, "lab_Search", tr("&Type All or Part of a xxx Name   "));
     txt_Search = MakeNameEdit(this, "txt_Search", lab_Search);
-    QLabel* style = MakeHeading(this, "Label1", QStringLiteral("Search Style   "));
-    opt_MatchAll = MakeOption(this, "opt_MatchAll", QStringLiteral("Search &Entire Name"));
+    QLabel* style = MakeHeading(this, "Label1", tr("Search Style   "));
+    opt_MatchAll = MakeOption(this, "opt_MatchAll", tr("Search &Entire Name"));
     opt_MatchAll->setChecked(true);
-    opt_MatchStart =
-        MakeOption(this, "opt_MatchStart", QStringLiteral("Search &Start of Name Only"));
-    lab_Matches = MakeHeading(this, "lab_Matches", QStringLiteral("Possible &Matches   "));
+    opt_MatchStart = MakeOption(this, "opt_MatchStart", tr("Search &Start of Name Only"));
+    lab_Matches = MakeHeading(this, "lab_Matches", tr("Possible &Matches   "));
     lst_Matches = new QListWidget(this);
     lst_Matches->setObjectName(QStringLiteral("lst_Matches"));
-    lst_Matches->setAccessibleName(QStringLiteral("Possible matches"));
+    lst_Matches->setAccessibleName(tr("Possible matches"));
     lst_Matches->setAccessibleDescription(
-        QStringLiteral("The names that contain the text typed; Go shows the selected one"));
+        tr("The names that contain the text typed; Go shows the selected one"));
     lab_Matches->setBuddy(lst_Matches);
     lab_Stats = MakeLabel(this, "lab_Stats", QString());
-    cmd_Go = MakeButton(this, "cmd_Go", QStringLiteral("&Go"));
+    cmd_Go = MakeButton(this, "cmd_Go", tr("&Go"));
     cmd_Go->setEnabled(false);
-    cmd_Cancel = MakeButton(this, "cmd_Cancel", QStringLiteral("Cancel"));
-    cmd_Help = MakeButton(this, "cmd_Help", QStringLiteral("&Help"));
+    cmd_Cancel = MakeButton(this, "cmd_Cancel", tr("Cancel"));
+    cmd_Help = MakeButton(this, "cmd_Help", tr("&Help"));
     // Enter never chooses a match: the box has no default button, not even one Qt would pick.
     for (QPushButton* button : {cmd_Go, cmd_Cancel, cmd_Help}) {
         button->setAutoDefault(false);
@@ -100,7 +100,7 @@ Tfrm_Locate::Tfrm_Locate(TMainWindowHost& host, TLocateMode mode, QWidget* paren
 
 void Tfrm_Locate::SetMode(TLocateMode mode) {
     mode_ = mode;
-    const std::string word = mode == TLocateMode::Unit ? "Unit" : "Category";
+    const std::string word = ToStdString(mode == TLocateMode::Unit ? tr("Unit") : tr("Category"));
     setWindowTitle(ToQString(ReplaceFirst(ToStdString(windowTitle()), "xxx", word)));
     lab_Search->setText(ToQString(ReplaceFirst(ToStdString(lab_Search->text()), "xxx", word)));
 }
@@ -185,7 +185,7 @@ void Tfrm_Locate::Apply() {
     const TCategories& categories = host_.Categories();
     const auto location = LocateUnit(categories, *match);
     if (!location) {
-        ShowInformation(this, QStringLiteral("Could not locate the selected unit."));
+        ShowInformation(this, tr("Could not locate the selected unit."));
         return;
     }
     const TUnits& category = categories.Item(location->Category);

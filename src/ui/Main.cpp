@@ -29,7 +29,9 @@ QTreeWidget* NewUnitList(QWidget* parent, const char* name, int columns) {
     list->setObjectName(name);
     list->setColumnCount(columns);
     // The headers stay hidden; screen readers announce the columns by these names.
-    list->setHeaderLabels(QStringList{"Unit", "Value"}.mid(0, columns));
+    list->setHeaderLabels(QStringList{QCoreApplication::translate("Tfrm_Main", "Unit"),
+                                      QCoreApplication::translate("Tfrm_Main", "Value")}
+                              .mid(0, columns));
     list->setHeaderHidden(true);
     list->setRootIsDecorated(false);
     list->setUniformRowHeights(true);
@@ -45,9 +47,11 @@ QTreeWidget* NewUnitList(QWidget* parent, const char* name, int columns) {
 QComboBox* NewPressureCombo(QWidget* parent, const char* name, const QString& accessibleName) {
     auto* combo = new QComboBox(parent);
     combo->setObjectName(name);
-    combo->addItems({"Absolute Pressure", "Gauge Pressure"});
+    combo->addItems({QCoreApplication::translate("Tfrm_Main", "Absolute Pressure"),
+                     QCoreApplication::translate("Tfrm_Main", "Gauge Pressure")});
     combo->setAccessibleName(accessibleName);
-    combo->setAccessibleDescription("Absolute pressure or gauge pressure, above the atmosphere's");
+    combo->setAccessibleDescription(QCoreApplication::translate(
+        "Tfrm_Main", "Absolute pressure or gauge pressure, above the atmosphere's"));
     combo->hide();
     return combo;
 }
@@ -125,7 +129,7 @@ void Tfrm_Main::CreateControls() {
 
     cat_Select = new QTabBar(client);
     cat_Select->setObjectName("cat_Select");
-    cat_Select->setAccessibleName("Categories");
+    cat_Select->setAccessibleName(tr("Categories"));
     cat_Select->setShape(QTabBar::RoundedSouth);
     cat_Select->setExpanding(false);
     cat_Select->setUsesScrollButtons(true);
@@ -144,32 +148,33 @@ void Tfrm_Main::CreateControls() {
 
     txt_In = new QLineEdit(pan);
     txt_In->setObjectName("txt_In");
-    txt_In->setAccessibleName("Value to convert");
+    txt_In->setAccessibleName(tr("Value to convert"));
     txt_In->setMaxLength(1024);
     txt_In->setValidator(new TWholeCharacters(txt_In));
-    txt_In->setToolTip("Type a number or an expression");
-    txt_In->setAccessibleDescription("Type a number or an expression; it is converted as you type");
+    txt_In->setToolTip(tr("Type a number or an expression"));
+    txt_In->setAccessibleDescription(
+        tr("Type a number or an expression; it is converted as you type"));
     ico_Arrow = new QLabel(pan);
     ico_Arrow->setObjectName("ico_Arrow");
-    ico_Arrow->setAccessibleName("converts to");
+    ico_Arrow->setAccessibleName(tr("converts to"));
     txt_Out = new QLineEdit(pan);
     txt_Out->setObjectName("txt_Out");
-    txt_Out->setAccessibleName("Result");
-    txt_Out->setAccessibleDescription("The value converted to the unit chosen to convert to");
+    txt_Out->setAccessibleName(tr("Result"));
+    txt_Out->setAccessibleDescription(tr("The value converted to the unit chosen to convert to"));
     txt_Out->setReadOnly(true);
     txt_Out->setBackgroundRole(QPalette::Button);
 
     list_In = NewUnitList(pan, "list_In", 1);
-    list_In->setAccessibleName("Convert from unit");
-    list_In->setAccessibleDescription("The unit of the value to convert");
+    list_In->setAccessibleName(tr("Convert from unit"));
+    list_In->setAccessibleDescription(tr("The unit of the value to convert"));
     list_Out = NewUnitList(pan, "list_Out", 2);
-    list_Out->setAccessibleName("Convert to unit");
+    list_Out->setAccessibleName(tr("Convert to unit"));
     list_Out->setAccessibleDescription(
-        "The unit to convert to; with All Results on, its Value column holds the result in every "
-        "unit of the category");
-    cmb_PressureIn = NewPressureCombo(pan, "cmb_PressureIn", "Pressure type to convert from");
-    cmb_PressureOut = NewPressureCombo(pan, "cmb_PressureOut", "Pressure type to convert to");
-    lab_Fractions = new QLabel("Enter a decimal number or a fraction", pan);
+        tr("The unit to convert to; with All Results on, its Value column holds the result in "
+           "every unit of the category"));
+    cmb_PressureIn = NewPressureCombo(pan, "cmb_PressureIn", tr("Pressure type to convert from"));
+    cmb_PressureOut = NewPressureCombo(pan, "cmb_PressureOut", tr("Pressure type to convert to"));
+    lab_Fractions = new QLabel(tr("Enter a decimal number or a fraction"), pan);
     lab_Fractions->setObjectName("lab_Fractions");
     lab_Fractions->setWordWrap(true);
     lab_Fractions->setAlignment(Qt::AlignLeft | Qt::AlignTop);

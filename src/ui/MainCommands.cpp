@@ -88,7 +88,7 @@ void Tfrm_Main::mnu_InvertConversionClick() {
     const int current = categories_.Current;
     const TCategoryTraits traits = categories_.Traits(current);
     if (!traits.CanInvert) {
-        ShowInformation(this, "You cannot invert conversions in this category.");
+        ShowInformation(this, tr("You cannot invert conversions in this category."));
         return;
     }
     if (traits.TakesLetters) {
@@ -143,7 +143,7 @@ void Tfrm_Main::cmd_AllResultsClick() {
 
 void Tfrm_Main::mnu_CalcClick() {
     if (!StartCalculator(ToQString(config_.CalcProgram))) {
-        ShowInformation(this, "Unable to start the Calculator program.");
+        ShowInformation(this, tr("Unable to start the Calculator program."));
     }
 }
 

@@ -32,17 +32,19 @@ constexpr int HelpPages[] = {HelpPreferencesGeneral, HelpPreferencesFormat, Help
 
 Tfrm_Setup::Tfrm_Setup(TMainWindowHost& host, QWidget* parent) : QDialog(parent), host_(host) {
     setObjectName(QStringLiteral("frm_Setup"));
-    setWindowTitle(QStringLiteral("Preferences"));
+    setWindowTitle(tr("Preferences"));
     tab_Tabs = new QTabWidget(this);
     tab_Tabs->setObjectName(QStringLiteral("tab_Tabs"));
-    tab_Tabs->addTab(BuildGeneralPage(), QStringLiteral("General"));
-    tab_Tabs->addTab(BuildResultPage(), QStringLiteral("Result Format"));
-    tab_Tabs->addTab(BuildFontsPage(), QStringLiteral("Fonts"));
-    tab_Tabs->addTab(BuildOrderPage(), QStringLiteral("Category Order"));
-    cmd_OK = MakeButton(this, "cmd_OK", QStringLiteral("OK"));
+    // Every page's tab in view: the dialog grows to the longest captions of the language.
+    tab_Tabs->setUsesScrollButtons(false);
+    tab_Tabs->addTab(BuildGeneralPage(), tr("General"));
+    tab_Tabs->addTab(BuildResultPage(), tr("Result Format"));
+    tab_Tabs->addTab(BuildFontsPage(), tr("Fonts"));
+    tab_Tabs->addTab(BuildOrderPage(), tr("Category Order"));
+    cmd_OK = MakeButton(this, "cmd_OK", tr("OK"));
     cmd_OK->setDefault(true);
-    cmd_Cancel = MakeButton(this, "cmd_Cancel", QStringLiteral("Cancel"));
-    cmd_Help = MakeButton(this, "cmd_Help", QStringLiteral("&Help"));
+    cmd_Cancel = MakeButton(this, "cmd_Cancel", tr("Cancel"));
+    cmd_Help = MakeButton(this, "cmd_Help", tr("&Help"));
     auto* buttons = new QHBoxLayout;
     buttons->addStretch(1);
     buttons->addWidget(cmd_OK);
@@ -89,9 +91,8 @@ Tfrm_Setup::Tfrm_Setup(TMainWindowHost& host, QWidget* parent) : QDialog(parent)
 void Tfrm_Setup::cmd_OKClick() {
     if (opt_CalcOther->isChecked() && txt_CalcOther->text().isEmpty()) {
         tab_Tabs->setCurrentIndex(0);
-        if (AskYesNo(this, QStringLiteral("You must select an executable to use as your "
-                                          "calculator program.  Do you want to browse for a "
-                                          "program file now?"))) {
+        if (AskYesNo(this, tr("You must select an executable to use as your calculator program.  "
+                              "Do you want to browse for a program file now?"))) {
             cmd_BrowseClick();
         }
         return;

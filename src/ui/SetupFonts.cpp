@@ -19,7 +19,7 @@ QWidget* Tfrm_Setup::BuildFontsPage() {
     auto* page = new QWidget;
     page->setObjectName(QStringLiteral("tab_Fonts"));
     const auto sample = [page](const char* name) {
-        QLabel* label = MakeLabel(page, name, QStringLiteral("Sample 123.456"));
+        QLabel* label = MakeLabel(page, name, tr("Sample 123.456"));
         label->setFrameShape(QFrame::StyledPanel);
         label->setAlignment(Qt::AlignCenter);
         label->setMinimumHeight(ScaledPixels(page, 48));
@@ -27,22 +27,20 @@ QWidget* Tfrm_Setup::BuildFontsPage() {
     };
     lab_Font1 = sample("lab_Font1");
     lab_Font2 = sample("lab_Font2");
-    cmd_Reset1 = MakeButton(page, "cmd_Reset1", QStringLiteral("&Reset"));
-    cmd_Font1 = MakeButton(page, "cmd_Font1", QStringLiteral("&Change..."));
-    cmd_Color1 = MakeButton(page, "cmd_Color1", QStringLiteral("Co&lor..."));
-    cmd_Reset2 = MakeButton(page, "cmd_Reset2", QStringLiteral("R&eset"));
-    cmd_Font2 = MakeButton(page, "cmd_Font2", QStringLiteral("C&hange..."));
-    cmd_Color2 = MakeButton(page, "cmd_Color2", QStringLiteral("C&olor..."));
+    cmd_Reset1 = MakeButton(page, "cmd_Reset1", tr("&Reset"));
+    cmd_Font1 = MakeButton(page, "cmd_Font1", tr("&Change..."));
+    cmd_Color1 = MakeButton(page, "cmd_Color1", tr("Co&lor..."));
+    cmd_Reset2 = MakeButton(page, "cmd_Reset2", tr("R&eset"));
+    cmd_Font2 = MakeButton(page, "cmd_Font2", tr("C&hange..."));
+    cmd_Color2 = MakeButton(page, "cmd_Color2", tr("C&olor..."));
     auto* layout = new QGridLayout(page);
-    layout->addWidget(MakeHeading(page, "lab_Text", QStringLiteral("Text Fields and Lists   ")), 0,
-                      0, 1, 3);
+    layout->addWidget(MakeHeading(page, "lab_Text", tr("Text Fields and Lists   ")), 0, 0, 1, 3);
     layout->addWidget(lab_Font1, 1, 0, 3, 1);
     layout->addWidget(cmd_Reset1, 1, 1);
     layout->addWidget(cmd_Font1, 2, 1);
     layout->addWidget(cmd_Color1, 3, 1);
-    layout->addWidget(
-        MakeHeading(page, "Label1", QStringLiteral("Category Selection Index Tabs   ")), 4, 0, 1,
-        3);
+    layout->addWidget(MakeHeading(page, "Label1", tr("Category Selection Index Tabs   ")), 4, 0, 1,
+                      3);
     layout->addWidget(lab_Font2, 5, 0, 3, 1);
     layout->addWidget(cmd_Reset2, 5, 1);
     layout->addWidget(cmd_Font2, 6, 1);
@@ -77,7 +75,7 @@ void Tfrm_Setup::ChooseColour(QLabel* label) {
     // Qt's font dialog has no colour, so the colour has a dialog of its own.
     QColorDialog dialog(label->palette().color(QPalette::WindowText), this);
     dialog.setObjectName(QStringLiteral("dlg_Color"));
-    dialog.setWindowTitle(QStringLiteral("Color"));
+    dialog.setWindowTitle(tr("Color"));
     if (dialog.exec() == QDialog::Accepted && dialog.selectedColor().isValid()) {
         SetChosenColour(label, dialog.selectedColor());
     }

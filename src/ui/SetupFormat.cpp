@@ -25,25 +25,22 @@ constexpr long double SampleValue = 1234567.8987654321L;
 QWidget* Tfrm_Setup::BuildResultPage() {
     auto* page = new QWidget;
     page->setObjectName(QStringLiteral("tab_ResultFormat"));
-    const QString texts[4] = {QStringLiteral("&AutoFormat"), QStringLiteral("&Scientific"),
-                              QStringLiteral("&Fixed"),
-                              QStringLiteral("Fixed with &Thousands Separators")};
+    const QString texts[4] = {tr("&AutoFormat"), tr("&Scientific"), tr("&Fixed"),
+                              tr("Fixed with &Thousands Separators")};
     auto* layout = new QGridLayout(page);
-    layout->addWidget(MakeHeading(page, "lab_Result", QStringLiteral("Result Number Format   ")), 0,
-                      0, 1, 3);
+    layout->addWidget(MakeHeading(page, "lab_Result", tr("Result Number Format   ")), 0, 0, 1, 3);
     for (int f = 0; f < 4; ++f) {
         const QByteArray name = "opt_Result" + QByteArray::number(f);
         opt_Result[f] = MakeOption(page, name.constData(), texts[f]);
         layout->addWidget(opt_Result[f], 1 + f, 1, 1, 2);
         connect(opt_Result[f], &QRadioButton::clicked, this, &Tfrm_Setup::opt_ResultClick);
     }
-    layout->addWidget(MakeHeading(page, "lab_Precision", QStringLiteral("Display Precision   ")), 5,
-                      0, 1, 3);
-    QLabel* places = MakeLabel(page, "Label6", QStringLiteral("&Decimal Places to Display:"));
+    layout->addWidget(MakeHeading(page, "lab_Precision", tr("Display Precision   ")), 5, 0, 1, 3);
+    QLabel* places = MakeLabel(page, "Label6", tr("&Decimal Places to Display:"));
     spin_Decimal = new QSpinBox(page);
     spin_Decimal->setObjectName(QStringLiteral("spin_Decimal"));
     spin_Decimal->setAccessibleDescription(
-        QStringLiteral("Decimals of the Scientific and Fixed formats, 0 to 9"));
+        tr("Decimals of the Scientific and Fixed formats, 0 to 9"));
     spin_Decimal->setRange(0, 9);
     spin_Decimal->setMaximumWidth(ScaledPixels(page, 64));
     // Arrows only: the number cannot be typed.
@@ -54,7 +51,7 @@ QWidget* Tfrm_Setup::BuildResultPage() {
     layout->addWidget(places, 6, 1);
     layout->addWidget(spin_Decimal, 6, 2, Qt::AlignLeft);
     layout->setColumnStretch(2, 1);
-    layout->addWidget(MakeHeading(page, "lab_Preview", QStringLiteral("Preview   ")), 7, 0, 1, 3);
+    layout->addWidget(MakeHeading(page, "lab_Preview", tr("Preview   ")), 7, 0, 1, 3);
     lab_Sample = MakeLabel(page, "lab_Sample", QString());
     QFont sample(QStringLiteral("Verdana"));
     sample.setPixelSize(ScaledPixels(page, 21));

@@ -17,37 +17,33 @@ namespace quantora {
 QWidget* Tfrm_Setup::BuildGeneralPage() {
     auto* page = new QWidget;
     page->setObjectName(QStringLiteral("tab_General"));
-    chk_ShowTB = MakeCheck(page, "chk_ShowTB", QStringLiteral("Show &Toolbar"));
-    chk_CatSelect =
-        MakeCheck(page, "chk_CatSelect", QStringLiteral("Show &Category Selection Index Tabs"));
-    chk_AllResults = MakeCheck(page, "chk_AllResults", QStringLiteral("Show All &Results"));
-    chk_SortUnits = MakeCheck(page, "chk_SortUnits", QStringLiteral("Sort &Units Alphabetically"));
-    chk_SortCats =
-        MakeCheck(page, "chk_SortCats", QStringLiteral("Sort C&ategories Alphabetically"));
-    opt_CalcDefault =
-        MakeOption(page, "opt_CalcDefault", QStringLiteral("&Default Windows Calculator"));
+    chk_ShowTB = MakeCheck(page, "chk_ShowTB", tr("Show &Toolbar"));
+    chk_CatSelect = MakeCheck(page, "chk_CatSelect", tr("Show &Category Selection Index Tabs"));
+    chk_AllResults = MakeCheck(page, "chk_AllResults", tr("Show All &Results"));
+    chk_SortUnits = MakeCheck(page, "chk_SortUnits", tr("Sort &Units Alphabetically"));
+    chk_SortCats = MakeCheck(page, "chk_SortCats", tr("Sort C&ategories Alphabetically"));
+    opt_CalcDefault = MakeOption(page, "opt_CalcDefault", tr("&Default Windows Calculator"));
     opt_CalcDefault->setChecked(true);
-    opt_CalcOther = MakeOption(page, "opt_CalcOther", QStringLiteral("&Other Program:"));
+    opt_CalcOther = MakeOption(page, "opt_CalcOther", tr("&Other Program:"));
     txt_CalcOther = new QLineEdit(page);
     txt_CalcOther->setObjectName(QStringLiteral("txt_CalcOther"));
-    txt_CalcOther->setAccessibleName(QStringLiteral("Other calculator program"));
+    txt_CalcOther->setAccessibleName(tr("Other calculator program"));
     txt_CalcOther->setAccessibleDescription(
-        QStringLiteral("The command that starts the calculator of your choice"));
+        tr("The command that starts the calculator of your choice"));
     cmd_Browse = MakeButton(page, "cmd_Browse", QStringLiteral("..."));
-    cmd_Browse->setAccessibleName(QStringLiteral("Browse"));
-    cmd_Browse->setAccessibleDescription(QStringLiteral("Chooses the calculator program's file"));
+    cmd_Browse->setAccessibleName(tr("Browse"));
+    cmd_Browse->setAccessibleDescription(tr("Chooses the calculator program's file"));
     cmd_Browse->setMaximumWidth(ScaledPixels(page, 32));
 
     auto* layout = new QGridLayout(page);
-    layout->addWidget(MakeHeading(page, "lab_Display", QStringLiteral("Display   ")), 0, 0, 1, 3);
+    layout->addWidget(MakeHeading(page, "lab_Display", tr("Display   ")), 0, 0, 1, 3);
     layout->addWidget(chk_ShowTB, 1, 1, 1, 2);
     layout->addWidget(chk_CatSelect, 2, 1, 1, 2);
     layout->addWidget(chk_AllResults, 3, 1, 1, 2);
-    layout->addWidget(MakeHeading(page, "lab_Sorting", QStringLiteral("Sorting   ")), 4, 0, 1, 3);
+    layout->addWidget(MakeHeading(page, "lab_Sorting", tr("Sorting   ")), 4, 0, 1, 3);
     layout->addWidget(chk_SortUnits, 5, 1, 1, 2);
     layout->addWidget(chk_SortCats, 6, 1, 1, 2);
-    layout->addWidget(MakeHeading(page, "lab_Calc", QStringLiteral("Calculator Program   ")), 7, 0,
-                      1, 3);
+    layout->addWidget(MakeHeading(page, "lab_Calc", tr("Calculator Program   ")), 7, 0, 1, 3);
     layout->addWidget(opt_CalcDefault, 8, 1, 1, 2);
     layout->addWidget(opt_CalcOther, 9, 1, 1, 2);
     layout->addWidget(txt_CalcOther, 10, 1);
@@ -69,13 +65,13 @@ void Tfrm_Setup::opt_CalcOtherClick() {
 
 void Tfrm_Setup::cmd_BrowseClick() {
 #ifdef Q_OS_WIN
-    const QString filter = QStringLiteral("All Program Files (*.exe);;All Files (*.*)");
+    const QString filter = tr("All Program Files (*.exe);;All Files (*.*)");
 #else
     // Programs carry no extension here.
-    const QString filter = QStringLiteral("All Files (*)");
+    const QString filter = tr("All Files (*)");
 #endif
-    const QString path = QFileDialog::getOpenFileName(
-        this, QStringLiteral("Select Calculator Program"), txt_CalcOther->text(), filter);
+    const QString path = QFileDialog::getOpenFileName(this, tr("Select Calculator Program"),
+                                                      txt_CalcOther->text(), filter);
     if (!path.isEmpty()) {
         SetCalcProgram(path);
     }

@@ -21,13 +21,13 @@ QWidget* Tfrm_Setup::BuildOrderPage() {
     page->setObjectName(QStringLiteral("tab_CategoryOrder"));
     lst_Categories = new QListWidget(page);
     lst_Categories->setObjectName(QStringLiteral("lst_Categories"));
-    lst_Categories->setAccessibleName(QStringLiteral("Category order"));
+    lst_Categories->setAccessibleName(tr("Category order"));
     lst_Categories->setAccessibleDescription(
-        QStringLiteral("The order of the categories; Up and Down move the selected one"));
-    cmd_Up = MakeButton(page, "cmd_Up", QStringLiteral("&Up"));
-    cmd_Down = MakeButton(page, "cmd_Down", QStringLiteral("&Down"));
-    cmd_Sort = MakeButton(page, "cmd_Sort", QStringLiteral("&Sort"));
-    cmd_Reset = MakeButton(page, "cmd_Reset", QStringLiteral("&Reset"));
+        tr("The order of the categories; Up and Down move the selected one"));
+    cmd_Up = MakeButton(page, "cmd_Up", tr("&Up"));
+    cmd_Down = MakeButton(page, "cmd_Down", tr("&Down"));
+    cmd_Sort = MakeButton(page, "cmd_Sort", tr("&Sort"));
+    cmd_Reset = MakeButton(page, "cmd_Reset", tr("&Reset"));
     cmd_Up->setEnabled(false);
     cmd_Down->setEnabled(false);
     auto* buttons = new QVBoxLayout;

@@ -6,12 +6,14 @@
 #include "ui/Main.h"
 #include "ui/SettingsPath.h"
 #include "ui/SingleInstance.h"
+#include "ui/Translations.h"
 
 int main(int argc, char** argv) {
     QApplication application(argc, argv);
     QApplication::setApplicationName("Quantora");
     QApplication::setApplicationDisplayName("Quantora");
     QGuiApplication::setDesktopFileName("org.quantora.Quantora");
+    const quantora::TTranslations translations{QLocale()};
 
     // A signal to end closes the window as the user would, so the settings are saved once.
     bool ending = false;

@@ -94,7 +94,7 @@ class XServer:
 class Quantora:
     """One run of the program on an XServer, in its own folder."""
 
-    def __init__(self, server, folder, settings_text=None):
+    def __init__(self, server, folder, settings_text=None, language=None):
         self.server = server
         self.folder = folder
         self.settings_file = os.path.join(folder, "quantora.ini")
@@ -115,8 +115,11 @@ class Quantora:
                    QT_QPA_PLATFORM="xcb",
                    QUANTORA_SETTINGS_FILE=self.settings_file,
                    QUANTORA_INSTANCE_KEY="quantora-e2e-" + uuid.uuid4().hex)
-        for variable in ("QUANTORA_TESTING", "QT_SCALE_FACTOR", "QT_SCREEN_SCALE_FACTORS"):
+        for variable in ("QUANTORA_TESTING", "QT_SCALE_FACTOR", "QT_SCREEN_SCALE_FACTORS",
+                         "LANGUAGE"):
             env.pop(variable, None)
+        if language is not None:
+            env["LANGUAGE"] = language
         self.log_path = os.path.join(folder, "quantora.log")
         self.log = open(self.log_path, "w", encoding="utf-8")
         self.process = subprocess.Popen([PROGRAM], env=env, cwd=folder,
@@ -279,13 +282,14 @@ class Scenario(unittest.TestCase):
         self.folder = tempfile.mkdtemp(prefix="quantora-e2e-")
         self.runs = []
 
-    def start(self, settings_text=None):
+    def start(self, settings_text=None, language=None):
         """Starts the program (again) in this test's folder; settings_text, when given, is the
-        settings file it finds, as if a user had written it. A run still open from a failed
-        step is ended first, so the new window is the one that gets the focus."""
+        settings file it finds, as if a user had written it, and language the user's UI
+        languages (LANGUAGE, "de:en"). A run still open from a failed step is ended first, so
+        the new window is the one that gets the focus."""
         for earlier in self.runs:
             earlier.kill()
-        program = Quantora(self.server, self.folder, settings_text)
+        program = Quantora(self.server, self.folder, settings_text, language)
         self.runs.append(program)
         return program
 

@@ -12,14 +12,7 @@
 
 #include "DialogTestHost.h"
 #include "support/WindowDriver.h"
-#include "ui/About.h"
-#include "ui/Addcat.h"
-#include "ui/Addunit.h"
-#include "ui/CustUnits.h"
-#include "ui/Custcats.h"
 #include "ui/Help.h"
-#include "ui/Locate.h"
-#include "ui/Setup.h"
 
 using namespace quantora;
 using namespace quantora::testing;
@@ -310,51 +303,6 @@ class TestAccessibility : public TDialogTests {
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
             QVERIFY2(!window.isVisible(), "Escape leaves the dialog open");
         });
-    }
-
-  private:
-    // Builds the dialog named `name` over a registry with a custom category of two units, the
-    // current one, and hands it to `check`.
-    static void WithDialog(const QString& name, const std::function<void(QWidget&)>& check) {
-        TTestHost host;
-        host.AddCustomCategory("Widgets", {{"widget", 1}, {"gross", 144}});
-        host.SelectCategory("Widgets");
-        const TUnits& category = host.Current();
-        std::unique_ptr<QWidget> dialog;
-        if (name == QStringLiteral("frm_CustCats")) {
-            dialog = std::make_unique<Tfrm_CustCats>(host, nullptr);
-        } else if (name == QStringLiteral("frm_CustUnits")) {
-            dialog = std::make_unique<Tfrm_CustUnits>(host, nullptr, nullptr);
-        } else if (name == QStringLiteral("frm_AddCustCat")) {
-            dialog = std::make_unique<Tfrm_AddCustCat>(
-                Tfrm_AddCustCat::AddMode, std::vector<std::string>{"Widgets"}, "", nullptr);
-        } else if (name == QStringLiteral("frm_AddCustUnit")) {
-            dialog = std::make_unique<Tfrm_AddCustUnit>(Tfrm_AddCustUnit::AddMode, category,
-                                                        host.Parser(), ".", "", nullptr);
-        } else if (name == QStringLiteral("frm_LocateUnit")) {
-            dialog = std::make_unique<Tfrm_Locate>(host, TLocateMode::Unit, nullptr);
-        } else if (name == QStringLiteral("frm_LocateCategory")) {
-            dialog = std::make_unique<Tfrm_Locate>(host, TLocateMode::Category, nullptr);
-        } else if (name == QStringLiteral("frm_Setup")) {
-            dialog = std::make_unique<Tfrm_Setup>(host, nullptr);
-        } else if (name == QStringLiteral("frm_About")) {
-            dialog = std::make_unique<Tfrm_About>(QStringLiteral("/tmp/quantora.ini"), nullptr);
-        }
-        if (dialog) {
-            dialog->show();
-            check(*dialog);
-            return;
-        }
-        // The help window is the program's own and stays open; it is found by its name.
-        ShowHelp(nullptr, HelpContents);
-        for (QWidget* window : QApplication::topLevelWidgets()) {
-            if (window->objectName() == name && window->isVisible()) {
-                check(*window);
-                window->close();
-                return;
-            }
-        }
-        QFAIL(qPrintable(QStringLiteral("no dialog named ") + name));
     }
 };
 
