@@ -23,9 +23,11 @@ if [ ${#missing[@]} -gt 0 ]; then
   DEBIAN_FRONTEND=noninteractive "${sudo_cmd[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
 fi
 
-scripts/build.sh build/release -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF -DQUANTORA_BENCH=OFF >/dev/null
+scripts/build.sh build/release -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF -DQUANTORA_BENCH=ON >/dev/null
 cli=$PWD/build/release/src/quantora-cli
 window=$PWD/build/release/src/ui/quantora
+floor_window=$PWD/build/release/bench/floor_window
+keystrokes=$PWD/build/release/bench/bench_keystroke
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
@@ -124,15 +126,32 @@ BEGIN {
     count(iqb / lines), count(iub / counted_units), (iub / counted_units) / (iqb / lines)
 }'
 
+# The window against its floor, Qt alone with the same kinds of widgets (bench/ui/floor), both on
+# the offscreen platform: a start to the first shown window and shut-down, and a keystroke in a
+# category of 256 units painted by the event loop (bench_keystroke; its instructions only).
 if [ -x "$window" ]; then
-  window_start() {
-    env QT_QPA_PLATFORM=offscreen QUANTORA_SETTINGS_FILE="$work/start.ini" QUANTORA_QUIT_AFTER_SHOW=1 \
-      QUANTORA_INSTANCE_KEY=quantora-peers-$$ "$window" >/dev/null 2>&1
+  export QT_QPA_PLATFORM=offscreen QUANTORA_SETTINGS_FILE="$work/start.ini" QUANTORA_INSTANCE_KEY=quantora-peers-$$
+  shown_and_ended() { QUANTORA_QUIT_AFTER_SHOW=1 "$@"; }
+  floor_window_start() { shown_and_ended "$floor_window" >/dev/null 2>&1; }
+  window_start() { shown_and_ended "$window" >/dev/null 2>&1; }
+  interleave "$batch_rounds" floor_window_start window_start
+  resident() { shown_and_ended /usr/bin/time -f '%M' "$@" 2>&1 >/dev/null | tail -n 1; }
+  i_window() { QUANTORA_QUIT_AFTER_SHOW=1 instructions "$@"; }
+  # Instructions in OneKeystroke alone, per keystroke of the benchmark's run.
+  keystroke() { # benchmark name
+    valgrind --tool=callgrind --callgrind-out-file=/dev/null --toggle-collect='*OneKeystroke*' \
+      "$keystrokes" --benchmark_filter="^$1\$" --benchmark_min_time=0.05 2>&1 >/dev/null |
+      awk '/Collected :/ { collected = $NF } /^keystrokes:/ { typed = $2 } END { print collected / typed }'
   }
-  interleave "$batch_rounds" window_start
-  rss=$(env QT_QPA_PLATFORM=offscreen QUANTORA_SETTINGS_FILE="$work/start.ini" QUANTORA_QUIT_AFTER_SHOW=1 \
-    QUANTORA_INSTANCE_KEY=quantora-peers-$$ /usr/bin/time -f '%M' "$window" 2>&1 >/dev/null | tail -n 1)
-  awk -v s="$(median window_start)" -v r="$rss" 'BEGIN {
-    printf "| window, process start to the first shown window and shut-down (offscreen) | | %.1f ms, %.1f MiB resident | | |\n",
-      s / 1000, r / 1024 }'
+  awk -v fs="$(median floor_window_start)" -v s="$(median window_start)" \
+    -v fr="$(resident "$floor_window")" -v r="$(resident "$window")" \
+    -v fi="$(i_window "$floor_window")" -v i="$(i_window "$window")" \
+    -v fk="$(keystroke BM_KeystrokeQtAlone256Painted)" -v k="$(keystroke BM_KeystrokeCustom256Painted)" '
+  function count(n) { return n >= 1e6 ? sprintf("%.1f M", n / 1e6) : sprintf("%.1f k", n / 1e3) }
+  BEGIN {
+    printf "| window, start to the first shown window and shut-down, wall | %.1f ms | %.1f ms (x %.2f floor) | | |\n", fs / 1000, s / 1000, s / fs
+    printf "| the same, instructions | %s | %s (x %.2f floor) | | |\n", count(fi), count(i), i / fi
+    printf "| the same, resident memory | %.1f MiB | %.1f MiB (x %.2f floor) | | |\n", fr / 1024, r / 1024, r / fr
+    printf "| keystroke in 256 units, painted by the event loop, instructions | %s | %s (x %.2f floor) | | |\n", count(fk), count(k), k / fk
+  }'
 fi

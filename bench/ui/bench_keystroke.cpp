@@ -1,6 +1,9 @@
 // The keystroke path of the real window, offscreen: from a key press in txt_In to the refreshed
 // Value column of list_Out (every unit converted), in Data Transfer (60 units) and in a custom
-// category of 256 units; optionally with the list repainted.
+// category of 256 units; in the Painted cases the window is shown and the event loop paints what
+// changed, as it does for a user. QtAlone is the floor: Qt with the same kinds of widgets, where
+// a keystroke only copies the input and repaints the result list.
+// Instructions per keystroke (noise does not move them): bench/ui/keystroke-instructions.sh.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -8,9 +11,11 @@
 #include <QLineEdit>
 #include <QTemporaryDir>
 #include <QTreeWidget>
+#include <cstdio>
 #include <memory>
 #include <string>
 
+#include "FloorWindow.h"
 #include "ui/Main.h"
 
 namespace {
@@ -47,29 +52,52 @@ void Press(QWidget* target, int key, const QString& text) {
     QApplication::sendEvent(target, &release);
 }
 
-// Alternates typing a digit and erasing it, so the input stays short and every key converts.
-void Keystrokes(benchmark::State& state, const std::string& category, bool repaint) {
+int typedInAll = 0;  // the keystrokes of the whole run, printed at its end
+
+// One keystroke, alternately a digit typed and erased, so the input stays short and every key
+// converts; with `paint`, the event loop then paints what changed. A function of its own, so
+// callgrind can count its instructions alone (--toggle-collect).
+[[gnu::noinline]] void OneKeystroke(QWidget* input, bool& typed, bool paint) {
+    ++typedInAll;
+    if (typed) {
+        Press(input, Qt::Key_Backspace, QString("\b"));
+    } else {
+        Press(input, Qt::Key_7, QString("7"));
+    }
+    typed = !typed;
+    if (paint) {
+        QApplication::processEvents();
+    }
+}
+
+void Prepare(QWidget& window, QLineEdit* input, bool shown) {
+    if (shown) {
+        window.show();
+    }
+    input->setFocus();
+    input->setText("1234.5");
+    input->end(false);
+    QApplication::processEvents();
+    // The first keys fill caches (glyphs, layouts) that every later key finds filled.
+    for (int warm = 0; warm < 4; ++warm) {
+        Press(input, Qt::Key_7, QString("7"));
+        QApplication::processEvents();
+        Press(input, Qt::Key_Backspace, QString("\b"));
+        QApplication::processEvents();
+    }
+}
+
+void Keystrokes(benchmark::State& state, const std::string& category, bool paint) {
     auto window = OpenWindow();
     if (category == "Custom 256") {
         AddCustomCategory(*window, category, 256);
     }
     window->SelectCategory(category);
-    window->txt_In->setFocus();
-    window->txt_In->setText("1234.5");
-    window->txt_In->end(false);
-    QApplication::processEvents();
+    Prepare(*window, window->txt_In, paint);
     const int rows = window->list_Out->topLevelItemCount();
     bool typed = false;
     for (auto _ : state) {
-        if (typed) {
-            Press(window->txt_In, Qt::Key_Backspace, QString("\b"));
-        } else {
-            Press(window->txt_In, Qt::Key_7, QString("7"));
-        }
-        typed = !typed;
-        if (repaint) {
-            window->list_Out->viewport()->repaint();
-        }
+        OneKeystroke(window->txt_In, typed, paint);
         benchmark::DoNotOptimize(window->list_Out->topLevelItem(rows - 1)->text(1));
     }
     state.counters["units"] = rows;
@@ -87,11 +115,23 @@ void BM_KeystrokeCustom256(benchmark::State& state) {
 void BM_KeystrokeCustom256Painted(benchmark::State& state) {
     Keystrokes(state, "Custom 256", true);
 }
+void BM_KeystrokeQtAlone256Painted(benchmark::State& state) {
+    TFloorWindow window(256);
+    window.resize(800, 600);
+    Prepare(window, window.Input, true);
+    bool typed = false;
+    for (auto _ : state) {
+        OneKeystroke(window.Input, typed, true);
+        benchmark::DoNotOptimize(window.Output->text());
+    }
+    state.counters["units"] = window.Results->topLevelItemCount();
+}
 
 BENCHMARK(BM_KeystrokeDataTransfer)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_KeystrokeDataTransferPainted)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_KeystrokeCustom256)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_KeystrokeCustom256Painted)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_KeystrokeQtAlone256Painted)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
@@ -102,6 +142,7 @@ int main(int argc, char** argv) {
     QApplication application(argc, argv);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
+    std::fprintf(stderr, "keystrokes: %d\n", typedInAll);
     benchmark::Shutdown();
     return 0;
 }

@@ -1,15 +1,59 @@
 #include "registry/Collation.h"
 
+#include <dlfcn.h>
 #include <unicode/ucol.h>
 #include <unicode/uscript.h>
 #include <unicode/ustring.h>
 
 #include <cstdlib>
+#include <optional>
 
 #include "registry/Names.h"
 
 namespace quantora {
 namespace {
+
+// ICU is opened on the first collation, not linked: loading it costs a one-shot conversion, which
+// never orders names, several times the conversion itself. Without it, names keep the ASCII order.
+#define QUANTORA_ICU_NAME(function) QUANTORA_ICU_QUOTE(function)  // with ICU's version suffix
+#define QUANTORA_ICU_QUOTE(function) #function
+
+struct TIcu {
+    decltype(&u_strFromUTF8WithSub) FromUtf8 = nullptr;
+    decltype(&ucol_open) Open = nullptr;
+    decltype(&ucol_close) Close = nullptr;
+    decltype(&ucol_setStrength) SetStrength = nullptr;
+    decltype(&ucol_setReorderCodes) SetReorderCodes = nullptr;
+    decltype(&ucol_strcoll) Compare = nullptr;
+    decltype(&ucol_getSortKey) SortKey = nullptr;
+};
+
+template <typename Function>
+bool Find(void* library, const char* name, Function& function) {
+    function = reinterpret_cast<Function>(dlsym(library, name));
+    return function != nullptr;
+}
+
+// The functions of the ICU the program was built with, if it is installed.
+std::optional<TIcu> LoadIcu() {
+    void* library = dlopen("libicui18n.so." U_ICU_VERSION_SHORT, RTLD_LAZY | RTLD_LOCAL);
+    TIcu icu;
+    const bool found =
+        library != nullptr &&
+        Find(library, QUANTORA_ICU_NAME(u_strFromUTF8WithSub), icu.FromUtf8) &&
+        Find(library, QUANTORA_ICU_NAME(ucol_open), icu.Open) &&
+        Find(library, QUANTORA_ICU_NAME(ucol_close), icu.Close) &&
+        Find(library, QUANTORA_ICU_NAME(ucol_setStrength), icu.SetStrength) &&
+        Find(library, QUANTORA_ICU_NAME(ucol_setReorderCodes), icu.SetReorderCodes) &&
+        Find(library, QUANTORA_ICU_NAME(ucol_strcoll), icu.Compare) &&
+        Find(library, QUANTORA_ICU_NAME(ucol_getSortKey), icu.SortKey);
+    return found ? std::optional<TIcu>(icu) : std::nullopt;
+}
+
+const TIcu* Icu() {
+    static const std::optional<TIcu> icu = LoadIcu();
+    return icu.has_value() ? &*icu : nullptr;
+}
 
 // Without a collator: a to z folded, then the bytes in order (strings compare bytes unsigned).
 bool AsciiFoldedLess(std::string_view a, std::string_view b) {
@@ -41,13 +85,12 @@ char16_t StandIn(char16_t c) {
 }
 
 // `text` as the collator reads it: UTF-16 (a broken byte as U+FFFD), with the stand-ins.
-std::u16string CollationText(std::string_view text) {
+std::u16string CollationText(const TIcu& icu, std::string_view text) {
     std::u16string converted(text.size(), u'\0');
     int32_t length = 0;
     UErrorCode status = U_ZERO_ERROR;
-    u_strFromUTF8WithSub(reinterpret_cast<UChar*>(converted.data()),
-                         static_cast<int32_t>(converted.size()), &length, text.data(),
-                         static_cast<int32_t>(text.size()), 0xFFFD, nullptr, &status);
+    icu.FromUtf8(reinterpret_cast<UChar*>(converted.data()), static_cast<int32_t>(converted.size()),
+                 &length, text.data(), static_cast<int32_t>(text.size()), 0xFFFD, nullptr, &status);
     converted.resize(U_SUCCESS(status) ? static_cast<std::size_t>(length) : 0);
     for (char16_t& c : converted) {
         c = StandIn(c);
@@ -65,17 +108,26 @@ std::string IcuLocale(std::string_view locale) {
 }  // namespace
 
 struct TNameCollation::TCollator {
+    const TIcu& Functions;
     UCollator* Handle = nullptr;
-    ~TCollator() { ucol_close(Handle); }
+    explicit TCollator(const TIcu& functions) : Functions(functions) {}
+    ~TCollator() { Functions.Close(Handle); }
 };
 
 TNameCollation::TNameCollation(std::string_view locale) {
-    auto collator = std::make_unique<TCollator>();
+    const TIcu* icu = Icu();
+    if (icu == nullptr) {
+        return;
+    }
+    auto collator = std::make_unique<TCollator>(*icu);
     UErrorCode status = U_ZERO_ERROR;
-    collator->Handle = ucol_open(IcuLocale(locale).c_str(), &status);
+    collator->Handle = icu->Open(IcuLocale(locale).c_str(), &status);
+    if (U_FAILURE(status)) {
+        return;
+    }
     // Case is a third-level difference: the second level keeps accents and ignores case.
-    ucol_setStrength(collator->Handle, UCOL_SECONDARY);
-    ucol_setReorderCodes(collator->Handle, ScriptOrder,
+    icu->SetStrength(collator->Handle, UCOL_SECONDARY);
+    icu->SetReorderCodes(collator->Handle, ScriptOrder,
                          static_cast<int32_t>(std::size(ScriptOrder)), &status);
     if (U_SUCCESS(status)) {
         collator_ = std::move(collator);
@@ -88,26 +140,28 @@ bool TNameCollation::Less(std::string_view a, std::string_view b) const {
     if (collator_ == nullptr) {
         return AsciiFoldedLess(a, b);
     }
-    const std::u16string first = CollationText(a);
-    const std::u16string second = CollationText(b);
-    return ucol_strcoll(collator_->Handle, reinterpret_cast<const UChar*>(first.data()),
-                        static_cast<int32_t>(first.size()),
-                        reinterpret_cast<const UChar*>(second.data()),
-                        static_cast<int32_t>(second.size())) == UCOL_LESS;
+    const TIcu& icu = collator_->Functions;
+    const std::u16string first = CollationText(icu, a);
+    const std::u16string second = CollationText(icu, b);
+    return icu.Compare(collator_->Handle, reinterpret_cast<const UChar*>(first.data()),
+                       static_cast<int32_t>(first.size()),
+                       reinterpret_cast<const UChar*>(second.data()),
+                       static_cast<int32_t>(second.size())) == UCOL_LESS;
 }
 
 std::string TNameCollation::Key(std::string_view name) const {
     if (collator_ == nullptr) {
         return AsciiUpper(name);
     }
-    const std::u16string text = CollationText(name);
+    const TIcu& icu = collator_->Functions;
+    const std::u16string text = CollationText(icu, name);
     const auto length = static_cast<int32_t>(text.size());
     const auto* characters = reinterpret_cast<const UChar*>(text.data());
-    std::string key(static_cast<std::size_t>(
-                        ucol_getSortKey(collator_->Handle, characters, length, nullptr, 0)),
-                    '\0');
-    ucol_getSortKey(collator_->Handle, characters, length, reinterpret_cast<uint8_t*>(key.data()),
-                    static_cast<int32_t>(key.size()));
+    std::string key(
+        static_cast<std::size_t>(icu.SortKey(collator_->Handle, characters, length, nullptr, 0)),
+        '\0');
+    icu.SortKey(collator_->Handle, characters, length, reinterpret_cast<uint8_t*>(key.data()),
+                static_cast<int32_t>(key.size()));
     key.pop_back();  // the closing zero byte
     return key;
 }

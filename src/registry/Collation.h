@@ -2,6 +2,8 @@
 // sort among the A and E names, and a Swedish user finds "Öl" after "Zucker"), ignoring case.
 // Plain ASCII names keep the order they always had: the letters a to z folded and the other
 // characters in the order of their codes ("Heat_Old" after "Heating", digits before letters).
+// The collation comes from ICU, loaded when the first collation is made; where ICU is not
+// installed, every name keeps that ASCII order.
 #pragma once
 
 #include <memory>

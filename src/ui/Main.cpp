@@ -24,8 +24,9 @@
 namespace quantora {
 namespace {
 
-QTreeWidget* NewUnitList(QWidget* parent, const char* name, int columns) {
-    auto* list = new QTreeWidget(parent);
+template <typename List>
+List* NewUnitList(QWidget* parent, const char* name, int columns) {
+    auto* list = new List(parent);
     list->setObjectName(name);
     list->setColumnCount(columns);
     // The headers stay hidden; screen readers announce the columns by these names.
@@ -84,7 +85,6 @@ Tfrm_Main::Tfrm_Main(const TSettingsFiles& files, QWidget* parent)
             [this] { UpdateEditCommands(); });
 
     LoadSettings();
-    BuildCategoryMenu();
     UpdateEditCommands();
     SaveAtTheEnd();
     txt_In->setFocus();
@@ -164,10 +164,10 @@ void Tfrm_Main::CreateControls() {
     txt_Out->setReadOnly(true);
     txt_Out->setBackgroundRole(QPalette::Button);
 
-    list_In = NewUnitList(pan, "list_In", 1);
+    list_In = NewUnitList<QTreeWidget>(pan, "list_In", 1);
     list_In->setAccessibleName(tr("Convert from unit"));
     list_In->setAccessibleDescription(tr("The unit of the value to convert"));
-    list_Out = NewUnitList(pan, "list_Out", 2);
+    list_Out = NewUnitList<TResultList>(pan, "list_Out", 2);
     list_Out->setAccessibleName(tr("Convert to unit"));
     list_Out->setAccessibleDescription(
         tr("The unit to convert to; with All Results on, its Value column holds the result in "

@@ -15,6 +15,7 @@
 #include "settings/SettingsFile.h"
 #include "settings/WindowPlacement.h"
 #include "ui/MainWindowHost.h"
+#include "ui/ResultList.h"
 #include "ui/SettingsPath.h"
 
 class QComboBox;
@@ -158,7 +159,7 @@ class Tfrm_Main : public QMainWindow, public TMainWindowHost, private TCategoryT
     QLabel* ico_Arrow = nullptr;
     QLineEdit* txt_Out = nullptr;
     QTreeWidget* list_In = nullptr;
-    QTreeWidget* list_Out = nullptr;
+    TResultList* list_Out = nullptr;
     QComboBox* cmb_PressureIn = nullptr;
     QComboBox* cmb_PressureOut = nullptr;
     QLabel* lab_Fractions = nullptr;

@@ -141,6 +141,7 @@ void Tfrm_Main::CreateToolbar() {
     cmd_Category->setPopupMode(QToolButton::InstantPopup);
     cmd_Category->setToolButtonStyle(Qt::ToolButtonTextOnly);
     cmd_Category->setMenu(categoryMenu_);
+    // Filled as it opens, with the tabs as they are then; not at start, where it is not shown.
     connect(categoryMenu_, &QMenu::aboutToShow, this, [this] { BuildCategoryMenu(); });
     tb_Toolbar->addWidget(cmd_Category);
 

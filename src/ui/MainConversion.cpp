@@ -4,10 +4,14 @@
 #include <QLineEdit>
 #include <QToolButton>
 #include <QTreeWidget>
+#include <algorithm>
+#include <initializer_list>
+#include <utility>
 
 #include "engine/ConvertValue.h"
 #include "ui/Main.h"
 #include "ui/QtBridge.h"
+#include "ui/ResultList.h"
 
 namespace quantora {
 
@@ -21,18 +25,16 @@ void Tfrm_Main::LoadCategory(int categoryIndex) {
     list_In->setUpdatesEnabled(false);
     list_Out->setUpdatesEnabled(false);
     list_In->clear();
-    list_Out->clear();
     QList<QTreeWidgetItem*> inItems;
-    QList<QTreeWidgetItem*> outItems;
+    QStringList captions;
     inItems.reserve(category.Count());
-    outItems.reserve(category.Count());
+    captions.reserve(category.Count());
     int selectedIn = -1;
     int selectedOut = -1;
     for (int k = 0; k < static_cast<int>(category.UnitNames.size()); ++k) {
         const std::string& name = category.UnitNames[static_cast<std::size_t>(k)];
-        const QStringList caption{ToQString(name)};
-        inItems.append(new QTreeWidgetItem(caption));
-        outItems.append(new QTreeWidgetItem(caption));
+        captions.append(ToQString(name));
+        inItems.append(new QTreeWidgetItem(QStringList{captions.back()}));
         if (selectedIn < 0 && name == category.Recent.Left) {
             selectedIn = k;
         }
@@ -41,7 +43,7 @@ void Tfrm_Main::LoadCategory(int categoryIndex) {
         }
     }
     list_In->addTopLevelItems(inItems);
-    list_Out->addTopLevelItems(outItems);
+    list_Out->SetUnits(captions);
     if (category.Count() > 0) {
         SelectRow(list_In, selectedIn < 0 ? 0 : selectedIn);
         SelectRow(list_Out, selectedOut < 0 ? 0 : selectedOut);
@@ -62,7 +64,7 @@ void Tfrm_Main::LoadCategory(int categoryIndex) {
         txt_In->setFocus();
     }
     LayoutWindow();
-    for (QTreeWidget* list : {list_In, list_Out}) {
+    for (QTreeWidget* list : std::initializer_list<QTreeWidget*>{list_In, list_Out}) {
         if (list->currentItem() != nullptr) {
             list->scrollToItem(list->currentItem());
         }
@@ -105,15 +107,11 @@ void Tfrm_Main::ShowConversion() {
         showResult(ToQString(ConvertValue(context, current, input, from, to)));
         return;
     }
-    const std::vector<std::string> results = ConvertAll(context, current, input, from);
-    const int count = std::min(static_cast<int>(results.size()), list_Out->topLevelItemCount());
-    for (int p = 0; p < count; ++p) {
-        const QString result = ToQString(results[static_cast<std::size_t>(p)]);
-        list_Out->topLevelItem(p)->setText(1, result);
-        if (p == to) {
-            showResult(result);
-        }
+    std::vector<std::string> results = ConvertAll(context, current, input, from);
+    if (to >= 0 && to < std::min(static_cast<int>(results.size()), list_Out->topLevelItemCount())) {
+        showResult(ToQString(results[static_cast<std::size_t>(to)]));
     }
+    list_Out->ShowResults(std::move(results));
 }
 
 TNumberFormat Tfrm_Main::ResultFormat() const {

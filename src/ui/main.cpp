@@ -1,9 +1,9 @@
 #include <QApplication>
-#include <QDateTime>
 #include <cstdio>
 
 #include "ui/ExitSignals.h"
 #include "ui/Main.h"
+#include "ui/QuitAfterShow.h"
 #include "ui/SettingsPath.h"
 #include "ui/SingleInstance.h"
 #include "ui/Translations.h"
@@ -45,19 +45,7 @@ int main(int argc, char** argv) {
     quantora::Tfrm_Main window(quantora::SettingsFiles());
     instance.OnWake([&window] { window.BringToFront(); });
     quantora::HonourStartupShowState(window);
-    if (qEnvironmentVariableIsSet("QUANTORA_QUIT_AFTER_SHOW")) {
-        // For the start-up measurement: tell when the first window is on the screen (wall clock,
-        // milliseconds since the epoch) and end.
-        QMetaObject::invokeMethod(
-            &application,
-            [] {
-                std::printf("shown %lld\n",
-                            static_cast<long long>(QDateTime::currentMSecsSinceEpoch()));
-                std::fflush(stdout);
-                QCoreApplication::quit();
-            },
-            Qt::QueuedConnection);
-    }
+    quantora::QuitAfterShowWhenAsked(application);
     // A signal that came while a message of the start-up was shown has closed the window
     // before the application's own loop ran; the window saves as it goes.
     return ending ? 0 : QApplication::exec();

@@ -1,0 +1,72 @@
+#include "ui/ResultList.h"
+
+#include <QAccessible>
+
+#include "ui/QtBridge.h"
+
+namespace quantora {
+namespace {
+
+constexpr int ValueColumn = 1;
+
+// A row whose Value column is its list's result for that row.
+class TResultItem : public QTreeWidgetItem {
+  public:
+    TResultItem(const QString& caption, int row)
+        : QTreeWidgetItem(QStringList{caption}), row_(row) {}
+
+    QVariant data(int column, int role) const override {
+        if (column == ValueColumn && role == Qt::DisplayRole) {
+            const auto* list = static_cast<const TResultList*>(treeWidget());
+            return list != nullptr ? list->Result(row_) : QString();
+        }
+        return QTreeWidgetItem::data(column, role);
+    }
+
+  private:
+    int row_;
+};
+
+}  // namespace
+
+TResultList::TResultList(QWidget* parent) : QTreeWidget(parent) {}
+
+void TResultList::SetUnits(const QStringList& captions) {
+    clear();
+    results_.clear();
+    QList<QTreeWidgetItem*> items;
+    items.reserve(captions.size());
+    for (const QString& caption : captions) {
+        items.append(new TResultItem(caption, static_cast<int>(items.size())));
+    }
+    addTopLevelItems(items);
+}
+
+void TResultList::ShowResults(std::vector<std::string> results) {
+    results_ = std::move(results);
+    const int rows = topLevelItemCount();
+    if (rows == 0) {
+        return;
+    }
+    // The view repaints the rows it shows, as for a model's change of the column; rows out of
+    // view read their results when they come into it. Assistive technology may have read any
+    // row, so while it listens it is told of them all.
+    int top = 0;
+    int bottom = rows - 1;
+    if (!QAccessible::isActive()) {
+        const QModelIndex first = indexAt(QPoint(0, 0));
+        const QModelIndex last = indexAt(QPoint(0, viewport()->height() - 1));
+        top = first.isValid() ? first.row() : top;
+        bottom = last.isValid() ? last.row() : bottom;
+    }
+    dataChanged(model()->index(top, ValueColumn), model()->index(bottom, ValueColumn),
+                {Qt::DisplayRole});
+}
+
+QString TResultList::Result(int row) const {
+    return row >= 0 && row < static_cast<int>(results_.size())
+               ? ToQString(results_[static_cast<std::size_t>(row)])
+               : QString();
+}
+
+}  // namespace quantora
