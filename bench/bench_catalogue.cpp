@@ -9,8 +9,7 @@ namespace {
 
 void BM_BuildCatalogue(benchmark::State& state) {
     for (auto _ : state) {
-        quantora::TQXConfig config;
-        quantora::TCategories categories(config);
+        quantora::TCategories categories;
         quantora::BuildCatalogue(categories);
         benchmark::DoNotOptimize(categories.Count());
     }
@@ -20,8 +19,7 @@ BENCHMARK(BM_BuildCatalogue)->Unit(benchmark::kMicrosecond);
 // The same build followed by the first sort of all units, as a start with sorted units does.
 void BM_BuildCatalogueAndSortUnits(benchmark::State& state) {
     for (auto _ : state) {
-        quantora::TQXConfig config;
-        quantora::TCategories categories(config);
+        quantora::TCategories categories;
         quantora::BuildCatalogue(categories);
         categories.SortAllUnits(true);
         benchmark::DoNotOptimize(categories.UnitsSorted);

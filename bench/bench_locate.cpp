@@ -12,8 +12,7 @@
 namespace {
 
 void BM_LocateCatalogue(benchmark::State& state) {
-    quantora::TQXConfig config;
-    quantora::TCategories categories(config);
+    quantora::TCategories categories;
     quantora::BuildCatalogue(categories);
     // Everything; a part of many names; a symbol, found only through the symbol table.
     const char* keys[] = {"", "met", "km/h"};
@@ -26,8 +25,7 @@ void BM_LocateCatalogue(benchmark::State& state) {
 BENCHMARK(BM_LocateCatalogue)->DenseRange(0, 2)->Unit(benchmark::kMicrosecond);
 
 void BM_LocateFullRegistry(benchmark::State& state) {
-    quantora::TQXConfig config;
-    quantora::TCategories categories(config);
+    quantora::TCategories categories;
     for (int c = 0; c < quantora::MaxCategories; ++c) {
         quantora::TUnits& category =
             categories.Item(categories.AddCategory("Category " + std::to_string(c)));

@@ -4,11 +4,10 @@
 
 #include <string>
 
-#include "catalogue/Catalogue.h"
 #include "engine/ConvertValue.h"
 #include "engine/Parser.h"
 #include "registry/Registry.h"
-#include "settings/Config.h"
+#include "settings/Session.h"
 
 namespace {
 
@@ -27,16 +26,11 @@ std::string LongExpression(std::size_t length, char last) {
 }
 
 struct TRefreshSetup {
-    TQXConfig Config;
-    TCategories Categories{Config};
+    TSession Session;
+    TCategories& Categories = Session.Categories;
     TParser Parser;
     TConvertContext Context{Categories, Parser, {}};
     int Category = 0;
-
-    TRefreshSetup() {
-        BuildCatalogue(Categories);
-        InitConfig(Config);
-    }
 };
 
 // Two texts a user could type one after the other.

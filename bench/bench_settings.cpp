@@ -4,9 +4,7 @@
 
 #include <string>
 
-#include "catalogue/Catalogue.h"
-#include "registry/Registry.h"
-#include "settings/SettingsFile.h"
+#include "settings/Session.h"
 
 namespace {
 
@@ -42,12 +40,8 @@ void StartWith(benchmark::State& state, const std::string& text) {
     for (auto _ : state) {
         TIniFile ini;
         ini.Parse(text);
-        TQXConfig config;
-        TCategories categories(config);
-        BuildCatalogue(categories);
-        InitConfig(config);
-        benchmark::DoNotOptimize(
-            LoadConfig(ini, config, categories, CreateDefaultFonts(), TScreenSize{1024, 768}, "."));
+        TSession session;
+        benchmark::DoNotOptimize(session.ReadSettings(ini, TScreenSize{1024, 768}, "."));
     }
 }
 

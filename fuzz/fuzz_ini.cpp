@@ -1,7 +1,8 @@
 // libFuzzer target: any bytes as a settings file, through the INI reader and LoadConfig, then
-// SaveConfig and a second load. A small registry of the catalogue's kinds of category (plain,
-// Fractions, one that cannot be customized) stands in for the built catalogue, so a run costs
-// microseconds; small reader limits let short inputs reach them. Checks that:
+// SaveConfig and a second load. A session with the built-in Fractions alone and small categories
+// of the catalogue's other kinds (plain, one that cannot be customized) stands in for the built
+// catalogue, so a run costs microseconds; small reader limits let short inputs reach them. Checks
+// that:
 // - the INI text written reads back the same;
 // - what is written loads into a fresh registry with the same settings, custom data and memory;
 // - a save keeps the sections it found in their order, so none is pushed past the reader's
@@ -22,6 +23,7 @@
 #include "registry/CustomUnits.h"
 #include "registry/Names.h"
 #include "registry/Registry.h"
+#include "settings/Session.h"
 #include "settings/SettingsFile.h"
 
 namespace {
@@ -37,12 +39,11 @@ void Require(bool condition) {
     }
 }
 
-struct TSession {
-    TQXConfig Config;
-    TCategories Categories{Config};
+// The core's session with the real Fractions alone, and a few small categories more.
+struct TFuzzSession : TSession {
     TWindowState State;
 
-    TSession() {
+    TFuzzSession() : TSession(TSessionOptions{"Fractions"}) {
         const auto add = [&](const char* name, std::initializer_list<const char*> units) {
             const int position = Categories.AddCategory(name);
             long double factor = 1;
@@ -53,15 +54,13 @@ struct TSession {
         };
         add("Length", {"meter", "foot", "Temp\xC3\xA9rature"});
         add("Mass", {"gram", "ounce"});
-        Categories.FractionsIndex = add("Fractions", {"1/2", "1/16"});
-        Categories.Item(Categories.FractionsIndex).Locked = true;
         Categories.Item(add("Coded", {"code"})).Locked = true;
-        InitConfig(Config);
     }
 
+    // As the window starts: the file read, then the preferences applied.
     void Load(const TIniFile& ini) {
-        State =
-            LoadConfig(ini, Config, Categories, CreateDefaultFonts(), TScreenSize{1024, 768}, ",");
+        State = ReadSettings(ini, TScreenSize{1024, 768}, ",");
+        ApplyPreferences();
     }
 };
 
@@ -123,7 +122,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     const std::vector<std::string> sectionsRead = ini.Sections();
 
-    TSession first;
+    TFuzzSession first;
     first.Load(ini);
     // A factor the unit dialog accepts, from the input's first bytes; or 0, as a file holds it.
     long double factor = 0;
@@ -145,7 +144,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // the input was read completely, every section it had is read again too.
     TIniFile saved(TIniLimits{});
     saved.Parse(ini.Text());
-    TSession second;
+    TFuzzSession second;
     second.Load(saved);
     Require(second.Config == first.Config && second.Categories.Count() == first.Categories.Count());
     for (int c = 1; c <= first.Categories.Count(); ++c) {

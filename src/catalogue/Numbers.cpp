@@ -16,7 +16,7 @@ constexpr TUnitSymbols NumbersSymbols[] = {
 
 void BuildNumbers(TCategories& categories) {
     TUnits& c = AddCodedCategory(categories, "Numbers", ConvertNumbers);
-    categories.NumbersIndex = c.Index;
+    c.Traits.TakesLetters = true;
     c.AddUnit("binary", "", 1);
     c.AddUnit("octal", "", 2);
     c.AddUnit("decimal", "", 3);
@@ -31,7 +31,10 @@ void BuildNumbers(TCategories& categories) {
 
 void BuildFractions(TCategories& categories) {
     TUnits& c = AddCodedCategory(categories, "Fractions", ConvertFractions);
-    categories.FractionsIndex = c.Index;
+    // A fraction, a mixed number or a decimal number says what it is; the result cannot be
+    // typed back in every form.
+    c.Traits.HasSourceUnit = false;
+    c.Traits.CanInvert = false;
     c.AddUnit("fraction", "", 1);
     c.AddUnit("mixed number", "", 2);
     c.AddUnit("decimal number", "", 3);

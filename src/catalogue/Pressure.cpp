@@ -35,8 +35,8 @@ constexpr TUnitSymbols PressureSymbols[] = {
 };
 
 void BuildPressure(TCategories& categories) {
-    categories.PressureIndex = categories.AddCategory("Pressure");
-    TUnits& c = categories.Item(categories.PressureIndex);
+    TUnits& c = categories.Item(categories.AddCategory("Pressure"));
+    c.Traits.HasPressureTypes = true;
     const long double psi = 0.00014503773773L;
     const long double tonPerInch2 = 7.2518868865e-8L;
     const long double kilogramPerMeter2 = 0.101971621298L;

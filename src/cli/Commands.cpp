@@ -9,9 +9,9 @@
 #include "cli/LineReader.h"
 #include "cli/UnitNames.h"
 #include "engine/ConvertValue.h"
+#include "engine/Dump.h"
 #include "engine/Format.h"
 #include "engine/Input.h"
-#include "registry/Dump.h"
 
 namespace quantora::cli {
 namespace {

@@ -3,7 +3,6 @@
 #include <filesystem>
 #include <optional>
 
-#include "catalogue/Catalogue.h"
 #include "cli/UnitNames.h"
 #include "engine/Regional.h"
 #include "registry/Names.h"
@@ -21,11 +20,9 @@ TNumberFormat RegionalFormat() {
     return format;
 }
 
-// Reads a settings file as the window's start-up does; its window part is not needed here,
-// except the pressure types. Throws UsageError when the file cannot be read (a FIFO or a device
-// is refused too). `warning` tells of a file read only in part.
-TWindowState ReadSettingsFile(const std::string& path, TQXConfig& config, TCategories& categories,
-                              const std::string& decimalChar, std::optional<std::string>& warning) {
+// Reads the settings file at `path`. Throws UsageError when it cannot be read (a FIFO or a
+// device is refused too). `warning` tells of a file read only in part.
+TIniFile ReadSettingsFile(const std::string& path, std::optional<std::string>& warning) {
     std::error_code error;
     TIniFile ini;
     if (!std::filesystem::exists(path, error) || !ini.Load(path)) {
@@ -34,16 +31,14 @@ TWindowState ReadSettingsFile(const std::string& path, TQXConfig& config, TCateg
     if (ini.Truncated()) {
         warning = IncompleteSettingsText(path);
     }
-    return LoadConfig(ini, config, categories, CreateDefaultFonts(), TScreenSize{}, decimalChar);
+    return ini;
 }
 
 // Only `convert` with a built-in category and no settings file can do with that category alone.
-void BuildCatalogueFor(const TCliOptions& options, TCategories& categories) {
+TSessionOptions SessionOptionsFor(const TCliOptions& options) {
     const std::vector<std::string>& words = options.Positional;
     const bool oneCategory = !options.SettingsFile && words.size() == 5 && words[0] == "convert";
-    if (!oneCategory || !BuildCategory(categories, words[1])) {
-        BuildCatalogue(categories);
-    }
+    return TSessionOptions{oneCategory ? words[1] : std::string()};
 }
 
 // Commands that convert by unit names never show the order of the units.
@@ -54,18 +49,14 @@ bool ShowsUnitOrder(const TCliOptions& options) {
 
 }  // namespace
 
-TSession::TSession(const TCliOptions& options) {
-    // The same start-up order as the window: the catalogue is built before the defaults.
-    BuildCatalogueFor(options, Categories);
-    InitConfig(Config);
+TSession::TSession(const TCliOptions& options) : quantora::TSession(SessionOptionsFor(options)) {
     TNumberFormat format = RegionalFormat();
     // A settings file's preferences, custom data and category order come before the command
-    // line's own options.
+    // line's own options; its window part is not needed here, except the pressure types.
     TWindowState stored;
     if (options.SettingsFile) {
-        stored =
-            ReadSettingsFile(*options.SettingsFile, Config, Categories,
-                             options.DecimalChar.value_or(format.DecimalChar), SettingsWarning);
+        stored = ReadSettings(ReadSettingsFile(*options.SettingsFile, SettingsWarning),
+                              TScreenSize{}, options.DecimalChar.value_or(format.DecimalChar));
     }
 
     // The command line has the last word.
@@ -74,17 +65,17 @@ TSession::TSession(const TCliOptions& options) {
     Config.SortUnits = options.SortUnits.value_or(Config.SortUnits);
     format.DecimalChar = options.DecimalChar.value_or(format.DecimalChar);
     format.ThousandsChar = options.ThousandsChar.value_or(format.ThousandsChar);
-    if (!options.ThousandsChar && format.ThousandsChar == format.DecimalChar) {
+    if (!options.ThousandsChar) {
         // A decimal character given alone must not also group the thousands.
-        format.ThousandsChar = format.DecimalChar == "." ? "," : ".";
+        format.ThousandsChar = UsableThousandsChar(format.ThousandsChar, format.DecimalChar);
     }
     Context.PressureInType =
         options.PressureInType.value_or(PressureSelection(stored.PressureInType));
     Context.PressureOutType =
         options.PressureOutType.value_or(PressureSelection(stored.PressureOutType));
 
-    if (ShowsUnitOrder(options) && Categories.UnitsSorted != Config.SortUnits) {
-        Categories.SortAllUnits(Config.SortUnits);
+    if (ShowsUnitOrder(options)) {
+        ApplyPreferences();
     }
     format.ViewType = Config.ViewType;
     format.Precision = Config.Precision;
@@ -111,7 +102,7 @@ int TSession::UnitPosition(int category, std::string_view name) const {
 }
 
 int TSession::SourcePosition(int category, std::string_view name) const {
-    return category == Categories.FractionsIndex ? -1 : UnitPosition(category, name);
+    return Categories.Item(category).Traits.HasSourceUnit ? UnitPosition(category, name) : -1;
 }
 
 }  // namespace quantora::cli

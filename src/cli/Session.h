@@ -14,18 +14,15 @@
 #include "engine/Parser.h"
 #include "registry/Registry.h"
 #include "settings/Config.h"
+#include "settings/Session.h"
 
 namespace quantora::cli {
 
-class TSession {
+class TSession : public quantora::TSession {
   public:
     // Throws UsageError when the options cannot be applied.
     explicit TSession(const TCliOptions& options);
-    TSession(const TSession&) = delete;
-    TSession& operator=(const TSession&) = delete;
 
-    TQXConfig Config;
-    TCategories Categories{Config};
     TParser Parser;
     TConvertContext Context{Categories, Parser, {}};
     TNameLookup Names{Categories};
@@ -37,7 +34,8 @@ class TSession {
     // The list position (0-based) of the unit of category `category` that `name` names, by its
     // name or a symbol; throws UsageError.
     int UnitPosition(int category, std::string_view name) const;
-    // The source position for a conversion: -1 in Fractions, whose source is ignored.
+    // The source position for a conversion: -1 in a category without a source unit, whose source
+    // is ignored.
     int SourcePosition(int category, std::string_view name) const;
 };
 

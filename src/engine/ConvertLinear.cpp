@@ -6,20 +6,24 @@
 namespace quantora {
 namespace {
 
-// One standard atmosphere in the unit of `toFactor`, read from the Pressure category's
-// "atmosphere"; false when that category or that unit is missing.
-bool AtmosphereIn(const TCategories& categories, long double toFactor, long double& atmosphere) {
-    const int pressure = categories.PressureIndex;
-    if (pressure < 1 || pressure > categories.Count()) {
-        return false;
-    }
-    const TUnits& units = categories.Item(pressure);
+// One standard atmosphere in the unit of `toFactor`, read from the pressure category's
+// "atmosphere"; false when that unit is missing.
+bool AtmosphereIn(const TUnits& units, long double toFactor, long double& atmosphere) {
     const int position = units.FindUnit("atmosphere");
     if (position < 1) {
         return false;
     }
     atmosphere = 1 / units.Unit(position).Factor * toFactor;
     return true;
+}
+
+// The category at `position` when it has pressure types, otherwise nothing.
+const TUnits* PressureCategory(const TCategories& categories, int position) {
+    if (position < 1 || position > categories.Count()) {
+        return nullptr;
+    }
+    const TUnits& category = categories.Item(position);
+    return category.Traits.HasPressureTypes ? &category : nullptr;
 }
 
 }  // namespace
@@ -36,10 +40,10 @@ bool ConvertLinear(const TConvertContext& context, int CategoryIndex, const std:
     }
     // Through the base unit into the target unit.
     long double result = value / FromFactor * ToFactor;
-    if (CategoryIndex == context.Categories.PressureIndex &&
-        context.PressureInType != context.PressureOutType) {
+    const TUnits* category = PressureCategory(context.Categories, CategoryIndex);
+    if (category != nullptr && context.PressureInType != context.PressureOutType) {
         long double atmosphere = 0;
-        if (!AtmosphereIn(context.Categories, ToFactor, atmosphere)) {
+        if (!AtmosphereIn(*category, ToFactor, atmosphere)) {
             Output = Translate("Converter", "error finding atmospheric value");
             return false;
         }

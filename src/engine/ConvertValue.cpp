@@ -43,8 +43,9 @@ bool Convert(const TConvertContext& context, const TUnits& units, const std::str
              const TSide& from, const TSide& to, std::string& output) {
     // A code that cannot be represented makes both codes 0.
     const bool codes = from.CodeValid && to.CodeValid;
-    return units.Converter(context, units.Index, completed, from.Position, to.Position, from.Factor,
-                           to.Factor, codes ? from.Code : 0, codes ? to.Code : 0, output);
+    return ConverterOf(units)(context, units.Index, completed, from.Position, to.Position,
+                              from.Factor, to.Factor, codes ? from.Code : 0, codes ? to.Code : 0,
+                              output);
 }
 
 const TUnits* CategoryAt(const TConvertContext& context, int categoryIndex) {
@@ -54,9 +55,9 @@ const TUnits* CategoryAt(const TConvertContext& context, int categoryIndex) {
     return &context.Categories.Item(categoryIndex);
 }
 
-std::string Completed(const TConvertContext& context, int categoryIndex, const std::string& input) {
-    return CompleteInput(input, categoryIndex, context.Categories.NumbersIndex,
-                         context.Format.DecimalChar);
+std::string Completed(const TConvertContext& context, const TUnits& units,
+                      const std::string& input) {
+    return CompleteInput(input, units.Traits.TakesLetters, context.Format.DecimalChar);
 }
 
 }  // namespace
@@ -79,8 +80,8 @@ bool ConvertValue(const TConvertContext& context, int categoryIndex, const std::
     if (units == nullptr) {
         return true;
     }
-    return Convert(context, *units, Completed(context, categoryIndex, input),
-                   SideOf(*units, fromPosition), SideOf(*units, toPosition), output);
+    return Convert(context, *units, Completed(context, *units, input), SideOf(*units, fromPosition),
+                   SideOf(*units, toPosition), output);
 }
 
 std::string ConvertValue(const TConvertContext& context, int categoryIndex,
@@ -100,7 +101,7 @@ std::vector<std::string> ConvertAll(const TConvertContext& context, int category
     if (units == nullptr) {
         return {};
     }
-    const std::string completed = Completed(context, categoryIndex, input);
+    const std::string completed = Completed(context, *units, input);
     const TSide from = SideOf(*units, fromPosition);
     std::vector<std::string> texts(static_cast<std::size_t>(units->Count()));
     for (int position = 0; position < units->Count(); ++position) {

@@ -3,9 +3,10 @@
 
 #include <string>
 
+#include "registry/Registry.h"
+
 namespace quantora {
 
-class TCategories;
 class TParser;
 
 // Pressure types of the two pressure selectors.
@@ -34,14 +35,13 @@ struct TConvertContext {
     int PressureOutType = AbsolutePressure;
 };
 
-// Returns true with a value or an empty `Output`; false when `Output` holds an error text.
-using TConvertFunc = bool (*)(const TConvertContext& context, int CategoryIndex,
-                              const std::string& Input, int FromIndex, int ToIndex,
-                              long double FromFactor, long double ToFactor, int FromCode,
-                              int ToCode, std::string& Output);
-
 bool ConvertLinear(const TConvertContext& context, int CategoryIndex, const std::string& Input,
                    int FromIndex, int ToIndex, long double FromFactor, long double ToFactor,
                    int FromCode, int ToCode, std::string& Output);
+
+// The converter `units` converts with: its own, or the linear one.
+inline TConvertFunc ConverterOf(const TUnits& units) {
+    return units.Converter != nullptr ? units.Converter : ConvertLinear;
+}
 
 }  // namespace quantora

@@ -4,8 +4,6 @@
 #include <cmath>
 #include <string_view>
 
-#include "settings/Config.h"
-
 namespace quantora {
 namespace {
 

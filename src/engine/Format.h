@@ -9,6 +9,14 @@
 
 namespace quantora {
 
+// Result formats of `ViewType`.
+enum TViewType : int {
+    AutoFormat = 1,
+    Scientific = 2,
+    Fixed = 3,
+    FixedThousands = 4,
+};
+
 // Marks a text the window shows in the user's language, looked up in `context`; the translation
 // tools read it as they read QT_TRANSLATE_NOOP.
 #define QUANTORA_TRANSLATABLE(context, text) text

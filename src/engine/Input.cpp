@@ -13,9 +13,9 @@ bool EvaluateInput(TParser& parser, const std::string& text, long double& value)
     return true;
 }
 
-std::string CompleteInput(const std::string& text, int categoryIndex, int numbersIndex,
+std::string CompleteInput(const std::string& text, bool takesLetters,
                           const std::string& decimalChar) {
-    if (text.empty() || categoryIndex == numbersIndex) {
+    if (text.empty() || takesLetters) {
         return text;
     }
     const char last = text.back();

@@ -23,10 +23,6 @@ constexpr double kLargestWholeExponent = 2147483647.0;
 constexpr double kInt64Low = -9223372036854775808.0;
 constexpr double kInt64High = 9223372036854775808.0;  // first value past the range
 
-bool IsBlank(char c) {
-    return static_cast<unsigned char>(c) <= ' ';
-}
-
 // A finite result is the only acceptable one: infinities are overflows or divisions by zero,
 // NaN an invalid operation.
 bool Accept(double value, double& out) {
@@ -361,18 +357,11 @@ std::optional<double> TParser::Evaluate(const std::string& expression) noexcept 
 }
 
 std::optional<double> TParser::Compute(const std::string& expression) {
-    std::size_t first = 0;
-    std::size_t last = expression.size();
-    while (first < last && IsBlank(expression[first])) {
-        ++first;
-    }
-    while (last > first && IsBlank(expression[last - 1])) {
-        --last;
-    }
-    if (first == last) {
+    const std::string_view trimmed = TrimEnds(expression);
+    if (trimmed.empty()) {
         return std::nullopt;
     }
-    const std::string text = AsciiUpper(std::string_view(expression).substr(first, last - first));
+    const std::string text = AsciiUpper(trimmed);
     const std::string decimal = AsciiUpper(decimalChar_);
     double value = 0.0;
     TEvaluation evaluation(text, decimal, randomState_);

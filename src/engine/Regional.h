@@ -18,6 +18,10 @@ struct TRegionalSettings {
 // What to read: the number separators alone (the month names keep their defaults), or all.
 enum class TRegionalParts { Separators, All };
 
+// The thousands separator grouping uses beside `decimalChar`: `thousandsChar`, or "," (or "."
+// beside a decimal ",") when it is empty or the same as the decimal character.
+std::string UsableThousandsChar(const std::string& thousandsChar, const std::string& decimalChar);
+
 // The settings of the user's locale, as the environment names it (LC_ALL, then LC_NUMERIC or
 // LC_TIME, then LANG). The process locale is left as it is. What cannot be read keeps the
 // defaults above; a locale without a thousands separator gets "," (or "." beside a decimal ",").

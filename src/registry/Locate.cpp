@@ -8,7 +8,6 @@
 #include "registry/Names.h"
 #include "registry/Registry.h"
 #include "registry/Translate.h"
-#include "settings/Config.h"
 
 namespace quantora {
 namespace {

@@ -10,6 +10,12 @@ namespace quantora {
 
 class TCategories;
 
+// Search styles of the Locate dialog (`FindStyle`).
+enum TFindStyle : int {
+    FindAnywhere = 1,
+    FindStartOfName = 2,
+};
+
 // The search key: blanks and control characters trimmed, a to z turned to upper case.
 std::string LocateKey(std::string_view text);
 

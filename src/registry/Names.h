@@ -35,6 +35,12 @@ bool NameLess(std::string_view a, std::string_view b);
 // A key whose byte order is that order: NameLess(a, b) exactly when key(a) < key(b).
 std::string NameSortKey(std::string_view name);
 
+// A space or a control character below it: what names and expressions may have at either end.
+bool IsSpaceOrControl(char c);
+
+// `text` without the bytes at its start and end for which `isBlank` is true.
+std::string_view TrimEnds(std::string_view text, bool (*isBlank)(char) = IsSpaceOrControl);
+
 // "name" in double quotes, as the registry's messages quote names.
 std::string Quoted(std::string_view name);
 

@@ -19,8 +19,8 @@ void CheckPosition(int position, int count) {
 
 // ---- TUnits ----
 
-TUnits::TUnits(std::string name, int index, const TQXConfig& config)
-    : Name(std::move(name)), Index(index), config_(&config) {}
+TUnits::TUnits(std::string name, int index, const TInsertOrder& order)
+    : Name(std::move(name)), Index(index), order_(&order) {}
 
 TUnitEntry& TUnits::Unit(int position) {
     CheckPosition(position, Count());
@@ -59,7 +59,7 @@ int TUnits::AddUnit(const std::string& name, const std::string& abbreviation, lo
     unit.Factor = factor;
     unit.Order = Count() + 1;
     units_.push_back(std::move(unit));
-    if (config_->SortUnits) {
+    if (order_->SortUnits) {
         ArrangeUnits(true);
     }
     return FindUnit(cutName);
@@ -135,8 +135,6 @@ void TUnits::ArrangeUnits(bool alphabetical) {
 
 // ---- TCategories ----
 
-TCategories::TCategories(const TQXConfig& config) : config_(&config) {}
-
 TUnits& TCategories::Item(int position) {
     CheckPosition(position, Count());
     return *items_[static_cast<std::size_t>(position - 1)];
@@ -145,6 +143,10 @@ TUnits& TCategories::Item(int position) {
 const TUnits& TCategories::Item(int position) const {
     CheckPosition(position, Count());
     return *items_[static_cast<std::size_t>(position - 1)];
+}
+
+TCategoryTraits TCategories::Traits(int position) const {
+    return position >= 1 && position <= Count() ? Item(position).Traits : TCategoryTraits{};
 }
 
 int TCategories::AddCategory(const std::string& name) {
@@ -162,9 +164,9 @@ int TCategories::AddCategory(const std::string& name) {
             {Quoted(cutName)}));
     }
     Names.push_back(cutName);
-    items_.push_back(std::make_unique<TUnits>(cutName, Count() + 1, *config_));
+    items_.push_back(std::make_unique<TUnits>(cutName, Count() + 1, InsertOrder));
     Tabs.Append(cutName);
-    if (config_->SortCategories) {
+    if (InsertOrder.SortCategories) {
         SortCategoryTabs();
     }
     return Count();

@@ -7,15 +7,40 @@
 #include <string>
 #include <vector>
 
-#include "engine/Converter.h"
 #include "registry/CategoryTabs.h"
 #include "registry/Symbols.h"
-#include "settings/Config.h"
 
 namespace quantora {
 
 inline constexpr int MaxCategories = 128;
 inline constexpr int MaxUnitsPerCategory = 256;
+
+// What a converter reads besides its parameters; the engine defines it.
+struct TConvertContext;
+
+// A category's own converter: the input text in, the text to show out. Returns true with a value
+// or an empty `Output`; false when `Output` holds an error text.
+using TConvertFunc = bool (*)(const TConvertContext& context, int CategoryIndex,
+                              const std::string& Input, int FromIndex, int ToIndex,
+                              long double FromFactor, long double ToFactor, int FromCode,
+                              int ToCode, std::string& Output);
+
+// Whether an addition is put in alphabetical order at once. The registry's owner sets it from
+// the preferences; a new registry adds in the order it is given.
+struct TInsertOrder {
+    bool SortUnits = false;
+    bool SortCategories = false;
+};
+
+// What sets a category's conversions apart, given by its builder; a custom category has none.
+struct TCategoryTraits {
+    bool HasSourceUnit = true;      // false: the input alone says what it is
+    bool TakesLetters = false;      // the input is a numeral that may hold letters, no expression
+    bool HasPressureTypes = false;  // absolute or gauge pressure on each side
+    bool CanInvert = true;          // the result can become the input the other way round
+
+    bool operator==(const TCategoryTraits&) const = default;
+};
 
 // A registry operation was refused; the message is meant for the user.
 class RegistryError : public std::runtime_error {
@@ -44,7 +69,7 @@ struct TUnitEntry {
 // One category and its units.
 class TUnits {
   public:
-    TUnits(std::string name, int index, const TQXConfig& config);
+    TUnits(std::string name, int index, const TInsertOrder& order);
 
     std::string Name;
     std::vector<std::string> UnitNames;  // display order; entry k-1 is unit k
@@ -53,7 +78,9 @@ class TUnits {
     bool Locked = false;
     bool Custom = false;
     bool Coded = false;
-    TConvertFunc Converter = ConvertLinear;
+    TCategoryTraits Traits;
+    // Empty: the linear conversion through the factors.
+    TConvertFunc Converter = nullptr;
 
     int Count() const { return static_cast<int>(units_.size()); }
     TUnitEntry& Unit(int position);
@@ -71,23 +98,20 @@ class TUnits {
 
   private:
     std::vector<TUnitEntry> units_;
-    const TQXConfig* config_;
+    const TInsertOrder* order_;
 };
 
 // The registry root: every category, in order of addition, and the category order of the tabs.
 class TCategories {
   public:
-    explicit TCategories(const TQXConfig& config);
+    TCategories() = default;
     TCategories(const TCategories&) = delete;
     TCategories& operator=(const TCategories&) = delete;
 
     std::vector<std::string> Names;  // creation order; entry k-1 is category k
     int Current = 0;                 // category shown by the main window, 0 before the first
     bool UnitsSorted = false;
-    // Positions of the categories with special behaviour, set by their builders.
-    int PressureIndex = 0;
-    int NumbersIndex = 0;
-    int FractionsIndex = 0;
+    TInsertOrder InsertOrder;
     TCategoryTabs Tabs;
     // Symbols and other names of the built-in units, filled by their builders.
     TSymbolTable Symbols;
@@ -95,6 +119,8 @@ class TCategories {
     int Count() const { return static_cast<int>(items_.size()); }
     TUnits& Item(int position);
     const TUnits& Item(int position) const;
+    // The traits of the category at `position`; outside 1..Count() those of a plain category.
+    TCategoryTraits Traits(int position) const;
 
     int AddCategory(const std::string& name);
     int FindCategory(const std::string& name) const;
@@ -107,11 +133,8 @@ class TCategories {
     // Forgets the conversion memory of every category.
     void ClearMemory();
 
-    const TQXConfig& Config() const { return *config_; }
-
   private:
     std::vector<std::unique_ptr<TUnits>> items_;
-    const TQXConfig* config_;
 };
 
 }  // namespace quantora

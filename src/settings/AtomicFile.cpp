@@ -6,84 +6,22 @@
 #include <random>
 #include <system_error>
 
-#ifdef _WIN32
-#include <fcntl.h>
-#include <io.h>
-#include <sys/stat.h>
-#else
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-#endif
+#include "engine/Platform.h"
 
 namespace quantora {
 namespace fs = std::filesystem;
 namespace {
 
-#ifdef _WIN32
-int OpenNew(const fs::path& path, int) {
-    return _wopen(path.c_str(), _O_WRONLY | _O_CREAT | _O_EXCL | _O_BINARY | _O_NOINHERIT,
-                  _S_IREAD | _S_IWRITE);
-}
-int OpenInPlace(const fs::path& path) {
-    return _wopen(path.c_str(), _O_WRONLY | _O_TRUNC | _O_BINARY | _O_NOINHERIT);
-}
-bool SetMode(int, int) {
-    return true;
-}
-long WriteSome(int file, const char* data, std::size_t size) {
-    return _write(file, data, static_cast<unsigned>(std::min<std::size_t>(size, 1u << 30)));
-}
-bool Sync(int file) {
-    return _commit(file) == 0;
-}
-bool Close(int file) {
-    return _close(file) == 0;
-}
-#else
-int OpenNew(const fs::path& path, int mode) {
-    return open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC,
-                static_cast<mode_t>(mode));
-}
-int OpenInPlace(const fs::path& path) {
-    return open(path.c_str(), O_WRONLY | O_TRUNC | O_NOFOLLOW | O_CLOEXEC);
-}
-bool SetMode(int file, int mode) {
-    return fchmod(file, static_cast<mode_t>(mode)) == 0;
-}
-long WriteSome(int file, const char* data, std::size_t size) {
-    const ssize_t written = write(file, data, size);
-    return written < 0 && errno == EINTR ? 0 : static_cast<long>(written);
-}
-bool Sync(int file) {
-    return fsync(file) == 0;
-}
-bool Close(int file) {
-    return close(file) == 0;
-}
-#endif
-
 // Writes all of `bytes` and pushes them through the system's caches to the disk; closes the file.
 bool WriteAndClose(int file, std::string_view bytes) {
     bool ok = true;
     while (ok && !bytes.empty()) {
-        const long written = WriteSome(file, bytes.data(), bytes.size());
+        const long written = platform::WriteSome(file, bytes.data(), bytes.size());
         ok = written >= 0;
         bytes.remove_prefix(ok ? static_cast<std::size_t>(written) : 0);
     }
-    ok = ok && Sync(file);
-    return Close(file) && ok;
-}
-
-// Makes the rename itself survive a power failure; a folder that cannot be synced is no error.
-void SyncFolder([[maybe_unused]] const fs::path& folder) {
-#ifndef _WIN32
-    const int descriptor = open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY);
-    if (descriptor >= 0) {
-        fsync(descriptor);
-        close(descriptor);
-    }
-#endif
+    ok = ok && platform::SyncFile(file);
+    return platform::CloseFile(file) && ok;
 }
 
 // The file a chain of links at `path` ends in, whether or not it exists yet. A loop of links, or
@@ -119,7 +57,7 @@ int CreateTemporary(const fs::path& target, int mode, fs::path& temporary) {
         }
         temporary = target;
         temporary += suffix + ".tmp";
-        const int file = OpenNew(temporary, mode);
+        const int file = platform::OpenNewFile(temporary, mode);
         if (file >= 0 || errno != EEXIST) {
             return file;
         }
@@ -142,10 +80,10 @@ bool WriteFileAtomically(const std::string& path, std::string_view bytes) {
     if (file < 0) {
         return false;
     }
-    bool ok = (!replacing || SetMode(file, mode)) && WriteAndClose(file, bytes);
+    bool ok = (!replacing || platform::SetFileMode(file, mode)) && WriteAndClose(file, bytes);
     if (ok && replacing && fs::hard_link_count(target, error) > 1 && !error) {
         // Renaming would split the links; the bytes are known to fit, so they go in place.
-        const int inPlace = OpenInPlace(target);
+        const int inPlace = platform::OpenFileInPlace(target);
         ok = inPlace >= 0 && WriteAndClose(inPlace, bytes);
         fs::remove(temporary, error);
         return ok;
@@ -158,7 +96,7 @@ bool WriteFileAtomically(const std::string& path, std::string_view bytes) {
         fs::remove(temporary, error);
         return false;
     }
-    SyncFolder(target.parent_path());
+    platform::SyncFolder(target.parent_path());
     return true;
 }
 

@@ -4,21 +4,11 @@
 #include <cstdint>
 #include <string>
 
+// The result formats of `ViewType` and the search styles of `FindStyle`.
+#include "engine/Format.h"
+#include "registry/Locate.h"
+
 namespace quantora {
-
-// Result formats of `ViewType`.
-enum TViewType : int {
-    AutoFormat = 1,
-    Scientific = 2,
-    Fixed = 3,
-    FixedThousands = 4,
-};
-
-// Search styles of the Locate dialog (`FindStyle`).
-enum TFindStyle : int {
-    FindAnywhere = 1,
-    FindStartOfName = 2,
-};
 
 // Colour in the settings file's encoding: red + 256 * green + 65536 * blue, or a system colour
 // as INT32_MIN + its number.
@@ -35,8 +25,7 @@ struct TFontData {
     bool operator==(const TFontData&) const = default;
 };
 
-// Every field starts zero, false or empty: the catalogue is built before the defaults are set,
-// so nothing is sorted while it is built.
+// Every field starts zero, false or empty; InitConfig gives the defaults.
 struct TQXConfig {
     int Precision = 0;
     int ViewType = 0;

@@ -5,18 +5,12 @@
 #include <system_error>
 #include <utility>
 
+#include "engine/Platform.h"
 #include "registry/Names.h"
 #include "settings/AtomicFile.h"
-#include "settings/RegularFile.h"
 
 namespace quantora {
 namespace {
-
-#ifdef _WIN32
-constexpr std::string_view LineEnd = "\r\n";
-#else
-constexpr std::string_view LineEnd = "\n";
-#endif
 
 bool IsBlank(char c) {
     return c == ' ' || c == '\t';
@@ -28,13 +22,7 @@ bool IsControl(char c) {
 }
 
 std::string_view Trimmed(std::string_view text) {
-    while (!text.empty() && IsBlank(text.front())) {
-        text.remove_prefix(1);
-    }
-    while (!text.empty() && IsBlank(text.back())) {
-        text.remove_suffix(1);
-    }
-    return text;
+    return TrimEnds(text, IsBlank);
 }
 
 bool HasControl(std::string_view text) {
@@ -157,12 +145,12 @@ bool TIniFile::Load(const std::string& path) {
     Parse({});
     // One byte past the limit, so that a larger file is known to be cut.
     std::string bytes;
-    switch (ReadRegularFile(path, limits_.FileBytes + 1, bytes)) {
-        case TFileRead::Missing:
+    switch (platform::ReadRegularFile(path, limits_.FileBytes + 1, bytes)) {
+        case platform::TFileRead::Missing:
             return true;
-        case TFileRead::Failed:
+        case platform::TFileRead::Failed:
             return false;
-        case TFileRead::Read:
+        case platform::TFileRead::Read:
             break;
     }
     Parse(bytes);
@@ -251,12 +239,12 @@ std::string TIniFile::Text() const {
         }
         if (s > 0) {
             if (!first) {
-                text += LineEnd;
+                text += platform::LineEnd();
             }
             text += '[';
             text += section.name;
             text += ']';
-            text += LineEnd;
+            text += platform::LineEnd();
         }
         first = false;
         for (const Line& line : section.lines) {
@@ -265,7 +253,7 @@ std::string TIniFile::Text() const {
                 text += '=';
             }
             text += line.value;
-            text += LineEnd;
+            text += platform::LineEnd();
         }
     }
     return text;

@@ -271,7 +271,7 @@ void SaveCustomData(TIniFile& ini, const TCategories& categories, const std::str
         }
         ini.EraseSection(section);
         ini.WriteString(section, "Value", category.Recent.Value);
-        if (position != categories.FractionsIndex) {
+        if (category.Traits.HasSourceUnit) {
             ini.WriteString(section, "Left", category.Recent.Left);
         }
         ini.WriteString(section, "Right", category.Recent.Right);
@@ -347,23 +347,22 @@ TWindowState LoadConfig(const TIniFile& ini, TQXConfig& config, TCategories& cat
     ApplyUnitOrder(config, categories);
 
     if (iniVersion == CurrentIniVersion) {
-        // The units are sorted once per category rather than once per unit read: the same
-        // order, since unit names are unique, without a cost that grows with the cube.
-        const bool sortUnits = config.SortUnits;
+        // The units are sorted once per category rather than once per unit read (the registry
+        // does not sort additions before the preferences are applied): the same order, since
+        // unit names are unique, without a cost that grows with the cube.
         for (int position = 1; position <= categories.Count(); ++position) {
             TUnits& category = categories.Item(position);
             if (!category.Locked) {
                 const int before = category.Count();
-                config.SortUnits = false;
                 LoadCustomUnits(ini, category, fileDecimalChar, decimalChar);
-                config.SortUnits = sortUnits;
-                if (sortUnits && category.Count() != before) {
+                if (config.SortUnits && category.Count() != before) {
                     category.ArrangeUnits(true);
                 }
             }
             category.Recent.Value = ini.ReadText(category.Name, "Value", "");
-            // Fractions has no source unit; a stray key of a damaged file is not its memory.
-            if (position != categories.FractionsIndex) {
+            // A category without a source unit has no left memory; a stray key of a damaged file
+            // is not its memory.
+            if (category.Traits.HasSourceUnit) {
                 category.Recent.Left = ini.ReadText(category.Name, "Left", "");
             }
             category.Recent.Right = ini.ReadText(category.Name, "Right", "");

@@ -2,11 +2,12 @@
 // category order, custom categories, custom units and the conversion memory.
 //
 // The core reads and writes everything; the window only applies what it is handed. At start-up
-// the window follows this order:
-//   1. Config (all zero) -> CreateDefaultFonts -> BuildCatalogue -> InitConfig.
+// the window follows this order (the core's part is TSession's):
+//   1. CreateDefaultFonts -> BuildCatalogue -> InitConfig (a TSession made).
 //   2. location = SettingsFileLocation(program path, TSettingsEnvironment::Current());
 //      ini.Load(location.ReadPath) (a failure leaves the INI empty: every key its default);
-//      state = LoadConfig(ini, Config, Categories, fonts, screen size, regional DecimalChar).
+//      state = LoadConfig(ini, Config, Categories, fonts, screen size, regional DecimalChar)
+//      (TSession::ReadSettings).
 //      The core has now added the custom categories, ordered (and, with SortCategories,
 //      sorted) the tabs, read every option into Config, sorted the units as SortUnits says
 //      (ApplyUnitOrder), and read the custom units and every category's conversion memory.
@@ -14,7 +15,8 @@
 //      (FitOnScreens), then maximized when IsMaximized; Font1 to the window,
 //      Font2 to the index tabs (a font that cannot be applied: the default font of its group),
 //      PressureInType/PressureOutType to the selectors (outside 0..1: no selection).
-//   4. ApplySettings (its unit sorting is ApplyUnitOrder again, a no-op here), show the window,
+//   4. ApplySettings (its core part is TSession::ApplyPreferences: the registry sorts additions
+//      as the preferences say from now on; its unit sorting is a no-op here), show the window,
 //      SelectCategory(state.ActiveCategory) (empty or unknown: the first tab), then restore the
 //      toolbar from state.Toolbar.
 // At exit the window fills a TWindowState with its bounds (also when maximized), maximized
@@ -147,6 +149,8 @@ void ApplyUnitOrder(const TQXConfig& config, TCategories& categories);
 
 // Reads the file's settings into `config` and `categories` and returns the window's part.
 // `decimalChar` is the current regional decimal separator. Never throws for any file content.
+// The registry should not sort additions yet (TInsertOrder off): a sorted category's custom
+// units are put in order once each, not after every unit.
 TWindowState LoadConfig(const TIniFile& ini, TQXConfig& config, TCategories& categories,
                         const TDefaultFonts& fonts, TScreenSize screen,
                         const std::string& decimalChar);

@@ -1,14 +1,9 @@
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <system_error>
 
+#include "engine/Platform.h"
 #include "settings/SettingsFile.h"
-
-#ifndef _WIN32
-#include <sys/stat.h>
-#include <unistd.h>
-#endif
 
 namespace quantora {
 namespace fs = std::filesystem;
@@ -19,50 +14,10 @@ std::string EnvironmentValue(const char* name) {
     return value == nullptr ? std::string() : std::string(value);
 }
 
-#ifdef _WIN32
-// Access rights on Windows are only known by trying.
-bool IsWritableFolder(const fs::path& folder) {
-    std::error_code error;
-    if (!fs::is_directory(folder, error)) {
-        return false;
-    }
-    const fs::path probe = folder / ".quantora-write-test";
-    {
-        std::ofstream out(probe, std::ios::binary);
-        if (!out) {
-            return false;
-        }
-    }
-    fs::remove(probe, error);
-    return true;
-}
-
-bool IsOwnFile(const fs::path&) {
-    return true;
-}
-#else
-// A folder of this user that no other account can write to: in any other, someone else could
-// plant the settings file, a link in its place, or its temporary file.
-bool IsWritableFolder(const fs::path& folder) {
-    struct stat status {};
-    return stat(folder.c_str(), &status) == 0 && S_ISDIR(status.st_mode) &&
-           status.st_uid == geteuid() && (status.st_mode & (S_IWGRP | S_IWOTH)) == 0 &&
-           access(folder.c_str(), W_OK) == 0;
-}
-
-// Nothing at `path`, or a file (or link) that belongs to this user.
-bool IsOwnFile(const fs::path& path) {
-    struct stat status {};
-    return lstat(path.c_str(), &status) != 0 || status.st_uid == geteuid();
-}
-#endif
-
 fs::path UserConfigFolder(const TSettingsEnvironment& environment) {
-#ifdef _WIN32
-    if (!environment.AppData.empty()) {
+    if (platform::HasAppDataFolder() && !environment.AppData.empty()) {
         return fs::path(environment.AppData) / "Quantora";
     }
-#endif
     if (!environment.XdgConfigHome.empty() && fs::path(environment.XdgConfigHome).is_absolute()) {
         return fs::path(environment.XdgConfigHome) / "Quantora";
     }
@@ -91,8 +46,8 @@ TSettingsLocation SettingsFileLocation(const std::string& programPath,
         baseName = "quantora";
     }
     fs::path folder = program.parent_path();
-    if (!IsWritableFolder(folder) || !IsOwnFile(folder / (baseName + ".ini")) ||
-        !IsOwnFile(folder / FallbackIniName)) {
+    if (!platform::IsWritableFolder(folder) || !platform::IsOwnFile(folder / (baseName + ".ini")) ||
+        !platform::IsOwnFile(folder / FallbackIniName)) {
         const fs::path userFolder = UserConfigFolder(environment);
         if (!userFolder.empty()) {
             folder = userFolder;

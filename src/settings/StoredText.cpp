@@ -1,11 +1,11 @@
 // The rules for text that goes into the settings file: storable names and stored factors.
 #include <array>
 #include <charconv>
-#include <clocale>
 #include <cmath>
 #include <cstdlib>
 #include <limits>
 
+#include "engine/Platform.h"
 #include "registry/Names.h"
 #include "registry/Translate.h"
 #include "settings/SettingsFile.h"
@@ -32,13 +32,7 @@ std::size_t TakeDigits(std::string_view text, std::size_t& position, std::string
 // value (a factor of 1E-4940, which the program accepts and writes) reads as the nearest value,
 // down to 0; one too large for an extended value is no number.
 std::optional<long double> TooSmallForFromChars(const std::string& plain) {
-#ifdef _WIN32
-    static const _locale_t classic = _create_locale(LC_NUMERIC, "C");
-    const long double value = _strtold_l(plain.c_str(), nullptr, classic);
-#else
-    static const locale_t classic = newlocale(LC_NUMERIC_MASK, "C", nullptr);
-    const long double value = strtold_l(plain.c_str(), nullptr, classic);
-#endif
+    const long double value = platform::ClassicStringToLongDouble(plain);
     if (!(std::fabs(value) < std::numeric_limits<long double>::min())) {
         return std::nullopt;
     }
@@ -91,13 +85,7 @@ std::optional<std::string> CheckStorableName(std::string_view name, bool isCateg
 
 std::optional<long double> ParseFactor(std::string_view text, std::string_view decimalChar) {
     const std::string cut = CutToCharacters(text, MaxFactorCharacters);
-    std::string_view rest(cut);
-    while (!rest.empty() && rest.front() == ' ') {
-        rest.remove_prefix(1);
-    }
-    while (!rest.empty() && rest.back() == ' ') {
-        rest.remove_suffix(1);
-    }
+    const std::string_view rest = TrimEnds(cut, [](char c) { return c == ' '; });
     // Rewritten in the "C" form that std::from_chars reads, whatever the separator.
     std::string plain;
     std::size_t position = 0;

@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <optional>
 
+#include "engine/CustomUnitSize.h"
 #include "registry/CustomUnits.h"
 #include "registry/Names.h"
 #include "registry/Registry.h"

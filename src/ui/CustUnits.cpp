@@ -10,6 +10,7 @@
 #include <algorithm>
 
 #include "engine/Converter.h"
+#include "engine/CustomUnitSize.h"
 #include "registry/CustomUnits.h"
 #include "registry/Names.h"
 #include "registry/Registry.h"

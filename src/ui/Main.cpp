@@ -13,9 +13,8 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
-#include "catalogue/Catalogue.h"
+#include "engine/Dump.h"
 #include "engine/Regional.h"
-#include "registry/Dump.h"
 #include "ui/Dpi.h"
 #include "ui/DumpFile.h"
 #include "ui/Glyphs.h"
@@ -66,14 +65,10 @@ Tfrm_Main::Tfrm_Main(const TSettingsFiles& files, QWidget* parent)
     setObjectName("frm_Main");
     setWindowTitle("Quantora");
     setWindowIcon(AppIcon());
-    // Every field of the settings is still zero here, so the catalogue is built unsorted.
     const TRegionalSettings regional = ReadRegionalSettings();
     format_.DecimalChar = regional.DecimalChar;
     format_.ThousandsChar = regional.ThousandsChar;
     parser_.SetDecimalChar(regional.DecimalChar);
-    defaultFonts_ = CreateDefaultFonts();
-    BuildCatalogue(categories_);
-    InitConfig(config_);
     mainFont_ = defaultFonts_.DefaultFont1;
     tabsFont_ = defaultFonts_.DefaultFont2;
 

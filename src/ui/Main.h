@@ -12,6 +12,7 @@
 #include "engine/Parser.h"
 #include "registry/Registry.h"
 #include "settings/Config.h"
+#include "settings/Session.h"
 #include "settings/SettingsFile.h"
 #include "settings/WindowPlacement.h"
 #include "ui/MainWindowHost.h"
@@ -148,9 +149,10 @@ class Tfrm_Main : public QMainWindow, public TMainWindowHost, private TCategoryT
     TConvertContext ConvertContext();
 
     TSettingsFiles settingsFiles_;
-    TQXConfig config_;
-    TDefaultFonts defaultFonts_;
-    TCategories categories_{config_};
+    TSession session_;
+    TQXConfig& config_ = session_.Config;
+    const TDefaultFonts& defaultFonts_ = session_.Fonts;
+    TCategories& categories_ = session_.Categories;
     TParser parser_;
     TNumberFormat format_;
     TFontData mainFont_;

@@ -75,7 +75,7 @@ void Tfrm_Main::mnu_EditCopyConvClick() {
         return;
     }
     QString line;
-    if (categories_.Current == categories_.FractionsIndex) {
+    if (!categories_.Traits(categories_.Current).HasSourceUnit) {
         line = txt_In->text() + " = " + txt_Out->text();
     } else {
         line = txt_In->text() + " " + SelectedCaption(list_In) + " = " + txt_Out->text() + " " +
@@ -86,17 +86,18 @@ void Tfrm_Main::mnu_EditCopyConvClick() {
 
 void Tfrm_Main::mnu_InvertConversionClick() {
     const int current = categories_.Current;
-    if (current == categories_.FractionsIndex) {
+    const TCategoryTraits traits = categories_.Traits(current);
+    if (!traits.CanInvert) {
         ShowInformation(this, tr("You cannot invert conversions in this category."));
         return;
     }
-    if (current == categories_.NumbersIndex) {
+    if (traits.TakesLetters) {
         txt_In->setText(txt_Out->text());
     } else {
         txt_In->setText(ToQString(InvertedInput(ToStdString(txt_Out->text()), format_.DecimalChar,
                                                 format_.ThousandsChar)));
     }
-    if (current == categories_.PressureIndex) {
+    if (traits.HasPressureTypes) {
         const int in = cmb_PressureIn->currentIndex();
         cmb_PressureIn->setCurrentIndex(cmb_PressureOut->currentIndex());
         cmb_PressureOut->setCurrentIndex(in);

@@ -52,10 +52,10 @@ void Tfrm_Main::LoadCategory(int categoryIndex) {
     list_Out->setUpdatesEnabled(true);
 
     QWidget* const focused = focusWidget();
-    const bool fractions = categoryIndex == categories_.FractionsIndex;
+    const bool fractions = !category.Traits.HasSourceUnit;
     lab_Fractions->setVisible(fractions);
     list_In->setVisible(!fractions);
-    const bool pressure = categoryIndex == categories_.PressureIndex;
+    const bool pressure = category.Traits.HasPressureTypes;
     cmb_PressureIn->setVisible(pressure);
     cmb_PressureOut->setVisible(pressure);
     // A control this category hides hands the focus to the input rather than to the next
@@ -83,7 +83,7 @@ void Tfrm_Main::MainChange() {
     recent.Left = ToStdString(SelectedCaption(list_In));
     recent.Right = ToStdString(SelectedCaption(list_Out));
     if (SelectedRow(list_Out) >= 0 &&
-        (SelectedRow(list_In) >= 0 || current == categories_.FractionsIndex)) {
+        (SelectedRow(list_In) >= 0 || !categories_.Traits(current).HasSourceUnit)) {
         ShowConversion();
     } else {
         txt_Out->clear();
@@ -95,7 +95,7 @@ void Tfrm_Main::ShowConversion() {
     const std::string input = ToStdString(txt_In->text());
     const int current = categories_.Current;
     // In Fractions the source list is hidden and plays no part.
-    const int from = current == categories_.FractionsIndex ? -1 : SelectedRow(list_In);
+    const int from = categories_.Traits(current).HasSourceUnit ? SelectedRow(list_In) : -1;
     const int to = SelectedRow(list_Out);
     const TConvertContext context = ConvertContext();
     // A result wider than the field shows its start: the sign and the leading digits.

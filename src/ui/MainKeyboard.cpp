@@ -37,7 +37,7 @@ bool Tfrm_Main::IsWindowShortcut(const QKeyEvent& key) const {
 }
 
 bool Tfrm_Main::Key_Press(const QString& text) const {
-    const bool numbers = categories_.Current == categories_.NumbersIndex;
+    const bool numbers = categories_.Traits(categories_.Current).TakesLetters;
     return AcceptTypedText(text, numbers, ToQString(format_.DecimalChar));
 }
 

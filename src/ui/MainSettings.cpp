@@ -39,8 +39,7 @@ void Tfrm_Main::LoadSettings() {
     const bool read = ini.Load(ToStdString(settingsFiles_.Read));
     const QRect area = screen() != nullptr ? screen()->geometry() : QRect(0, 0, 800, 600);
     const TWindowState state =
-        LoadConfig(ini, config_, categories_, defaultFonts_,
-                   TScreenSize{area.width(), area.height()}, format_.DecimalChar);
+        session_.ReadSettings(ini, TScreenSize{area.width(), area.height()}, format_.DecimalChar);
     storedPlace_ = QPoint(state.FormLeft, state.FormTop);
     PlaceOnScreen(TBounds{state.FormLeft, state.FormTop, state.FormWidth, state.FormHeight});
     if (state.IsMaximized) {
@@ -132,7 +131,7 @@ void Tfrm_Main::ApplySettings() {
     tb_Toolbar->setVisible(config_.ShowToolbar);
     act_SortABC->setChecked(config_.SortUnits);
     act_AllResults->setChecked(config_.ShowAllResults);
-    ApplyUnitOrder(config_, categories_);
+    session_.ApplyPreferences();
     ReloadCategory();
     LayoutWindow();
     FitIndexTabs();

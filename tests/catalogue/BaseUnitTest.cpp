@@ -26,9 +26,7 @@ class BuiltCatalogue : public ::testing::Test {
         const int base = category.FindBaseUnit();
         return base > 0 ? category.Unit(base).Name : "(none)";
     }
-
-    TQXConfig config;
-    TCategories categories{config};
+    TCategories categories;
 };
 
 struct SeveralOnes {
@@ -145,14 +143,22 @@ TEST_F(BuiltCatalogue, SortingAndUnsortingRestoresTheCatalogueOrder) {
     }
 }
 
-TEST_F(BuiltCatalogue, SpecialCategoryPositions) {
-    EXPECT_EQ(categories.PressureIndex, 12);
-    EXPECT_EQ(categories.NumbersIndex, 22);
-    EXPECT_EQ(categories.FractionsIndex, 23);
+TEST_F(BuiltCatalogue, SpecialCategoriesAndTheirTraits) {
     EXPECT_EQ(categories.Item(12).Name, "Pressure");
     EXPECT_EQ(categories.Item(22).Name, "Numbers");
     EXPECT_EQ(categories.Item(23).Name, "Fractions");
     EXPECT_GT(categories.Item(12).FindUnit("ATMOSPHERE"), 0);
+    const std::map<std::string, TCategoryTraits> special = {
+        {"Pressure", {.HasPressureTypes = true}},
+        {"Numbers", {.TakesLetters = true}},
+        {"Fractions", {.HasSourceUnit = false, .CanInvert = false}},
+    };
+    for (int k = 1; k <= categories.Count(); ++k) {
+        const TUnits& category = categories.Item(k);
+        const auto found = special.find(category.Name);
+        EXPECT_EQ(category.Traits, found == special.end() ? TCategoryTraits{} : found->second)
+            << category.Name;
+    }
 }
 
 TEST_F(BuiltCatalogue, LockedCategoriesRefuseUnits) {

@@ -10,12 +10,11 @@ namespace quantora {
 namespace {
 
 TEST(BuildCategory, BuildsEachBuiltInCategoryAloneAsTheCatalogueDoes) {
-    TQXConfig config;
-    TCategories catalogue(config);
+    TCategories catalogue;
     BuildCatalogue(catalogue);
     for (int c = 1; c <= catalogue.Count(); ++c) {
         const TUnits& whole = catalogue.Item(c);
-        TCategories alone(config);
+        TCategories alone;
         ASSERT_TRUE(BuildCategory(alone, AsciiUpper(whole.Name))) << whole.Name;
         ASSERT_EQ(alone.Count(), 1) << whole.Name;
         const TUnits& built = alone.Item(1);
@@ -28,16 +27,13 @@ TEST(BuildCategory, BuildsEachBuiltInCategoryAloneAsTheCatalogueDoes) {
             EXPECT_EQ(built.Unit(u).Abbreviation, whole.Unit(u).Abbreviation);
             EXPECT_EQ(built.Unit(u).Factor, whole.Unit(u).Factor) << built.Unit(u).Name;
         }
-        // The categories that convert in their own way know where they stand.
-        EXPECT_EQ(alone.PressureIndex, c == catalogue.PressureIndex ? 1 : 0);
-        EXPECT_EQ(alone.NumbersIndex, c == catalogue.NumbersIndex ? 1 : 0);
-        EXPECT_EQ(alone.FractionsIndex, c == catalogue.FractionsIndex ? 1 : 0);
+        // The categories that convert in their own way say so alone too.
+        EXPECT_EQ(built.Traits, whole.Traits) << whole.Name;
     }
 }
 
 TEST(BuildCategory, BuildsNothingForAnUnknownName) {
-    TQXConfig config;
-    TCategories categories(config);
+    TCategories categories;
     for (const char* name : {"", "Lengths", "Volume -Dry", "Radiation"}) {
         EXPECT_FALSE(BuildCategory(categories, name)) << name;
     }

@@ -22,9 +22,7 @@ using testing::ExpectedUnits;
 class CatalogueTable : public ::testing::Test {
   protected:
     CatalogueTable() { BuildCatalogue(categories); }
-
-    TQXConfig config;
-    TCategories categories{config};
+    TCategories categories;
 };
 
 TConvertFunc ConverterNamed(const std::string& name) {
@@ -63,7 +61,7 @@ TEST_F(CatalogueTable, CategoriesInBuildOrderWithTheirConvertersAndFlags) {
         EXPECT_EQ(category.Name, want.Name);
         EXPECT_EQ(categories.Names[static_cast<std::size_t>(want.Position - 1)], want.Name);
         EXPECT_EQ(category.Index, want.Position);
-        EXPECT_EQ(category.Converter, ConverterNamed(want.Converter)) << want.Converter;
+        EXPECT_EQ(ConverterOf(category), ConverterNamed(want.Converter)) << want.Converter;
         EXPECT_EQ(category.Coded, want.Coded);
         EXPECT_EQ(category.Locked, want.Locked);
         EXPECT_FALSE(category.Custom);
@@ -117,7 +115,7 @@ TEST_F(CatalogueTable, CodedCategoriesNumberTheirUnits) {
 }
 
 TEST_F(CatalogueTable, CodesTheConvertersRecognise) {
-    const TUnits& numbers = categories.Item(categories.NumbersIndex);
+    const TUnits& numbers = categories.Item(categories.FindCategory("Numbers"));
     EXPECT_EQ(numbers.UnitNames.back(), "base-36");
     EXPECT_EQ(numbers.Unit(numbers.FindUnit("base-36")).Factor, 40);
     EXPECT_EQ(numbers.Unit(numbers.FindUnit("base-10")).Factor, 14);

@@ -24,8 +24,7 @@ bool IsAscii(const std::string& name) {
 }
 
 TEST(NameOrder, BuiltInAsciiNamesSortAsTheyAlwaysDid) {
-    TQXConfig config;
-    TCategories categories(config);
+    TCategories categories;
     BuildCatalogue(categories);
     std::vector<std::string> names;
     for (int c = 1; c <= categories.Count(); ++c) {

@@ -96,8 +96,7 @@ const Ratio Ratios[] = {
 };
 
 TEST(CatalogueRatios, OneUnitInAnother) {
-    TQXConfig config;
-    TCategories categories(config);
+    TCategories categories;
     BuildCatalogue(categories);
     for (const Ratio& ratio : Ratios) {
         SCOPED_TRACE(std::string(ratio.Category) + ": " + ratio.From + " -> " + ratio.To);

@@ -17,13 +17,12 @@ namespace {
 
 class SymbolTable : public ::testing::Test {
   protected:
-    SymbolTable() : categories(config) { BuildCatalogue(categories); }
+    SymbolTable() { BuildCatalogue(categories); }
     std::string Named(const std::string& category, const std::string& text) const {
         const int position = categories.FindCategory(category);
         EXPECT_GE(position, 1) << category;
         return testing::UnitMatchText(categories, position, text);
     }
-    TQXConfig config;
     TCategories categories;
 };
 

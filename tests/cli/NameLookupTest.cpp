@@ -23,9 +23,7 @@ std::string AsciiLower(std::string text) {
 class NameLookup : public ::testing::Test {
   protected:
     void SetUp() override { BuildCatalogue(categories_); }
-
-    TQXConfig config_;
-    TCategories categories_{config_};
+    TCategories categories_;
     TNameLookup lookup_{categories_};
 };
 

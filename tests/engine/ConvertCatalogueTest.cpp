@@ -8,18 +8,13 @@
 #include "engine/Format.h"
 #include "engine/Parser.h"
 #include "registry/Registry.h"
-#include "settings/Config.h"
+#include "settings/Session.h"
 
 namespace quantora {
 namespace {
 
 class CatalogueConversion : public ::testing::Test {
   protected:
-    CatalogueConversion() {
-        BuildCatalogue(categories_);
-        InitConfig(config_);
-    }
-
     struct TResult {
         std::string Text;
         bool Ok = false;
@@ -42,8 +37,8 @@ class CatalogueConversion : public ::testing::Test {
         return result;
     }
 
-    TQXConfig config_;
-    TCategories categories_{config_};
+    TSession session_;
+    TCategories& categories_ = session_.Categories;
     TParser parser_;
     TConvertContext context_{categories_, parser_, {}};
 };
@@ -266,7 +261,7 @@ TEST_F(CatalogueConversion, PressureConvertsBetweenAbsoluteAndGauge) {
         {AbsolutePressure, GaugePressure, "bar", "kilopascal", "1", "-1.325"},
     };
     const int pressure = categories_.FindCategory("Pressure");
-    ASSERT_EQ(pressure, categories_.PressureIndex);
+    ASSERT_TRUE(categories_.Item(pressure).Traits.HasPressureTypes);
     for (const PressureCase& c : cases) {
         SCOPED_TRACE(testing::Message() << c.input << " " << c.from << " to " << c.to << ", "
                                         << c.in << " to " << c.out);

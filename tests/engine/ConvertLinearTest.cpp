@@ -16,8 +16,8 @@ class ConvertLinearTest : public ::testing::Test {
         categories.Item(length_).AddUnit("meter", "", 1);
         categories.Item(length_).AddUnit("kilometer", "", 0.001L);
         pressure_ = categories.AddCategory("Pressure");
-        categories.PressureIndex = pressure_;
         TUnits& units = categories.Item(pressure_);
+        units.Traits.HasPressureTypes = true;
         units.AddUnit("pascal", "", 1);
         units.AddUnit("atmosphere", "", 1 / 101325.0L);
         units.AddUnit("bar", "", 0.00001L);

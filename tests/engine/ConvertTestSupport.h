@@ -17,7 +17,7 @@ struct TConverted {
 
 class ConverterHarness {
   public:
-    ConverterHarness() : categories_(config_), context_{categories_, parser_, {}} {}
+    ConverterHarness() : context_{categories_, parser_, {}} {}
 
     TCategories& Categories() { return categories_; }
     TConvertContext& Context() { return context_; }
@@ -37,7 +37,6 @@ class ConverterHarness {
     }
 
   private:
-    TQXConfig config_;
     TCategories categories_;
     TParser parser_;
     TConvertContext context_;

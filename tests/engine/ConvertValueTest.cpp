@@ -68,7 +68,7 @@ class ConvertValueTest : public ::testing::Test {
         coded.AddUnit("grade", "", -100);
         coded.AddUnit("huge", "", 1e30L);
         numbers_ = categories.AddCategory("Numbers");
-        categories.NumbersIndex = numbers_;
+        categories.Item(numbers_).Traits.TakesLetters = true;
         categories.Item(numbers_).Converter = Record;
         categories.Item(numbers_).AddUnit("decimal", "", 3);
     }

@@ -4,7 +4,7 @@
 #include <sstream>
 
 #include "catalogue/Catalogue.h"
-#include "registry/Dump.h"
+#include "engine/Dump.h"
 #include "registry/Registry.h"
 #include "settings/Config.h"
 
@@ -51,9 +51,7 @@ class CatalogueDump : public ::testing::Test {
         const auto header = std::find(lines.begin(), lines.end(), category);
         return header == lines.end() || header + 1 == lines.end() ? "" : *(header + 1);
     }
-
-    TQXConfig config_;
-    TCategories categories_{config_};
+    TCategories categories_;
     TDumpTotals totals_;
 };
 

@@ -46,7 +46,8 @@ TEST(InputTest, CompleteInputAppendsOneCharacter) {
         {"12*", ".", kNumbersIndex, "12*"},
     };
     for (const TCompletionCase& c : cases) {
-        EXPECT_EQ(CompleteInput(c.Text, c.CategoryIndex, kNumbersIndex, c.DecimalChar), c.Expected)
+        EXPECT_EQ(CompleteInput(c.Text, c.CategoryIndex == kNumbersIndex, c.DecimalChar),
+                  c.Expected)
             << '"' << c.Text << "\" with decimal \"" << c.DecimalChar << '"';
     }
 }
@@ -78,7 +79,7 @@ TEST(InputTest, CompletedInputEvaluates) {
     TParser parser;
     for (const TCase& c : cases) {
         long double value = -1;
-        const std::string completed = CompleteInput(c.Typed, kLengthIndex, kNumbersIndex, ".");
+        const std::string completed = CompleteInput(c.Typed, false, ".");
         EXPECT_EQ(EvaluateInput(parser, completed, value), c.Succeeds) << c.Typed;
         if (c.Succeeds) {
             EXPECT_EQ(value, c.Value) << c.Typed;
@@ -105,8 +106,7 @@ TEST(InputTest, EvaluateInputLeavesTheValueAloneOnFailure) {
 TEST(InputTest, DecimalCharOfTheParser) {
     TParser parser(",");
     long double value = 0;
-    ASSERT_TRUE(
-        EvaluateInput(parser, CompleteInput("1,", kLengthIndex, kNumbersIndex, ","), value));
+    ASSERT_TRUE(EvaluateInput(parser, CompleteInput("1,", false, ","), value));
     EXPECT_EQ(value, 1);
     ASSERT_TRUE(EvaluateInput(parser, "1,5", value));
     EXPECT_EQ(value, 1.5);

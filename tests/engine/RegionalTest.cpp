@@ -70,6 +70,21 @@ bool Installed(const char* name) {
 }
 
 // The C locale has no thousands separator; grouping still needs one.
+TEST(RegionalTest, ThousandsSeparatorDiffersFromTheDecimalCharacter) {
+    const struct {
+        std::string Thousands;
+        std::string Decimal;
+        std::string Usable;
+    } cases[] = {
+        {",", ".", ","}, {".", ",", "."}, {"", ".", ","},  {"", ",", "."},
+        {".", ".", ","}, {",", ",", "."}, {"'", "'", ","}, {"\xC2\xA0", ",", "\xC2\xA0"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(UsableThousandsChar(c.Thousands, c.Decimal), c.Usable)
+            << "'" << c.Thousands << "' beside '" << c.Decimal << "'";
+    }
+}
+
 TEST(RegionalTest, CLocaleGivesTheDefaults) {
     ExpectDefaults(ReadRegionalSettings("C"));
     ExpectDefaults(ReadRegionalSettings("POSIX"));

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/CustomUnitSize.h"
 #include "engine/Parser.h"
 #include "registry/CustomUnits.h"
 #include "registry/Registry.h"
@@ -10,7 +11,7 @@ namespace {
 // A category with a base unit, a built-in unit and custom units defined against them.
 class CustomUnitsTest : public ::testing::Test {
   protected:
-    CustomUnitsTest() : categories(config) {
+    CustomUnitsTest() {
         category = &categories.Item(categories.AddCategory("Length"));
         category->AddUnit("meter", "", 1);
         category->AddUnit("foot", "", 3.28083989501312L);
@@ -22,8 +23,6 @@ class CustomUnitsTest : public ::testing::Test {
         category->Unit(unit).Custom = true;
         return unit;
     }
-
-    TQXConfig config;
     TCategories categories;
     TUnits* category = nullptr;
     TParser parser;

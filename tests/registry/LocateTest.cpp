@@ -22,7 +22,7 @@ std::vector<std::string> Texts(const TLocateResult& result) {
 
 class LocateTest : public ::testing::Test {
   protected:
-    LocateTest() : categories(config) {
+    LocateTest() {
         Add("Length", {"meter", "foot", "kilometer"});
         Add("Area", {"meter\xc2\xb2", "acre"});
         Add("Speed", {"meter/second", "knot"});
@@ -36,7 +36,6 @@ class LocateTest : public ::testing::Test {
             factor *= 2;
         }
     }
-    TQXConfig config;
     TCategories categories;
 };
 

@@ -32,6 +32,27 @@ TEST(Names, CutCountsCharactersAndNeverSplitsOne) {
     EXPECT_EQ(CharacterCount(CutToCharacters(std::string(30, 'x') + std::string(30, 'y'))), 50U);
 }
 
+TEST(Names, TrimEndsRemovesOnlyTheBlanksItIsGiven) {
+    const auto spaceOnly = [](char c) { return c == ' '; };
+    const struct {
+        std::string Text;
+        bool SpaceOnly;
+        std::string Trimmed;
+    } cases[] = {
+        {" \t meter\r\n", false, "meter"},
+        {"\x01km h\x1F", false, "km h"},
+        {" \t meter ", true, "\t meter"},
+        {"  ", false, ""},
+        {"", true, ""},
+        {"\xC2\xA0m\xC2\xA0", false, "\xC2\xA0m\xC2\xA0"},  // a no-break space is no blank here
+        {"\x7F", false, "\x7F"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(c.SpaceOnly ? TrimEnds(c.Text, spaceOnly) : TrimEnds(c.Text), c.Trimmed)
+            << c.Text;
+    }
+}
+
 TEST(Names, FoldingTouchesOnlyAsciiLetters) {
     EXPECT_EQ(AsciiUpper("kilogram force-meter ²°µé"), "KILOGRAM FORCE-METER ²°µé");
     EXPECT_TRUE(SameName("Length", "LENGTH"));

@@ -57,8 +57,7 @@ class Registry : public ::testing::Test {
         return "(no failure)";
     }
 
-    TQXConfig config;
-    TCategories categories{config};
+    TCategories categories;
 };
 
 TEST_F(Registry, StartsEmpty) {
@@ -78,7 +77,8 @@ TEST_F(Registry, NewCategoryIsLinearEmptyAndAppendedAsATab) {
     EXPECT_EQ(area.Name, "Area");
     EXPECT_EQ(area.Index, 2);
     EXPECT_EQ(area.Count(), 0);
-    EXPECT_EQ(area.Converter, ConvertLinear);
+    EXPECT_EQ(area.Converter, nullptr);  // the linear conversion
+    EXPECT_EQ(area.Traits, TCategoryTraits{});
     EXPECT_FALSE(area.Coded || area.Locked || area.Custom);
     EXPECT_EQ(area.FindUnit("meter²"), -1);
     EXPECT_EQ(area.FindBaseUnit(), -1);
@@ -174,13 +174,13 @@ TEST_F(Registry, AddUnitReturnsThePositionAfterSorting) {
     TUnits& units = categories.Item(categories.AddCategory("Length"));
     units.AddUnit("meter", "", 1);
     units.AddUnit("yard", "", 1.0936L);
-    config.SortUnits = true;
+    categories.InsertOrder.SortUnits = true;
     EXPECT_EQ(units.AddUnit("acre", "", 3), 1);
     EXPECT_EQ(units.UnitNames, (std::vector<std::string>{"acre", "meter", "yard"}));
     EXPECT_EQ(units.Unit(1).Order, 3);
     EXPECT_EQ(units.AddUnit("Zebra", "", 4), 4);
     EXPECT_EQ(units.AddUnit("inch", "", 39.37L), 2);
-    config.SortUnits = false;
+    categories.InsertOrder.SortUnits = false;
     EXPECT_EQ(units.AddUnit("cubit", "", 2.19L), 6);
     ExpectConsistent();
 }
@@ -308,7 +308,7 @@ TEST_F(Registry, AddCategorySortsTheTabsWhenCategoriesAreSorted) {
     categories.AddCategory("Volume");
     categories.AddCategory("Length");
     EXPECT_EQ(categories.Tabs.Texts(), (std::vector<std::string>{"Volume", "Length"}));
-    config.SortCategories = true;
+    categories.InsertOrder.SortCategories = true;
     categories.AddCategory("area");
     EXPECT_EQ(categories.Tabs.Texts(), (std::vector<std::string>{"area", "Length", "Volume"}));
     // The registry's own order stays the order of addition.

@@ -34,8 +34,7 @@ TEST_F(TranslateTest, EnglishWithoutAnInstalledFunction) {
 }
 
 TEST_F(TranslateTest, RegistryMessageIsTranslatedBeforeTheNameIsFilledIn) {
-    TQXConfig config;
-    TCategories categories(config);
+    TCategories categories;
     categories.AddCategory("Length %2");
     const auto message = [&] {
         try {

@@ -15,7 +15,7 @@ constexpr TUnitSymbols VolumeSymbols[] = {
 
 class UnitLookupTest : public ::testing::Test {
   protected:
-    UnitLookupTest() : categories(config) {
+    UnitLookupTest() {
         TUnits& power = categories.Item(categories.AddCategory("Power"));
         power.AddUnit("milliwatt", "", 1000);
         power.AddUnit("megawatt", "", 0.000001L);
@@ -31,7 +31,6 @@ class UnitLookupTest : public ::testing::Test {
     std::string Named(int category, const char* text) {
         return testing::UnitMatchText(categories, category, text);
     }
-    TQXConfig config;
     TCategories categories;
 };
 

@@ -46,7 +46,8 @@ void MakeCustomData(TSession& session) {
     AddCustomUnit(foo, "baz", 1 / 7.0L, "third of a bar");
     foo.Recent = TRecent{"1/3", "bar", "baz"};
 
-    categories.Item(categories.FractionsIndex).Recent = TRecent{"0.75", "ignored", "1/16"};
+    categories.Item(categories.FindCategory("Fractions")).Recent =
+        TRecent{"0.75", "ignored", "1/16"};
     session.Category(LockedCategory).Recent = TRecent{"5", "code one", "code one"};
 }
 
@@ -86,8 +87,7 @@ TEST(CustomData, SurvivesASaveAndALoad) {
     // Units arrive sorted when SortUnits is on.
     EXPECT_TRUE(std::is_sorted(length.UnitNames.begin(), length.UnitNames.end(), NameLess));
 
-    EXPECT_EQ(second.Categories.Item(second.Categories.FractionsIndex).Recent,
-              (TRecent{"0.75", "", "1/16"}));
+    EXPECT_EQ(second.Category("Fractions").Recent, (TRecent{"0.75", "", "1/16"}));
     EXPECT_EQ(second.Category(LockedCategory).Recent, (TRecent{"5", "code one", "code one"}));
 
     // A second round changes nothing.
@@ -98,8 +98,7 @@ TEST(CustomData, AStrayLeftKeyInFractionsIsNotRemembered) {
     // Fractions never stores a source unit, so what it reads must be what it writes back.
     TSession session;
     session.Load("[Quantora]\nIniVersion=2\n[Fractions]\nValue=0.375\nLeft=Euro\nRight=1/8\n");
-    EXPECT_EQ(session.Categories.Item(session.Categories.FractionsIndex).Recent,
-              (TRecent{"0.375", "", "1/8"}));
+    EXPECT_EQ(session.Category("Fractions").Recent, (TRecent{"0.375", "", "1/8"}));
 }
 
 TEST(CustomData, FactorsWrittenUnderADecimalCommaReadBackUnderEitherSeparator) {

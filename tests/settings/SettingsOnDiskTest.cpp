@@ -293,7 +293,8 @@ void ExpectWindowsSampleLoaded(TSession& session) {
     EXPECT_EQ(length.Unit(length.FindUnit("Elle")).Factor, 1.63934426229508L);
     EXPECT_EQ(length.Unit(length.FindUnit("Klafter")).Factor, 0.527426160337553L);
     EXPECT_EQ(length.Recent, (TRecent{"3,5", "Elle", "meter"}));
-    EXPECT_EQ(categories.Item(categories.FractionsIndex).Recent, (TRecent{"0,375", "", "1/8"}));
+    EXPECT_EQ(categories.Item(categories.FindCategory("Fractions")).Recent,
+              (TRecent{"0,375", "", "1/8"}));
 }
 
 TEST_F(SettingsOnDisk, AFileWrittenOnWindowsLoadsUnderEitherSeparator) {

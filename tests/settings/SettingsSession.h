@@ -1,11 +1,11 @@
-// A start-up as the window makes it, without the window: settings object, registry, catalogue,
-// defaults, and LoadConfig on a settings file held in memory or on disk.
+// A start-up as the window makes it, without the window: the core's session with a locked
+// category more, its settings read from a file held in memory or on disk, then applied.
 #pragma once
 
 #include <string>
 
-#include "catalogue/Catalogue.h"
 #include "registry/Registry.h"
+#include "settings/Session.h"
 #include "settings/SettingsFile.h"
 
 namespace quantora::testing {
@@ -14,22 +14,13 @@ inline constexpr TScreenSize TestScreen{1000, 800};
 // A category that cannot be customized, like the coded built-in ones.
 inline constexpr const char* LockedCategory = "Locked Stand-in";
 
-struct TSession {
-    TQXConfig Config;
-    TCategories Categories{Config};
-    TDefaultFonts Fonts = CreateDefaultFonts();
+struct TSession : quantora::TSession {
     TWindowState State;
 
     TSession() {
-        BuildCatalogue(Categories);
-        if (Categories.FractionsIndex == 0) {
-            Categories.FractionsIndex = Categories.AddCategory("Fractions");
-            Categories.Item(Categories.FractionsIndex).Locked = true;
-        }
         TUnits& locked = Categories.Item(Categories.AddCategory(LockedCategory));
         locked.AddUnit("code one", "", 1);
         locked.Locked = true;
-        InitConfig(Config);
     }
 
     TUnits& Category(const std::string& name) {
@@ -37,7 +28,8 @@ struct TSession {
     }
 
     void Load(const TIniFile& ini, const std::string& decimalChar = ".") {
-        State = LoadConfig(ini, Config, Categories, Fonts, TestScreen, decimalChar);
+        State = ReadSettings(ini, TestScreen, decimalChar);
+        ApplyPreferences();
     }
     void Load(const std::string& text, const std::string& decimalChar = ".") {
         TIniFile ini;

@@ -12,9 +12,9 @@
 #include <string>
 #include <vector>
 
-#include "catalogue/Catalogue.h"
 #include "engine/Parser.h"
 #include "registry/Registry.h"
+#include "settings/Session.h"
 #include "support/TestSupport.h"
 #include "ui/About.h"
 #include "ui/Addcat.h"
@@ -28,13 +28,12 @@
 
 namespace quantora::testing {
 
-// The real registry built by the catalogue, with the main window's selection rules: a name
-// selects its tab (the first tab when there is none) and makes that category current.
+// The core's session started as the window starts it, with the main window's selection rules:
+// a name selects its tab (the first tab when there is none) and makes that category current.
 class TTestHost : public TMainWindowHost {
   public:
-    TTestHost() : categories_(config_), fonts_(CreateDefaultFonts()) {
-        BuildCatalogue(categories_);
-        InitConfig(config_);
+    TTestHost() {
+        session_.ApplyPreferences();
         mainFont_ = fonts_.DefaultFont1;
         tabsFont_ = fonts_.DefaultFont2;
         SelectCategory("");
@@ -54,7 +53,10 @@ class TTestHost : public TMainWindowHost {
         }
         selected.push_back(name);
     }
-    void ApplySettings() override { ++applied; }
+    void ApplySettings() override {
+        ++applied;
+        session_.ApplyPreferences();
+    }
     void MainChange() override { ++mainChanges; }
     void FitCategoryButton() override {}
     void SelectSourceUnit(const std::string& unitName) override { sourceUnit = unitName; }
@@ -92,9 +94,10 @@ class TTestHost : public TMainWindowHost {
     std::string sourceUnit;
 
   private:
-    TQXConfig config_;
-    TCategories categories_;
-    TDefaultFonts fonts_;
+    TSession session_;
+    TQXConfig& config_ = session_.Config;
+    TCategories& categories_ = session_.Categories;
+    const TDefaultFonts& fonts_ = session_.Fonts;
     TFontData mainFont_;
     TFontData tabsFont_;
     TParser parser_;

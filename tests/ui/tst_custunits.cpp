@@ -7,6 +7,7 @@
 #include <QtTest>
 
 #include "DialogTestHost.h"
+#include "engine/CustomUnitSize.h"
 #include "registry/CustomUnits.h"
 #include "support/MainControls.h"
 #include "support/WindowDriver.h"
@@ -54,7 +55,9 @@ class TestCustUnits : public TDialogTests {
         host.AddCustomCategory("Full");
         host.SelectCategory("Full");
         TUnits& full = host.Current();
-        host.Config().SortUnits = false;  // filling a sorted category re-sorts on every unit
+        // Filling a sorted category re-sorts on every unit.
+        host.Config().SortUnits = false;
+        host.Categories().InsertOrder.SortUnits = false;
         for (int u = 1; u <= MaxUnitsPerCategory; ++u) {
             full.Unit(full.AddUnit("u" + std::to_string(u), "", u)).Custom = true;
         }

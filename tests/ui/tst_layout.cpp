@@ -290,6 +290,7 @@ class TestLayout : public QObject {
         test::TWindowFixture window;
         window->SelectCategory("Pressure");
         window->Config().SortCategories = true;
+        window->Categories().InsertOrder.SortCategories = true;
         window->SortCategoryTabs();
         const TCategoryTabs& tabs = window->Categories().Tabs;
         QCOMPARE(tabs.TabIndex(), 0);

@@ -473,9 +473,10 @@ QString TSoak::SwitchCategory() {
         }
         default: {
             const int index = random_.Pick(std::vector<int>{
-                categories.PressureIndex, categories.NumbersIndex, categories.FractionsIndex,
-                categories.FindCategory("Temperature"), categories.FindCategory("Hydrometer"),
-                categories.FindCategory("Fuel Efficiency"), categories.FindCategory("Angle")});
+                categories.FindCategory("Pressure"), categories.FindCategory("Numbers"),
+                categories.FindCategory("Fractions"), categories.FindCategory("Temperature"),
+                categories.FindCategory("Hydrometer"), categories.FindCategory("Fuel Efficiency"),
+                categories.FindCategory("Angle")});
             const std::string name = index > 0 ? categories.Item(index).Name : "Length";
             window_->SelectCategory(name);
             return "SelectCategory " + Shown(ToQString(name));
@@ -578,7 +579,7 @@ QString TSoak::Invert() {
                       !test::Controls(*window_).list_Out->selectedItems().isEmpty();
     const std::pair<int, int> pressure{test::Controls(*window_).cmb_PressureIn->currentIndex(),
                                        test::Controls(*window_).cmb_PressureOut->currentIndex()};
-    if (current == categories.FractionsIndex) {
+    if (current == categories.FindCategory("Fractions")) {
         expectedBox_ = NoInvertText;
     }
     QString description = "Invert Conversion";
@@ -592,13 +593,13 @@ QString TSoak::Invert() {
     // units change sides, and so do the pressure types.
     QString input2 = input;
     std::pair<int, int> pressure2 = pressure;
-    if (current != categories.FractionsIndex) {
+    if (current != categories.FindCategory("Fractions")) {
         const TNumberFormat format = window_->ResultFormat();
-        input2 = current == categories.NumbersIndex
+        input2 = current == categories.FindCategory("Numbers")
                      ? result
                      : ToQString(InvertedInput(ToStdString(result), format.DecimalChar,
                                                format.ThousandsChar));
-        if (current == categories.PressureIndex) {
+        if (current == categories.FindCategory("Pressure")) {
             pressure2 = {pressure.second, pressure.first};
         }
     }
@@ -606,7 +607,7 @@ QString TSoak::Invert() {
         test::Controls(*window_).list_In->currentItem());
     const int to2 = test::Controls(*window_).list_Out->indexOfTopLevelItem(
         test::Controls(*window_).list_Out->currentItem());
-    const bool swapped = current == categories.FractionsIndex || !pair ? from2 == from && to2 == to
+    const bool swapped = current == categories.FindCategory("Fractions") || !pair ? from2 == from && to2 == to
                                                                        : from2 == to && to2 == from;
     const std::pair<int, int> pressureNow{test::Controls(*window_).cmb_PressureIn->currentIndex(),
                                           test::Controls(*window_).cmb_PressureOut->currentIndex()};
@@ -702,8 +703,8 @@ QString TSoak::CheckCategory() {
         return "the conversion memory holds another input: " +
                Shown(ToQString(category.Recent.Value));
     }
-    const bool fractions = current == categories.FractionsIndex;
-    const bool pressure = current == categories.PressureIndex;
+    const bool fractions = current == categories.FindCategory("Fractions");
+    const bool pressure = current == categories.FindCategory("Pressure");
     if (test::Controls(*window_).list_In->isHidden() != fractions ||
         test::Controls(*window_).lab_Fractions->isHidden() == fractions ||
         test::Controls(*window_).cmb_PressureIn->isHidden() == pressure ||
@@ -749,7 +750,7 @@ QString TSoak::CheckCategory() {
 QString TSoak::CheckResults() {
     TCategories& categories = window_->Categories();
     const int current = categories.Current;
-    const bool fractions = current == categories.FractionsIndex;
+    const bool fractions = current == categories.FindCategory("Fractions");
     const QList<QTreeWidgetItem*> in = test::Controls(*window_).list_In->selectedItems();
     const QList<QTreeWidgetItem*> out = test::Controls(*window_).list_Out->selectedItems();
     const QString result = test::Controls(*window_).txt_Out->text();
@@ -871,7 +872,7 @@ QStringList Differences(const TShownState& saved, const TShownState& restored,
         compare("result", saved.Result, restored.Result);
     }
     const bool fractions =
-        saved.Category == ToQString(categories.Item(categories.FractionsIndex).Name);
+        saved.Category == ToQString(categories.Item(categories.FindCategory("Fractions")).Name);
     if (!fractions) {
         compare("from unit", saved.From, restored.From);
     }
@@ -902,7 +903,7 @@ QStringList Differences(const TShownState& saved, const TShownState& restored,
         };
         compare(ToQString(name) + " input", AsStored(ToQString(before.Value)),
                 ToQString(after.Value));
-        if (category.Index != categories.FractionsIndex) {
+        if (category.Index != categories.FindCategory("Fractions")) {
             compare(ToQString(name) + " from unit", shown(before.Left), shown(after.Left));
         }
         compare(ToQString(name) + " to unit", shown(before.Right), shown(after.Right));

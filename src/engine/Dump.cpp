@@ -1,4 +1,4 @@
-#include "registry/Dump.h"
+#include "engine/Dump.h"
 
 #include <ostream>
 

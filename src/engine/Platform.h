@@ -1,0 +1,67 @@
+// What differs between the systems the core runs on, behind one set of calls, so the rest of the
+// core has no system branches. PlatformPosix.cpp implements it for Linux and the other POSIX
+// systems, PlatformWindows.cpp for Windows; the build compiles the one for its system.
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace quantora::platform {
+
+// ---- The user's locale ----
+
+// Texts of a locale in UTF-8; nothing where the locale has none, or none that converts.
+struct TLocaleTexts {
+    std::optional<std::string> DecimalChar;
+    std::optional<std::string> ThousandsChar;
+    std::array<std::optional<std::string>, 12> ShortMonthNames;
+};
+
+// The texts of the locale `name`, or of the user's locale as the environment names it when
+// `name` is empty; the month names only `withMonths`. The process locale is left as it is.
+TLocaleTexts ReadLocaleTexts(const std::string& name, bool withMonths);
+
+// `text` read as strtold reads it in the "C" locale, whatever the process locale.
+long double ClassicStringToLongDouble(const std::string& text);
+
+// ---- Files ----
+
+// The line end of the system's text files.
+std::string_view LineEnd();
+
+// Whether the per-user settings belong in the folder %APPDATA% names before any other.
+bool HasAppDataFolder();
+
+enum class TFileRead { Read, Missing, Failed };
+
+// Reads the first `limit` bytes of the file at `path` into `bytes` (a link is followed). Missing
+// when nothing is there (also a link to nothing); Failed when it cannot be read or is no regular
+// file: a FIFO, a device or a folder is refused without waiting on it.
+TFileRead ReadRegularFile(const std::string& path, std::size_t limit, std::string& bytes);
+
+// A folder this user can write to and, where the system has owners, that only this user can.
+bool IsWritableFolder(const std::filesystem::path& folder);
+
+// Nothing at `path`, or a file (or link) that belongs to this user.
+bool IsOwnFile(const std::filesystem::path& path);
+
+// Descriptors for writing a file: a new one that must not exist yet (with the permission bits
+// `mode` where the system has them), or an existing one emptied in place (a link at `path` is not
+// followed). -1 on failure, with errno set.
+int OpenNewFile(const std::filesystem::path& path, int mode);
+int OpenFileInPlace(const std::filesystem::path& path);
+// Gives the open file the permission bits `mode`; true where the system has none.
+bool SetFileMode(int file, int mode);
+// Writes some of `data`: how many bytes, 0 when interrupted before any, -1 on failure.
+long WriteSome(int file, const char* data, std::size_t size);
+// Pushes the file's bytes through the system's caches to the disk.
+bool SyncFile(int file);
+bool CloseFile(int file);
+// Makes a rename in `folder` survive a power failure where the system allows it.
+void SyncFolder(const std::filesystem::path& folder);
+
+}  // namespace quantora::platform

@@ -1,0 +1,148 @@
+#ifndef NOMINMAX
+#define NOMINMAX
+#endif
+#include <fcntl.h>
+#include <io.h>
+#include <sys/stat.h>
+#include <windows.h>
+
+#include <algorithm>
+#include <clocale>
+#include <cstdlib>
+#include <fstream>
+#include <system_error>
+#include <vector>
+
+#include "engine/Platform.h"
+
+namespace quantora::platform {
+namespace fs = std::filesystem;
+namespace {
+
+std::optional<std::string> Utf8FromWide(const wchar_t* text, int length) {
+    const int bytes = WideCharToMultiByte(CP_UTF8, 0, text, length, nullptr, 0, nullptr, nullptr);
+    if (bytes <= 0) {
+        return std::nullopt;
+    }
+    std::string result(static_cast<std::size_t>(bytes), '\0');
+    WideCharToMultiByte(CP_UTF8, 0, text, length, result.data(), bytes, nullptr, nullptr);
+    return result;
+}
+
+std::optional<std::string> LocaleText(const wchar_t* locale, LCTYPE type) {
+    wchar_t buffer[128];
+    const int length = GetLocaleInfoEx(locale, type, buffer, 128);
+    if (length <= 1) {  // the length counts the terminating zero
+        return length == 1 ? std::optional<std::string>("") : std::nullopt;
+    }
+    return Utf8FromWide(buffer, length - 1);
+}
+
+}  // namespace
+
+TLocaleTexts ReadLocaleTexts(const std::string& name, bool withMonths) {
+    std::wstring wideName;
+    if (!name.empty()) {
+        const int length =
+            MultiByteToWideChar(CP_UTF8, 0, name.data(), static_cast<int>(name.size()), nullptr, 0);
+        wideName.resize(static_cast<std::size_t>(length > 0 ? length : 0));
+        MultiByteToWideChar(CP_UTF8, 0, name.data(), static_cast<int>(name.size()), wideName.data(),
+                            length);
+    }
+    const wchar_t* locale = name.empty() ? LOCALE_NAME_USER_DEFAULT : wideName.c_str();
+    TLocaleTexts texts;
+    texts.DecimalChar = LocaleText(locale, LOCALE_SDECIMAL);
+    texts.ThousandsChar = LocaleText(locale, LOCALE_STHOUSAND);
+    if (withMonths) {
+        for (std::size_t month = 0; month < 12; ++month) {
+            texts.ShortMonthNames[month] =
+                LocaleText(locale, static_cast<LCTYPE>(LOCALE_SABBREVMONTHNAME1 + month));
+        }
+    }
+    return texts;
+}
+
+long double ClassicStringToLongDouble(const std::string& text) {
+    static const _locale_t classic = _create_locale(LC_NUMERIC, "C");
+    return _strtold_l(text.c_str(), nullptr, classic);
+}
+
+std::string_view LineEnd() {
+    return "\r\n";
+}
+
+bool HasAppDataFolder() {
+    return true;
+}
+
+TFileRead ReadRegularFile(const std::string& path, std::size_t limit, std::string& bytes) {
+    bytes.clear();
+    std::error_code error;
+    const std::filesystem::file_status status = std::filesystem::status(path, error);
+    if (!std::filesystem::exists(status)) {
+        return error && error != std::errc::no_such_file_or_directory ? TFileRead::Failed
+                                                                      : TFileRead::Missing;
+    }
+    if (!std::filesystem::is_regular_file(status)) {
+        return TFileRead::Failed;
+    }
+    std::ifstream in(path, std::ios::binary);
+    std::vector<char> chunk(64u << 10);
+    while (in && bytes.size() < limit) {
+        in.read(chunk.data(),
+                static_cast<std::streamsize>(std::min(chunk.size(), limit - bytes.size())));
+        bytes.append(chunk.data(), static_cast<std::size_t>(in.gcount()));
+    }
+    return in.bad() || !in.is_open() ? TFileRead::Failed : TFileRead::Read;
+}
+
+// Access rights on Windows are only known by trying.
+bool IsWritableFolder(const fs::path& folder) {
+    std::error_code error;
+    if (!fs::is_directory(folder, error)) {
+        return false;
+    }
+    const fs::path probe = folder / ".quantora-write-test";
+    {
+        std::ofstream out(probe, std::ios::binary);
+        if (!out) {
+            return false;
+        }
+    }
+    fs::remove(probe, error);
+    return true;
+}
+
+// Windows keeps no owner that a file of another account could be told apart by here.
+bool IsOwnFile(const fs::path&) {
+    return true;
+}
+
+int OpenNewFile(const fs::path& path, int) {
+    return _wopen(path.c_str(), _O_WRONLY | _O_CREAT | _O_EXCL | _O_BINARY | _O_NOINHERIT,
+                  _S_IREAD | _S_IWRITE);
+}
+
+int OpenFileInPlace(const fs::path& path) {
+    return _wopen(path.c_str(), _O_WRONLY | _O_TRUNC | _O_BINARY | _O_NOINHERIT);
+}
+
+bool SetFileMode(int, int) {
+    return true;
+}
+
+long WriteSome(int file, const char* data, std::size_t size) {
+    return _write(file, data, static_cast<unsigned>(std::min<std::size_t>(size, 1u << 30)));
+}
+
+bool SyncFile(int file) {
+    return _commit(file) == 0;
+}
+
+bool CloseFile(int file) {
+    return _close(file) == 0;
+}
+
+void SyncFolder(const fs::path&) {}
+
+}  // namespace quantora::platform
