@@ -607,8 +607,9 @@ QString TSoak::Invert() {
         test::Controls(*window_).list_In->currentItem());
     const int to2 = test::Controls(*window_).list_Out->indexOfTopLevelItem(
         test::Controls(*window_).list_Out->currentItem());
-    const bool swapped = current == categories.FindCategory("Fractions") || !pair ? from2 == from && to2 == to
-                                                                       : from2 == to && to2 == from;
+    const bool swapped = current == categories.FindCategory("Fractions") || !pair
+                             ? from2 == from && to2 == to
+                             : from2 == to && to2 == from;
     const std::pair<int, int> pressureNow{test::Controls(*window_).cmb_PressureIn->currentIndex(),
                                           test::Controls(*window_).cmb_PressureOut->currentIndex()};
     if (test::Controls(*window_).txt_In->text() != input2.left(InputLimit) || !swapped ||
