@@ -73,6 +73,9 @@ template <typename... Visitors>
 struct TOverloaded : Visitors... {
     using Visitors::operator()...;
 };
+// Spelled out for compilers that do not deduce an aggregate's arguments yet.
+template <typename... Visitors>
+TOverloaded(Visitors...) -> TOverloaded<Visitors...>;
 
 // A key the file lacks leaves the preference as it is.
 void ReadPreferences(const TIniFile& ini, TQXConfig& config) {
