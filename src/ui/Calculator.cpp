@@ -4,23 +4,15 @@
 #include <QProcess>
 #include <QStandardPaths>
 
-namespace quantora {
+#include "ui/DesktopPlatform.h"
 
-QStringList KnownCalculators() {
-#ifdef Q_OS_WIN
-    return {"calc.exe"};
-#elif defined(Q_OS_MACOS)
-    return {"/System/Applications/Calculator.app/Contents/MacOS/Calculator"};
-#else
-    return {"gnome-calculator", "kcalc", "qalculate-qt", "qalculate-gtk", "galculator", "xcalc"};
-#endif
-}
+namespace quantora {
 
 QString CalculatorProgram(const QString& configured) {
     if (!configured.isEmpty()) {
         return configured;
     }
-    for (const QString& name : KnownCalculators()) {
+    for (const QString& name : desktop::KnownCalculators()) {
         QString found = QStandardPaths::findExecutable(name);
         if (!found.isEmpty()) {
             return found;

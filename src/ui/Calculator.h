@@ -2,12 +2,8 @@
 #pragma once
 
 #include <QString>
-#include <QStringList>
 
 namespace quantora {
-
-// The calculators looked for, in order, when none is configured.
-QStringList KnownCalculators();
 
 // The program to start: `configured` when set, otherwise the first known calculator found on
 // the search path (empty when there is none).

@@ -3,11 +3,8 @@
 #include <QCoreApplication>
 
 #include "settings/SettingsFile.h"
+#include "ui/DesktopPlatform.h"
 #include "ui/Main.h"
-
-#ifdef Q_OS_WIN
-#include <windows.h>
-#endif
 
 namespace quantora {
 
@@ -22,16 +19,8 @@ TSettingsFiles SettingsFiles() {
 }
 
 void HonourStartupShowState(Tfrm_Main& window) {
-    bool minimized = QCoreApplication::arguments().contains("-iconic");
-#ifdef Q_OS_WIN
-    STARTUPINFOW info{};
-    info.cb = sizeof info;
-    GetStartupInfoW(&info);
-    if ((info.dwFlags & STARTF_USESHOWWINDOW) != 0) {
-        minimized = minimized || info.wShowWindow == SW_SHOWMINIMIZED ||
-                    info.wShowWindow == SW_MINIMIZE || info.wShowWindow == SW_SHOWMINNOACTIVE;
-    }
-#endif
+    const bool minimized =
+        QCoreApplication::arguments().contains("-iconic") || desktop::SystemAskedForMinimized();
     if (minimized) {
         window.showMinimized();
     }

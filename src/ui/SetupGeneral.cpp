@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include "ui/DesktopPlatform.h"
 #include "ui/DialogSupport.h"
 #include "ui/Dpi.h"
 
@@ -64,12 +65,9 @@ void Tfrm_Setup::opt_CalcOtherClick() {
 }
 
 void Tfrm_Setup::cmd_BrowseClick() {
-#ifdef Q_OS_WIN
-    const QString filter = tr("All Program Files (*.exe);;All Files (*.*)");
-#else
-    // Programs carry no extension here.
-    const QString filter = tr("All Files (*)");
-#endif
+    const QString filter = desktop::ProgramsHaveExtension()
+                               ? tr("All Program Files (*.exe);;All Files (*.*)")
+                               : tr("All Files (*)");
     const QString path = QFileDialog::getOpenFileName(this, tr("Select Calculator Program"),
                                                       txt_CalcOther->text(), filter);
     if (!path.isEmpty()) {
@@ -79,11 +77,7 @@ void Tfrm_Setup::cmd_BrowseClick() {
 
 void Tfrm_Setup::SetCalcProgram(const QString& path) {
     // Lower case only where file names ignore case; elsewhere it would name another file.
-#ifdef Q_OS_WIN
-    txt_CalcOther->setText(path.toLower());
-#else
-    txt_CalcOther->setText(path);
-#endif
+    txt_CalcOther->setText(desktop::FileNamesIgnoreCase() ? path.toLower() : path);
 }
 
 }  // namespace quantora

@@ -16,6 +16,7 @@
 #include "support/MainControls.h"
 #include "support/WindowDriver.h"
 #include "ui/Calculator.h"
+#include "ui/DesktopPlatform.h"
 #include "ui/Help.h"
 #include "ui/InputFilter.h"
 
@@ -395,7 +396,7 @@ class TestCommands : public QObject {
 
     void knownCalculatorsAreLookedUpInOrder() {
         QCOMPARE(CalculatorProgram("kcalc"), QString("kcalc"));
-        const QStringList known = KnownCalculators();
+        const QStringList known = desktop::KnownCalculators();
         QVERIFY(known.contains("gnome-calculator"));
         QCOMPARE(known.front(), QString("gnome-calculator"));
     }
