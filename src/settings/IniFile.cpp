@@ -194,7 +194,11 @@ void TIniFile::Parse(std::string_view bytes) {
             truncated_ = true;
             continue;
         }
-        const std::string_view line = Trimmed(raw);
+        std::string_view line = Trimmed(raw);
+        // Nor after the blanks that indent a line.
+        while (line.substr(0, 3) == "\xEF\xBB\xBF") {
+            line = Trimmed(line.substr(3));
+        }
         if (line.empty()) {
             continue;
         }

@@ -48,8 +48,10 @@ TEST(IniFile, ReadsTrimmedKeysAndValuesAndSkipsWhatIsNoEntry) {
 }
 
 TEST(IniFile, ByteOrderMarksAreNoPartOfALine) {
+    // Also after the blanks that indent a line.
     for (const std::string& marks :
-         {std::string("\xEF\xBB\xBF"), std::string("\xEF\xBB\xBF\xEF\xBB\xBF")}) {
+         {std::string("\xEF\xBB\xBF"), std::string("\xEF\xBB\xBF\xEF\xBB\xBF"),
+          std::string("   \xEF\xBB\xBF"), std::string("\xEF\xBB\xBF \t\xEF\xBB\xBF ")}) {
         const TIniFile ini = Parsed(marks + "[A]\nK=1\n\n" + marks + "[B]\nL=2\n");
         EXPECT_EQ(ini.ReadString("A", "K", "?"), "1");
         EXPECT_EQ(ini.ReadString("B", "L", "?"), "2");
