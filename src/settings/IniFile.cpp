@@ -179,9 +179,15 @@ void TIniFile::Parse(std::string_view bytes) {
         start = end +
                 ((end + 1 < bytes.size() && bytes[end] == '\r' && bytes[end + 1] == '\n') ? 2 : 1);
         // A byte order mark starts a file, and may start a line of files joined together or a
-        // file marked twice: it is no part of the text.
-        while (raw.substr(0, 3) == "\xEF\xBB\xBF") {
-            raw.remove_prefix(3);
+        // file marked twice, also after the blanks that indent it: it is no part of the text.
+        for (;;) {
+            if (raw.substr(0, 3) == "\xEF\xBB\xBF") {
+                raw.remove_prefix(3);
+            } else if (!raw.empty() && IsBlank(raw.front())) {
+                raw.remove_prefix(1);
+            } else {
+                break;
+            }
         }
         // Decided per line, so one stray byte (a comment edited elsewhere) leaves the rest of a
         // UTF-8 file as it is.
@@ -194,11 +200,7 @@ void TIniFile::Parse(std::string_view bytes) {
             truncated_ = true;
             continue;
         }
-        std::string_view line = Trimmed(raw);
-        // Nor after the blanks that indent a line.
-        while (line.substr(0, 3) == "\xEF\xBB\xBF") {
-            line = Trimmed(line.substr(3));
-        }
+        const std::string_view line = Trimmed(raw);
         if (line.empty()) {
             continue;
         }
