@@ -5,6 +5,7 @@
 #include <unicode/uscript.h>
 #include <unicode/ustring.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <optional>
 
@@ -55,10 +56,40 @@ const TIcu* Icu() {
     return icu.has_value() ? &*icu : nullptr;
 }
 
+char FoldedChar(char c) {
+    return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
+}
+
+bool FoldedCharLess(char x, char y) {
+    return static_cast<unsigned char>(FoldedChar(x)) < static_cast<unsigned char>(FoldedChar(y));
+}
+
 // Without a collator: a to z folded, then the bytes in order (strings compare bytes unsigned).
 bool AsciiFoldedLess(std::string_view a, std::string_view b) {
-    return AsciiUpper(a) < AsciiUpper(b);
+    return std::lexicographical_compare(a.begin(), a.end(), b.begin(), b.end(), FoldedCharLess);
 }
+
+bool IsPrintableAsciiChar(char c) {
+    return c >= ' ' && c <= '~';
+}
+
+bool IsPrintableAscii(std::string_view text) {
+    return std::all_of(text.begin(), text.end(), IsPrintableAsciiChar);
+}
+
+// True when `text` has no character outside printable ASCII at `position`, or no character there.
+bool PlainAt(std::string_view text, std::ptrdiff_t position) {
+    return position < 0 || position >= std::ssize(text) ||
+           IsPrintableAsciiChar(text[static_cast<std::size_t>(position)]);
+}
+
+// Languages whose collation orders printable ASCII as the folded code order does (with the
+// stand-ins below): no tailoring of theirs touches the letters a to z. Others, such as Czech
+// ("ch" after "h"), Danish ("aa" after "z") or Turkish (dotless i), need the collator for every
+// name.
+constexpr std::string_view CodeOrderLanguages[] = {
+    "af", "ca", "de", "el", "en", "es", "eu", "fi",   "fr", "ga", "gl", "id", "is",
+    "it", "ja", "ms", "nl", "pl", "pt", "ro", "root", "ru", "sl", "sv", "sw", "zh"};
 
 // The ASCII characters other than digits and letters keep the order of their codes around the
 // digits and the letters: blank to "/" before the digits, ":" to "@" between the digits and the
@@ -114,56 +145,107 @@ struct TNameCollation::TCollator {
     ~TCollator() { Functions.Close(Handle); }
 };
 
-TNameCollation::TNameCollation(std::string_view locale) {
-    const TIcu* icu = Icu();
-    if (icu == nullptr) {
-        return;
-    }
-    auto collator = std::make_unique<TCollator>(*icu);
-    UErrorCode status = U_ZERO_ERROR;
-    collator->Handle = icu->Open(IcuLocale(locale).c_str(), &status);
-    if (U_FAILURE(status)) {
-        return;
-    }
-    // Case is a third-level difference: the second level keeps accents and ignores case.
-    icu->SetStrength(collator->Handle, UCOL_SECONDARY);
-    icu->SetReorderCodes(collator->Handle, ScriptOrder,
-                         static_cast<int32_t>(std::size(ScriptOrder)), &status);
-    if (U_SUCCESS(status)) {
-        collator_ = std::move(collator);
-    }
-}
+TNameCollation::TNameCollation(std::string_view locale)
+    : icuLocale_(IcuLocale(locale)), asciiKeepsCodeOrder_(AsciiKeepsCodeOrder(locale)) {}
 
 TNameCollation::~TNameCollation() = default;
 
-bool TNameCollation::Less(std::string_view a, std::string_view b) const {
-    if (collator_ == nullptr) {
+const TNameCollation::TCollator* TNameCollation::Collator() const {
+    std::call_once(opened_, [this] {
+        const TIcu* icu = Icu();
+        if (icu == nullptr) {
+            return;
+        }
+        auto collator = std::make_unique<TCollator>(*icu);
+        UErrorCode status = U_ZERO_ERROR;
+        collator->Handle = icu->Open(icuLocale_.c_str(), &status);
+        if (U_FAILURE(status)) {
+            return;
+        }
+        // Case is a third-level difference: the second level keeps accents and ignores case.
+        icu->SetStrength(collator->Handle, UCOL_SECONDARY);
+        icu->SetReorderCodes(collator->Handle, ScriptOrder,
+                             static_cast<int32_t>(std::size(ScriptOrder)), &status);
+        if (U_SUCCESS(status)) {
+            collator_ = std::move(collator);
+        }
+    });
+    return collator_.get();
+}
+
+std::optional<bool> TNameCollation::LessInCodeOrder(std::string_view a, std::string_view b) const {
+    if (!asciiKeepsCodeOrder_) {
+        return std::nullopt;
+    }
+    if (IsPrintableAscii(a) && IsPrintableAscii(b)) {
         return AsciiFoldedLess(a, b);
     }
-    const TIcu& icu = collator_->Functions;
+    // The first difference decides when it is between two letters of the same weight as in
+    // ASCII: two printable ASCII characters with no character outside ASCII beside them, which
+    // could join them (as "o" and a combining diaeresis make the Swedish "ö", after "z").
+    const auto [first, second] =
+        std::mismatch(a.begin(), a.end(), b.begin(), b.end(),
+                      [](char x, char y) { return FoldedChar(x) == FoldedChar(y); });
+    if (first == a.end() || second == b.end()) {
+        return std::nullopt;  // one name begins the other: what follows may weigh nothing
+    }
+    const std::ptrdiff_t at = first - a.begin();
+    if (!IsPrintableAsciiChar(*first) || !IsPrintableAsciiChar(*second) || !PlainAt(a, at - 1) ||
+        !PlainAt(a, at + 1) || !PlainAt(b, at + 1)) {
+        return std::nullopt;
+    }
+    return FoldedCharLess(*first, *second);
+}
+
+bool TNameCollation::Less(std::string_view a, std::string_view b) const {
+    if (const std::optional<bool> less = LessInCodeOrder(a, b)) {
+        return *less;
+    }
+    const TCollator* collator = Collator();
+    if (collator == nullptr) {
+        return AsciiFoldedLess(a, b);
+    }
+    const TIcu& icu = collator->Functions;
     const std::u16string first = CollationText(icu, a);
     const std::u16string second = CollationText(icu, b);
-    return icu.Compare(collator_->Handle, reinterpret_cast<const UChar*>(first.data()),
+    return icu.Compare(collator->Handle, reinterpret_cast<const UChar*>(first.data()),
                        static_cast<int32_t>(first.size()),
                        reinterpret_cast<const UChar*>(second.data()),
                        static_cast<int32_t>(second.size())) == UCOL_LESS;
 }
 
-std::string TNameCollation::Key(std::string_view name) const {
-    if (collator_ == nullptr) {
-        return AsciiUpper(name);
+std::vector<std::string> TNameCollation::Keys(const std::vector<std::string>& names) const {
+    const bool inCodeOrder =
+        asciiKeepsCodeOrder_ && std::all_of(names.begin(), names.end(), IsPrintableAscii);
+    const TCollator* collator = inCodeOrder ? nullptr : Collator();
+    std::vector<std::string> keys;
+    keys.reserve(names.size());
+    for (const std::string& name : names) {
+        if (collator == nullptr) {
+            keys.push_back(AsciiUpper(name));
+            continue;
+        }
+        const TIcu& icu = collator->Functions;
+        const std::u16string text = CollationText(icu, name);
+        const auto length = static_cast<int32_t>(text.size());
+        const auto* characters = reinterpret_cast<const UChar*>(text.data());
+        std::string key(
+            static_cast<std::size_t>(icu.SortKey(collator->Handle, characters, length, nullptr, 0)),
+            '\0');
+        icu.SortKey(collator->Handle, characters, length, reinterpret_cast<uint8_t*>(key.data()),
+                    static_cast<int32_t>(key.size()));
+        key.pop_back();  // the closing zero byte
+        keys.push_back(std::move(key));
     }
-    const TIcu& icu = collator_->Functions;
-    const std::u16string text = CollationText(icu, name);
-    const auto length = static_cast<int32_t>(text.size());
-    const auto* characters = reinterpret_cast<const UChar*>(text.data());
-    std::string key(
-        static_cast<std::size_t>(icu.SortKey(collator_->Handle, characters, length, nullptr, 0)),
-        '\0');
-    icu.SortKey(collator_->Handle, characters, length, reinterpret_cast<uint8_t*>(key.data()),
-                static_cast<int32_t>(key.size()));
-    key.pop_back();  // the closing zero byte
-    return key;
+    return keys;
+}
+
+bool AsciiKeepsCodeOrder(std::string_view locale) {
+    const std::string icuLocale = IcuLocale(locale);
+    const std::string_view language =
+        std::string_view(icuLocale).substr(0, icuLocale.find_first_of("_-"));
+    return std::find(std::begin(CodeOrderLanguages), std::end(CodeOrderLanguages), language) !=
+           std::end(CodeOrderLanguages);
 }
 
 std::string CollationLocaleFromEnvironment() {

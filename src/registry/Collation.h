@@ -2,13 +2,17 @@
 // sort among the A and E names, and a Swedish user finds "Öl" after "Zucker"), ignoring case.
 // Plain ASCII names keep the order they always had: the letters a to z folded and the other
 // characters in the order of their codes ("Heat_Old" after "Heating", digits before letters).
-// The collation comes from ICU, loaded when the first collation is made; where ICU is not
-// installed, every name keeps that ASCII order.
+// The collation comes from ICU, loaded when it is first needed: in the many languages whose
+// collation orders plain ASCII names that same way, only a name outside ASCII needs it. Where ICU
+// is not installed, every name keeps that ASCII order.
 #pragma once
 
 #include <memory>
+#include <mutex>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace quantora {
 
@@ -22,13 +26,26 @@ class TNameCollation {
     TNameCollation& operator=(const TNameCollation&) = delete;
 
     bool Less(std::string_view a, std::string_view b) const;
-    // Bytes that compare as the names do: Less(a, b) exactly when Key(a) < Key(b).
-    std::string Key(std::string_view name) const;
+    // Bytes for each of `names` that compare as the names do among themselves:
+    // Less(names[i], names[j]) exactly when keys[i] < keys[j].
+    std::vector<std::string> Keys(const std::vector<std::string>& names) const;
 
   private:
     struct TCollator;
-    std::unique_ptr<TCollator> collator_;  // none: the ASCII order alone
+    // The collator, opened on first use; none: the ASCII order alone.
+    const TCollator* Collator() const;
+    // Whether `a` comes before `b`, where the ASCII order tells without the collator.
+    std::optional<bool> LessInCodeOrder(std::string_view a, std::string_view b) const;
+
+    std::string icuLocale_;
+    bool asciiKeepsCodeOrder_;  // the language orders plain ASCII names as the ASCII order does
+    mutable std::once_flag opened_;
+    mutable std::unique_ptr<TCollator> collator_;
 };
+
+// True when the collation of `locale`'s language orders names of printable ASCII characters as
+// the ASCII order does, so that they need no collator.
+bool AsciiKeepsCodeOrder(std::string_view locale);
 
 // The locale whose collation orders names: LC_ALL, else LC_COLLATE, else LANG.
 std::string CollationLocaleFromEnvironment();

@@ -110,8 +110,8 @@ bool NameLess(std::string_view a, std::string_view b) {
     return NameCollation().Less(a, b);
 }
 
-std::string NameSortKey(std::string_view name) {
-    return NameCollation().Key(name);
+std::vector<std::string> NameSortKeys(const std::vector<std::string>& names) {
+    return NameCollation().Keys(names);
 }
 
 bool IsSpaceOrControl(char c) {

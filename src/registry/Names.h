@@ -4,6 +4,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace quantora {
 
@@ -32,8 +33,9 @@ std::size_t NameHash(std::string_view name);
 // Ordering for alphabetical lists, the one every sorted list and box uses: the user's
 // collation, ignoring case (see TNameCollation).
 bool NameLess(std::string_view a, std::string_view b);
-// A key whose byte order is that order: NameLess(a, b) exactly when key(a) < key(b).
-std::string NameSortKey(std::string_view name);
+// Keys whose byte order is that order among `names`: NameLess(names[i], names[j]) exactly when
+// keys[i] < keys[j].
+std::vector<std::string> NameSortKeys(const std::vector<std::string>& names);
 
 // A space or a control character below it: what names and expressions may have at either end.
 bool IsSpaceOrControl(char c);

@@ -1,5 +1,8 @@
 #include "registry/Registry.h"
 
+#include <algorithm>
+#include <numeric>
+#include <optional>
 #include <utility>
 
 #include "registry/Names.h"
@@ -13,6 +16,20 @@ void CheckPosition(int position, int count) {
         throw std::out_of_range("registry position " + std::to_string(position) +
                                 " is outside 1.." + std::to_string(count));
     }
+}
+
+// The positions 0 to count - 1 in ascending order by `less`, or nothing when two of them tie.
+template <typename Less>
+std::optional<std::vector<std::size_t>> StrictOrder(std::size_t count, Less less) {
+    std::vector<std::size_t> order(count);
+    std::iota(order.begin(), order.end(), std::size_t{0});
+    std::sort(order.begin(), order.end(), less);
+    for (std::size_t k = 1; k < count; ++k) {
+        if (!less(order[k - 1], order[k])) {
+            return std::nullopt;
+        }
+    }
+    return order;
 }
 
 }  // namespace
@@ -107,14 +124,40 @@ void TUnits::RenameUnit(int position, const std::string& name) {
 }
 
 void TUnits::ArrangeUnits(bool alphabetical) {
-    // The exchange sort the stored `Order` values rely on: for every pair (i, j), swap when
-    // key i < key j. It sorts ascending, but it is not stable: units with equal keys (equal
-    // `Order` values after a removal while sorted) may change places with each other.
-    // The names' sort keys are made once: the sort compares every pair.
-    std::vector<std::string> keys;
-    for (const TUnitEntry& unit : units_) {
-        keys.push_back(alphabetical ? NameSortKey(unit.Name) : std::string());
+    // Without ties every sort gives the one ascending order, so a quick one stands in for the
+    // exchange sort below; comparing names one pair at a time asks the collator only about names
+    // outside ASCII.
+    const auto nameLess = [this](std::size_t i, std::size_t j) {
+        return NameLess(units_[i].Name, units_[j].Name);
+    };
+    const auto orderLess = [this](std::size_t i, std::size_t j) {
+        return units_[i].Order < units_[j].Order;
+    };
+    const std::optional<std::vector<std::size_t>> order =
+        alphabetical ? StrictOrder(units_.size(), nameLess) : StrictOrder(units_.size(), orderLess);
+    if (order.has_value()) {
+        std::vector<TUnitEntry> arranged;
+        arranged.reserve(units_.size());
+        for (const std::size_t position : *order) {
+            arranged.push_back(std::move(units_[position]));
+        }
+        units_ = std::move(arranged);
+    } else {
+        ExchangeSort(alphabetical);
     }
+    UnitNames.clear();
+    for (const TUnitEntry& unit : units_) {
+        UnitNames.push_back(unit.Name);
+    }
+}
+
+void TUnits::ExchangeSort(bool alphabetical) {
+    // The sort the stored `Order` values rely on: for every pair (i, j), swap when key i < key j.
+    // It sorts ascending, but it is not stable: units with equal keys (equal `Order` values after
+    // a removal while sorted) may change places with each other.
+    // The names' sort keys are made once: the sort compares every pair.
+    std::vector<std::string> keys =
+        alphabetical ? NameSortKeys(UnitNames) : std::vector<std::string>(units_.size());
     const auto less = [&](std::size_t i, std::size_t j) {
         return alphabetical ? keys[i] < keys[j] : units_[i].Order < units_[j].Order;
     };
@@ -126,10 +169,6 @@ void TUnits::ArrangeUnits(bool alphabetical) {
                 std::swap(keys[i], keys[j]);
             }
         }
-    }
-    UnitNames.clear();
-    for (const TUnitEntry& unit : units_) {
-        UnitNames.push_back(unit.Name);
     }
 }
 

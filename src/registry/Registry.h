@@ -97,6 +97,8 @@ class TUnits {
     void ArrangeUnits(bool alphabetical);
 
   private:
+    void ExchangeSort(bool alphabetical);
+
     std::vector<TUnitEntry> units_;
     const TInsertOrder* order_;
 };

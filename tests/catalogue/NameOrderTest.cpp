@@ -36,14 +36,18 @@ TEST(NameOrder, BuiltInAsciiNamesSortAsTheyAlwaysDid) {
     }
     std::erase_if(names, [](const std::string& name) { return !IsAscii(name); });
     ASSERT_GT(names.size(), 600u);
+    // A name outside ASCII among them makes every key the collator's own, which the sort of a
+    // category with such a custom unit uses.
+    std::vector<std::string> withAccent = names;
+    withAccent.push_back("\xC3\x89");
     for (const char* locale : {"C", "en_US.UTF-8", "de_DE.UTF-8", "fr_FR.UTF-8"}) {
-        const TNameCollation collation(locale);
+        const std::vector<std::string> keys = TNameCollation(locale).Keys(withAccent);
         int differences = 0;
-        for (const std::string& a : names) {
-            for (const std::string& b : names) {
-                const bool before = AsciiUpper(a) < AsciiUpper(b);
-                if (collation.Less(a, b) != before && differences++ < 5) {
-                    ADD_FAILURE() << locale << ": " << a << " / " << b;
+        for (std::size_t i = 0; i < names.size(); ++i) {
+            for (std::size_t j = 0; j < names.size(); ++j) {
+                const bool before = AsciiUpper(names[i]) < AsciiUpper(names[j]);
+                if ((keys[i] < keys[j]) != before && differences++ < 5) {
+                    ADD_FAILURE() << locale << ": " << names[i] << " / " << names[j];
                 }
             }
         }

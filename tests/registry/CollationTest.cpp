@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "registry/Collation.h"
+#include "registry/Names.h"
 
 namespace quantora {
 namespace {
@@ -69,16 +70,139 @@ TEST(Collation, CaseIsIgnoredAndAsciiKeepsItsCodeOrder) {
 TEST(Collation, SortKeysCompareAsTheNamesDo) {
     std::vector<std::string> names = Words;
     names.insert(names.end(), {"meter", "METER", "meter/second", "meter second", "m\xC2\xB2",
-                               "Heat_Old", "Heating", "x{y", "x9", "x:y", ""});
-    for (const char* locale : {"C", "sv_SE"}) {
+                               "Heat_Old", "Heating", "x{y", "x9", "x:y", "", "Chain", "hour"});
+    const std::vector<std::string> ascii(names.begin() + static_cast<long>(Words.size()),
+                                         names.end());
+    // Names outside ASCII that begin alike: a combining diaeresis makes the Swedish "ö" of "o",
+    // a soft hyphen weighs nothing.
+    names.insert(names.end(), {"meter\xC2\xB2", "Meter\xC2\xB3", "\xC2\xB5m", "mm", "az",
+                               "ao\xCC\x88", "ao\xCC\x88z", "ab", "a\xC2\xAD",
+                               "a\xC2\xAD"
+                               "b",
+                               "e\xCC\x81"
+                               "x",
+                               "ex", "ey\xC3\xA9", "Ey"});
+    for (const char* locale : {"C", "de_DE.UTF-8", "sv_SE", "cs_CZ"}) {
         const TNameCollation collation(locale);
-        for (const std::string& a : names) {
-            for (const std::string& b : names) {
-                EXPECT_EQ(collation.Less(a, b), collation.Key(a) < collation.Key(b))
-                    << locale << ": " << a << " / " << b;
+        // With names outside ASCII among them, and plain ASCII alone.
+        const std::vector<std::string>* lists[] = {&names, &ascii};
+        for (const std::vector<std::string>* list : lists) {
+            const std::vector<std::string> keys = collation.Keys(*list);
+            for (std::size_t i = 0; i < list->size(); ++i) {
+                for (std::size_t j = 0; j < list->size(); ++j) {
+                    EXPECT_EQ(collation.Less((*list)[i], (*list)[j]), keys[i] < keys[j])
+                        << locale << ": " << (*list)[i] << " / " << (*list)[j];
+                }
             }
         }
     }
+}
+
+// Every name of one or two printable ASCII characters, and three-letter names of the letters that
+// languages pair into one ("ch", "aa", "dz", "lj", "cs") or move ("i", "y", "z", "v", "w").
+std::vector<std::string> AsciiCorpus() {
+    std::vector<std::string> corpus;
+    for (char a = ' '; a <= '~'; ++a) {
+        corpus.push_back({a});
+        for (char b = ' '; b <= '~'; ++b) {
+            corpus.push_back({a, b});
+        }
+    }
+    const std::string letters = "acdhijlnsvwyzACDHIJLNSVWYZ";
+    for (const char a : letters) {
+        for (const char b : letters) {
+            for (const char c : letters) {
+                corpus.push_back({a, b, c});
+            }
+        }
+    }
+    return corpus;
+}
+
+// The number of places where the collator's order of `corpus` differs from the ASCII order.
+int CollatorDifferences(const std::string& locale, const std::vector<std::string>& corpus) {
+    const TNameCollation collation(locale);
+    // A name outside ASCII among them makes every key the collator's own.
+    std::vector<std::string> names = corpus;
+    names.push_back("\xC3\xA9");
+    const std::vector<std::string> keys = collation.Keys(names);
+    std::vector<std::size_t> order(corpus.size());
+    for (std::size_t i = 0; i < order.size(); ++i) {
+        order[i] = i;
+    }
+    std::sort(order.begin(), order.end(),
+              [&](std::size_t a, std::size_t b) { return keys[a] < keys[b]; });
+    int differences = 0;
+    for (std::size_t k = 0; k + 1 < order.size(); ++k) {
+        const std::size_t a = order[k];
+        const std::size_t b = order[k + 1];
+        const std::string& first = corpus[a];
+        const std::string& second = corpus[b];
+        if ((keys[a] < keys[b]) != (AsciiUpper(first) < AsciiUpper(second)) ||
+            AsciiUpper(second) < AsciiUpper(first)) {
+            ++differences;
+        }
+    }
+    return differences;
+}
+
+TEST(Collation, PlainAsciiNeedsNoCollatorWhereTheLanguageKeepsItsOrder) {
+    const std::vector<std::string> corpus = AsciiCorpus();
+    const std::pair<const char*, bool> locales[] = {{"", true},
+                                                    {"C", true},
+                                                    {"POSIX", true},
+                                                    {"en_US.UTF-8", true},
+                                                    {"en_GB", true},
+                                                    {"de_DE.UTF-8", true},
+                                                    {"de_CH", true},
+                                                    {"fr_FR", true},
+                                                    {"fr_CA", true},
+                                                    {"es_ES", true},
+                                                    {"es_MX", true},
+                                                    {"it_IT", true},
+                                                    {"nl_NL", true},
+                                                    {"pt_BR", true},
+                                                    {"ca_ES", true},
+                                                    {"gl_ES", true},
+                                                    {"eu_ES", true},
+                                                    {"ga_IE", true},
+                                                    {"id_ID", true},
+                                                    {"ms_MY", true},
+                                                    {"sw_KE", true},
+                                                    {"af_ZA", true},
+                                                    {"pl_PL", true},
+                                                    {"fi_FI", true},
+                                                    {"sv_SE.UTF-8", true},
+                                                    {"sl_SI", true},
+                                                    {"ro_RO", true},
+                                                    {"is_IS", true},
+                                                    {"ru_RU", true},
+                                                    {"el_GR", true},
+                                                    {"ja_JP", true},
+                                                    {"zh_CN", true},
+                                                    {"da_DK", false},
+                                                    {"nb_NO", false},
+                                                    {"cs_CZ", false},
+                                                    {"sk_SK", false},
+                                                    {"hu_HU", false},
+                                                    {"tr_TR", false},
+                                                    {"lt_LT", false},
+                                                    {"lv_LV", false},
+                                                    {"et_EE", false},
+                                                    {"hr_HR", false},
+                                                    {"cy_GB", false}};
+    for (const auto& [locale, keepsOrder] : locales) {
+        EXPECT_EQ(AsciiKeepsCodeOrder(locale), keepsOrder) << locale;
+        // The collator agrees exactly where it is left out, and differs where it is not.
+        EXPECT_EQ(CollatorDifferences(locale, corpus) == 0, keepsOrder) << locale;
+    }
+}
+
+TEST(Collation, PlainAsciiFollowsTheLanguageWhereItHasRulesOfItsOwn) {
+    // Czech: "ch" is a letter after "h"; Danish: "aa" is "å", after "z".
+    EXPECT_TRUE(TNameCollation("cs_CZ.UTF-8").Less("Hour", "Chain"));
+    EXPECT_TRUE(TNameCollation("de_DE.UTF-8").Less("Chain", "Hour"));
+    EXPECT_TRUE(TNameCollation("da_DK").Less("Zoll", "Aam"));
 }
 
 TEST(Collation, TheLocaleComesFromTheEnvironmentInItsUsualOrder) {
