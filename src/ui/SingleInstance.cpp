@@ -3,10 +3,10 @@
 #include <QCryptographicHash>
 #include <QDir>
 #include <QGuiApplication>
-#include <QLocalServer>
-#include <QLocalSocket>
 #include <QLockFile>
 #include <QThread>
+
+#include "ui/WakeSocket.h"
 
 #ifdef Q_OS_UNIX
 #include <fcntl.h>
@@ -18,7 +18,6 @@
 namespace quantora {
 namespace {
 
-constexpr char WakeMessage[] = "front\n";
 constexpr int WaitMilliseconds = 1000;
 // How long a later copy waits for the copy that holds the lock to answer.
 constexpr int AnswerAttempts = 20;
@@ -38,7 +37,7 @@ TSingleInstance::TSingleInstance(QString folder, QString key)
     : folder_(std::move(folder)), key_(std::move(key)) {}
 
 TSingleInstance::~TSingleInstance() {
-    server_.reset();
+    listener_.reset();  // while the lock is still held: it removes the socket
 #ifdef Q_OS_UNIX
     if (lock_ >= 0) {
         close(lock_);
@@ -104,11 +103,17 @@ TSingleInstance::TClaim TSingleInstance::Claim() {
     const bool first = lockFile_->tryLock(0);
 #endif
     if (first) {
-        return Listen() ? TClaim::First : TClaim::Unguarded;
+        // Only the holder of the lock gets here: a socket left behind is one that nobody answers.
+        listener_ = TWakeListener::Listen(SocketPath(), [this] {
+            if (wake_) {
+                wake_();
+            }
+        });
+        return listener_ ? TClaim::First : TClaim::Unguarded;
     }
     // The copy that holds the lock may still be on its way to listening.
     for (int attempt = 0; attempt < AnswerAttempts; ++attempt) {
-        if (WakeRunningCopy()) {
+        if (SendWake(SocketPath(), WaitMilliseconds)) {
             return TClaim::Woken;
         }
         QThread::msleep(100);
@@ -117,40 +122,8 @@ TSingleInstance::TClaim TSingleInstance::Claim() {
     return TClaim::NoAnswer;
 }
 
-bool TSingleInstance::Listen() {
-    server_ = std::make_unique<QLocalServer>();
-    // Only the holder of the lock gets here: a socket left behind is one that nobody answers.
-    QLocalServer::removeServer(SocketPath());
-    if (!server_->listen(SocketPath())) {
-        return false;
-    }
-    connect(server_.get(), &QLocalServer::newConnection, this, [this] {
-        while (QLocalSocket* socket = server_->nextPendingConnection()) {
-            connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
-            connect(socket, &QLocalSocket::readyRead, this, [this, socket] {
-                if (socket->readAll().contains('\n') && wake_) {
-                    wake_();
-                }
-            });
-        }
-    });
-    return true;
-}
-
 void TSingleInstance::OnWake(std::function<void()> wake) {
     wake_ = std::move(wake);
-}
-
-bool TSingleInstance::WakeRunningCopy() {
-    QLocalSocket socket;
-    socket.connectToServer(SocketPath());
-    if (!socket.waitForConnected(WaitMilliseconds)) {
-        return false;
-    }
-    socket.write(WakeMessage);
-    socket.waitForBytesWritten(WaitMilliseconds);
-    socket.disconnectFromServer();
-    return true;
 }
 
 }  // namespace quantora

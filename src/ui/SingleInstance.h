@@ -5,19 +5,17 @@
 // is only ever removed by the copy holding the lock (it was left by one that crashed).
 #pragma once
 
-#include <QObject>
 #include <QString>
 #include <functional>
 #include <memory>
 
-class QLocalServer;
 class QLockFile;
 
 namespace quantora {
 
-class TSingleInstance : public QObject {
-    Q_OBJECT
+class TWakeListener;
 
+class TSingleInstance {
   public:
     enum class TClaim {
         First,      // this copy runs and listens
@@ -28,7 +26,9 @@ class TSingleInstance : public QObject {
 
     // `key` names the socket and its lock in `folder`.
     TSingleInstance(QString folder, QString key);
-    ~TSingleInstance() override;
+    ~TSingleInstance();
+    TSingleInstance(const TSingleInstance&) = delete;
+    TSingleInstance& operator=(const TSingleInstance&) = delete;
 
     // $XDG_RUNTIME_DIR when it is a folder of this user that nobody else may enter, else a
     // folder of that kind made in the temporary folder ("quantora-<user id>"); empty when
@@ -47,14 +47,11 @@ class TSingleInstance : public QObject {
     QString SocketPath() const;
 
   private:
-    bool Listen();
-    bool WakeRunningCopy();
-
     QString folder_;
     QString key_;
     int lock_ = -1;                        // held with flock where the system has it
     std::unique_ptr<QLockFile> lockFile_;  // elsewhere
-    std::unique_ptr<QLocalServer> server_;
+    std::unique_ptr<TWakeListener> listener_;
     std::function<void()> wake_;
 };
 

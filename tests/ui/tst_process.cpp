@@ -12,11 +12,10 @@
 #include <vector>
 
 #include <signal.h>
-#include <sys/socket.h>
 #include <sys/stat.h>
-#include <sys/un.h>
 #include <unistd.h>
 
+#include "support/DeadSocket.h"
 #include "ui/SingleInstance.h"
 
 using namespace quantora;
@@ -44,6 +43,7 @@ class TProgramHome {
     QString SettingsFile() const { return dir_.path() + "/quantora.ini"; }
     QString Key() const { return key_; }
     QString Socket() const { return RunFolder() + "/" + key_; }
+    void UseRuntimeFolder(const QString& folder) { environment_.insert("XDG_RUNTIME_DIR", folder); }
     // Starts the copies without $XDG_RUNTIME_DIR and with this home as the temporary folder;
     // returns the private folder they make there.
     QString WithoutRuntimeFolder() {
@@ -166,21 +166,36 @@ class TestProcess : public QObject {
 
     void aSocketLeftByACrashedCopyDoesNotStopTheNext() {
         TProgramHome home;
-        // A socket file that nothing listens on any more.
-        const int leftover = socket(AF_UNIX, SOCK_STREAM, 0);
-        sockaddr_un address{};
-        address.sun_family = AF_UNIX;
-        const QByteArray path = QFile::encodeName(home.Socket());
-        std::copy(path.begin(), path.end(), address.sun_path);
-        QCOMPARE(bind(leftover, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
-        close(leftover);
-        QVERIFY(QFile::exists(home.Socket()));
+        QVERIFY(test::LeaveDeadSocket(home.Socket()));
         QVERIFY(!Answers(home.Socket()));
 
         const auto program = home.Start();
         QTRY_VERIFY_WITH_TIMEOUT(Answers(home.Socket()), StartMilliseconds);
         QCOMPARE(program->state(), QProcess::Running);
         End(*program);
+    }
+
+    void aRuntimeFolderTooDeepForASocketLeavesTheCopyRunningUnguarded() {
+        TProgramHome home;
+        // A private folder whose path with the key does not fit in a socket address.
+        const QString deep = home.Folder() + "/" + QString(100, 'd') + "/" + QString(100, 'e');
+        QVERIFY(QDir().mkpath(deep));
+        QCOMPARE(chmod(QFile::encodeName(deep).constData(), 0700), 0);
+        home.UseRuntimeFolder(deep);
+        const auto first = home.Start();
+        QByteArray said;
+        QTRY_VERIFY_WITH_TIMEOUT(
+            (said += first->readAllStandardError()).contains("without its check"),
+            StartMilliseconds);
+        // It still holds the lock: a later copy ends rather than share the settings file.
+        const auto later = home.Start();
+        QVERIFY(later->waitForFinished(StartMilliseconds));
+        QCOMPARE(later->exitCode(), 1);
+        QVERIFY(later->readAllStandardError().contains("does not answer"));
+        QCOMPARE(first->state(), QProcess::Running);
+        End(*first);
+        QCOMPARE(first->exitCode(), 0);
+        QVERIFY(home.Settings().contains("IniVersion=2\n"));
     }
 
     void aListenerOfAnotherAccountInTheSharedFolderIsNotAsked() {

@@ -1,0 +1,59 @@
+// The wake socket as Qt's local socket, for systems without the plain Unix one.
+#include "ui/WakeSocket.h"
+
+#include <QLocalServer>
+#include <QLocalSocket>
+
+namespace quantora {
+namespace {
+
+class TLocalListener final : public TWakeListener {
+  public:
+    explicit TLocalListener(std::function<void()> wake) : wake_(std::move(wake)) {
+        QObject::connect(&server_, &QLocalServer::newConnection, &server_, [this] {
+            while (QLocalSocket* socket = server_.nextPendingConnection()) {
+                QObject::connect(socket, &QLocalSocket::disconnected, socket,
+                                 &QObject::deleteLater);
+                QObject::connect(socket, &QLocalSocket::readyRead, socket, [this, socket] {
+                    if (socket->readAll().contains('\n')) {
+                        wake_();
+                    }
+                });
+            }
+        });
+    }
+
+    bool Start(const QString& path) {
+        QLocalServer::removeServer(path);
+        return server_.listen(path);
+    }
+
+  private:
+    std::function<void()> wake_;
+    QLocalServer server_;  // after `wake_`: its connections go first
+};
+
+}  // namespace
+
+std::unique_ptr<TWakeListener> TWakeListener::Listen(const QString& path,
+                                                     std::function<void()> wake) {
+    auto listener = std::make_unique<TLocalListener>(std::move(wake));
+    if (!listener->Start(path)) {
+        return nullptr;
+    }
+    return listener;
+}
+
+bool SendWake(const QString& path, int waitMilliseconds) {
+    QLocalSocket socket;
+    socket.connectToServer(path);
+    if (!socket.waitForConnected(waitMilliseconds)) {
+        return false;
+    }
+    socket.write(WakeMessage);
+    socket.waitForBytesWritten(waitMilliseconds);
+    socket.disconnectFromServer();
+    return true;
+}
+
+}  // namespace quantora

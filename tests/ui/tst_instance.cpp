@@ -1,0 +1,142 @@
+// The single running copy's guard inside one process: a second guard on the same folder and key
+// stands for a later start, so the wakes, the socket file and the open descriptors can be
+// watched from here.
+#include <QDir>
+#include <QFile>
+#include <QLocalSocket>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include "support/DeadSocket.h"
+#include "ui/SingleInstance.h"
+
+using namespace quantora;
+
+namespace {
+
+using TClaim = TSingleInstance::TClaim;
+
+int OpenDescriptors() {
+    return static_cast<int>(QDir("/proc/self/fd")
+                                .entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot)
+                                .size());
+}
+
+// The copy that runs, counting the times a later start woke it.
+class TRunningCopy {
+  public:
+    TRunningCopy(const QString& folder, const QString& key) : instance_(folder, key) {
+        claim_ = instance_.Claim();
+        instance_.OnWake([this] { ++wakes_; });
+    }
+    TClaim Claim() const { return claim_; }
+    int Wakes() const { return wakes_; }
+    QString SocketPath() const { return instance_.SocketPath(); }
+
+  private:
+    TSingleInstance instance_;
+    TClaim claim_;
+    int wakes_ = 0;
+};
+
+TClaim StartLaterCopy(const QString& folder, const QString& key) {
+    return TSingleInstance(folder, key).Claim();
+}
+
+}  // namespace
+
+class TestInstance : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void laterStartsWakeTheRunningCopyOnceEachAndLeaveNoDescriptorOpen() {
+        const QTemporaryDir folder;
+        TRunningCopy running(folder.path(), "wakes");
+        QCOMPARE(running.Claim(), TClaim::First);
+        const int open = OpenDescriptors();
+        for (int start = 1; start <= 5; ++start) {
+            QCOMPARE(StartLaterCopy(folder.path(), "wakes"), TClaim::Woken);
+            QTRY_COMPARE(running.Wakes(), start);
+        }
+        QTRY_COMPARE(OpenDescriptors(), open);
+        QCOMPARE(running.Wakes(), 5);
+    }
+
+    void aConnectionThatSaysNothingHoldsUpNoOtherWake() {
+        const QTemporaryDir folder;
+        TRunningCopy running(folder.path(), "silent");
+        QCOMPARE(running.Claim(), TClaim::First);
+        const int open = OpenDescriptors();
+        {
+            QLocalSocket silent;
+            silent.connectToServer(running.SocketPath());
+            QVERIFY(silent.waitForConnected(1000));
+            QCOMPARE(StartLaterCopy(folder.path(), "silent"), TClaim::Woken);
+            QTRY_COMPARE(running.Wakes(), 1);
+            // Text without a line end wakes nobody.
+            silent.write("fro");
+            QVERIFY(silent.waitForBytesWritten(1000));
+            QTest::qWait(100);
+            QCOMPARE(running.Wakes(), 1);
+        }
+        QTRY_COMPARE(OpenDescriptors(), open);
+    }
+
+    void whatALaterStartFindsAtTheSocketPathIsReplaced_data() {
+        QTest::addColumn<bool>("socket");
+        QTest::newRow("a socket nobody listens on") << true;
+        QTest::newRow("a plain file") << false;
+    }
+
+    void whatALaterStartFindsAtTheSocketPathIsReplaced() {
+        QFETCH(bool, socket);
+        const QTemporaryDir folder;
+        const QString path = folder.path() + "/left";
+        if (socket) {
+            QVERIFY(test::LeaveDeadSocket(path));
+        } else {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+        }
+        {
+            TRunningCopy running(folder.path(), "left");
+            QCOMPARE(running.Claim(), TClaim::First);
+            QCOMPARE(StartLaterCopy(folder.path(), "left"), TClaim::Woken);
+            QTRY_COMPARE(running.Wakes(), 1);
+        }
+        // The copy that ends takes its socket with it.
+        QVERIFY(!QFile::exists(path));
+    }
+
+    void aSocketPathTooLongForASocketAddressLeavesTheCopyUnguarded_data() {
+        QTest::addColumn<QString>("subfolder");
+        QTest::addColumn<int>("pathLength");
+        QTest::addColumn<bool>("guarded");
+        QTest::newRow("107 bytes, the most that fits") << "" << 107 << true;
+        QTest::newRow("108 bytes") << "" << 108 << false;
+        QTest::newRow("a deep folder") << QString(200, 'd') << 300 << false;
+        QTest::newRow("107 characters, 10 of them two bytes long")
+            << QString(10, QChar(0xfc)) << 107 << false;
+    }
+
+    void aSocketPathTooLongForASocketAddressLeavesTheCopyUnguarded() {
+        QFETCH(QString, subfolder);
+        QFETCH(int, pathLength);
+        QFETCH(bool, guarded);
+        const QTemporaryDir base;
+        const QString folder = subfolder.isEmpty() ? base.path() : base.path() + "/" + subfolder;
+        QVERIFY(QDir().mkpath(folder));
+        const QString key(pathLength - static_cast<int>(folder.size()) - 1, 'k');
+        TRunningCopy running(folder, key);
+        QCOMPARE(running.SocketPath().size(), pathLength);
+        QCOMPARE(running.Claim(), guarded ? TClaim::First : TClaim::Unguarded);
+        QCOMPARE(QFile::exists(running.SocketPath()), guarded);
+        if (guarded) {
+            QCOMPARE(StartLaterCopy(folder, key), TClaim::Woken);
+            QTRY_COMPARE(running.Wakes(), 1);
+        }
+    }
+};
+
+QTEST_GUILESS_MAIN(TestInstance)
+#include "tst_instance.moc"
