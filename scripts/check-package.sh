@@ -76,6 +76,11 @@ else
   for library in libc6 libstdc++6 libqt6core6 libqt6widgets6 libqt6svg6 qt6-qpa-plugins; do
     grep -qxF "$library" <<<"$depended" || fail "the package does not depend on $library: $depends"
   done
+  # The window wakes its running copy through a plain Unix-domain socket: QtNetwork and the
+  # libraries it brings along are no part of it.
+  if grep -qxF libqt6network6 <<<"$depended"; then
+    fail "the package depends on libqt6network6: $depends"
+  fi
   [ "$(dpkg-deb -f "$package" Section)" = utils ] || fail "the package's section is not utils"
   [ -n "$(dpkg-deb -f "$package" Description | sed -n 2p)" ] || fail "the package has no long description"
   # The window's own translations are inside the program; Qt's, for its standard dialogs, come
