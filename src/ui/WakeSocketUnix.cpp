@@ -78,6 +78,8 @@ class TConnection : public QObject {
         const ssize_t count = read(descriptor_.Get(), buffer, sizeof buffer);
         if (count > 0) {
             if (std::memchr(buffer, '\n', static_cast<size_t>(count)) != nullptr) {
+                // Bringing the window to the front runs the event loop, which may end this
+                // connection: nothing of it is touched after this.
                 wake_();
             }
             return;

@@ -120,6 +120,7 @@ class Quantora:
             env.pop(variable, None)
         if language is not None:
             env["LANGUAGE"] = language
+        self.env = env
         self.log_path = os.path.join(folder, "quantora.log")
         self.log = open(self.log_path, "w", encoding="utf-8")
         self.process = subprocess.Popen([PROGRAM], env=env, cwd=folder,
@@ -128,6 +129,12 @@ class Quantora:
         # The window manager gives a new window the focus, as on a desktop; nothing else does.
         if not wait_until(lambda: self.active_window() == self.window):
             raise AssertionError("the Quantora window never became active")
+
+    def start_again(self):
+        """Starts the program once more as this run was started, as a user who forgot that it
+        runs; waits for that start to end and returns it (returncode, stdout, stderr)."""
+        return subprocess.run([PROGRAM], env=self.env, cwd=self.folder, capture_output=True,
+                              text=True, timeout=TIMEOUT)
 
     # --- windows -------------------------------------------------------------------------------
     def _wait_for_window(self, title):
