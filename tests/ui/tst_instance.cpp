@@ -7,6 +7,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <sys/un.h>
+
 #include "support/DeadSocket.h"
 #include "ui/SingleInstance.h"
 
@@ -15,6 +17,9 @@ using namespace quantora;
 namespace {
 
 using TClaim = TSingleInstance::TClaim;
+
+// The longest socket path the system takes: a socket address holds it with a closing zero.
+constexpr int LongestSocketPath = static_cast<int>(sizeof(sockaddr_un{}.sun_path)) - 1;
 
 int OpenDescriptors() {
     return static_cast<int>(QDir("/proc/self/fd")
@@ -112,11 +117,11 @@ class TestInstance : public QObject {
         QTest::addColumn<QString>("subfolder");
         QTest::addColumn<int>("pathLength");
         QTest::addColumn<bool>("guarded");
-        QTest::newRow("107 bytes, the most that fits") << "" << 107 << true;
-        QTest::newRow("108 bytes") << "" << 108 << false;
+        QTest::newRow("the longest that fits") << "" << LongestSocketPath << true;
+        QTest::newRow("one byte longer") << "" << LongestSocketPath + 1 << false;
         QTest::newRow("a deep folder") << QString(200, 'd') << 300 << false;
-        QTest::newRow("107 characters, 10 of them two bytes long")
-            << QString(10, QChar(0xfc)) << 107 << false;
+        QTest::newRow("as many characters as fit, 10 of them two bytes long")
+            << QString(10, QChar(0xfc)) << LongestSocketPath << false;
     }
 
     void aSocketPathTooLongForASocketAddressLeavesTheCopyUnguarded() {
