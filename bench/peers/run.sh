@@ -128,13 +128,16 @@ BEGIN {
 
 # The window against its floor, Qt alone with the same kinds of widgets (bench/ui/floor), both on
 # the offscreen platform: a start to the first shown window and shut-down, and a keystroke in a
-# category of 256 units painted by the event loop (bench_keystroke; its instructions only).
+# category of 256 units painted by the event loop (bench_keystroke; its instructions only). The
+# start has a second floor: the same window with the converter's 39 category tabs and its default
+# fonts (fontconfig stands in for Verdana and Tahoma where they are not installed).
 if [ -x "$window" ]; then
   export QT_QPA_PLATFORM=offscreen QUANTORA_SETTINGS_FILE="$work/start.ini" QUANTORA_INSTANCE_KEY=quantora-peers-$$
   shown_and_ended() { QUANTORA_QUIT_AFTER_SHOW=1 "$@"; }
   floor_window_start() { shown_and_ended "$floor_window" >/dev/null 2>&1; }
+  dressed_floor_start() { shown_and_ended "$floor_window" --tabs-and-fonts >/dev/null 2>&1; }
   window_start() { shown_and_ended "$window" >/dev/null 2>&1; }
-  interleave "$batch_rounds" floor_window_start window_start
+  interleave "$batch_rounds" floor_window_start dressed_floor_start window_start
   resident() { shown_and_ended /usr/bin/time -f '%M' "$@" 2>&1 >/dev/null | tail -n 1; }
   i_window() { QUANTORA_QUIT_AFTER_SHOW=1 instructions "$@"; }
   # Instructions in OneKeystroke alone, per keystroke of the benchmark's run.
@@ -143,15 +146,18 @@ if [ -x "$window" ]; then
       "$keystrokes" --benchmark_filter="^$1\$" --benchmark_min_time=0.05 2>&1 >/dev/null |
       awk '/Collected :/ { collected = $NF } /^keystrokes:/ { typed = $2 } END { print collected / typed }'
   }
-  awk -v fs="$(median floor_window_start)" -v s="$(median window_start)" \
-    -v fr="$(resident "$floor_window")" -v r="$(resident "$window")" \
-    -v fi="$(i_window "$floor_window")" -v i="$(i_window "$window")" \
+  awk -v fs="$(median floor_window_start)" -v ds="$(median dressed_floor_start)" -v s="$(median window_start)" \
+    -v fr="$(resident "$floor_window")" -v dr="$(resident "$floor_window" --tabs-and-fonts)" -v r="$(resident "$window")" \
+    -v fi="$(i_window "$floor_window")" -v di="$(i_window "$floor_window" --tabs-and-fonts)" -v i="$(i_window "$window")" \
     -v fk="$(keystroke BM_KeystrokeQtAlone256Painted)" -v k="$(keystroke BM_KeystrokeCustom256Painted)" '
   function count(n) { return n >= 1e6 ? sprintf("%.1f M", n / 1e6) : sprintf("%.1f k", n / 1e3) }
   BEGIN {
     printf "| window, start to the first shown window and shut-down, wall | %.1f ms | %.1f ms (x %.2f floor) | | |\n", fs / 1000, s / 1000, s / fs
     printf "| the same, instructions | %s | %s (x %.2f floor) | | |\n", count(fi), count(i), i / fi
     printf "| the same, resident memory | %.1f MiB | %.1f MiB (x %.2f floor) | | |\n", fr / 1024, r / 1024, r / fr
+    printf "| window start, wall, floor with the same tabs and fonts | %.1f ms | %.1f ms (x %.2f floor) | | |\n", ds / 1000, s / 1000, s / ds
+    printf "| the same, instructions | %s | %s (x %.2f floor) | | |\n", count(di), count(i), i / di
+    printf "| the same, resident memory | %.1f MiB | %.1f MiB (x %.2f floor) | | |\n", dr / 1024, r / 1024, r / dr
     printf "| keystroke in 256 units, painted by the event loop, instructions | %s | %s (x %.2f floor) | | |\n", count(fk), count(k), k / fk
   }'
 fi

@@ -77,10 +77,27 @@ bool IsPrintableAscii(std::string_view text) {
     return std::all_of(text.begin(), text.end(), IsPrintableAsciiChar);
 }
 
-// True when `text` has no character outside printable ASCII at `position`, or no character there.
-bool PlainAt(std::string_view text, std::ptrdiff_t position) {
-    return position < 0 || position >= std::ssize(text) ||
-           IsPrintableAsciiChar(text[static_cast<std::size_t>(position)]);
+// Signs of unit names that no language joins with a neighbour: "meter²", "foot³", "°C".
+constexpr std::string_view StandAloneSigns[] = {"\xC2\xB2", "\xC2\xB3", "\xC2\xB0"};
+
+// True when the character at `at` of `text` is printable ASCII or one of those signs, or when
+// `text` ends there.
+bool StandsAloneAt(std::string_view text, std::size_t at) {
+    if (at >= text.size() || IsPrintableAsciiChar(text[at])) {
+        return true;
+    }
+    const std::string_view rest = text.substr(at);
+    return std::any_of(std::begin(StandAloneSigns), std::end(StandAloneSigns),
+                       [&](std::string_view sign) { return rest.starts_with(sign); });
+}
+
+// True when the character that ends before `at` stands alone, or there is none.
+bool StandsAloneBefore(std::string_view text, std::size_t at) {
+    if (at == 0 || IsPrintableAsciiChar(text[at - 1])) {
+        return true;
+    }
+    return std::any_of(std::begin(StandAloneSigns), std::end(StandAloneSigns),
+                       [&](std::string_view sign) { return text.substr(0, at).ends_with(sign); });
 }
 
 // Languages whose collation orders printable ASCII as the folded code order does (with the
@@ -180,18 +197,23 @@ std::optional<bool> TNameCollation::LessInCodeOrder(std::string_view a, std::str
     if (IsPrintableAscii(a) && IsPrintableAscii(b)) {
         return AsciiFoldedLess(a, b);
     }
-    // The first difference decides when it is between two letters of the same weight as in
-    // ASCII: two printable ASCII characters with no character outside ASCII beside them, which
-    // could join them (as "o" and a combining diaeresis make the Swedish "ö", after "z").
+    // The first difference decides when it is between two printable ASCII characters that
+    // nothing beside them can join (as "o" and a combining diaeresis make the Swedish "ö", after
+    // "z"): the names are alike up to there, and no weight of an earlier character differs.
     const auto [first, second] =
         std::mismatch(a.begin(), a.end(), b.begin(), b.end(),
                       [](char x, char y) { return FoldedChar(x) == FoldedChar(y); });
+    const auto at = static_cast<std::size_t>(first - a.begin());
     if (first == a.end() || second == b.end()) {
-        return std::nullopt;  // one name begins the other: what follows may weigh nothing
+        // One name begins the other: the shorter comes first when what follows weighs something.
+        const std::string_view longer = first == a.end() ? b : a;
+        if (at == longer.size()) {
+            return false;  // the same name
+        }
+        return StandsAloneAt(longer, at) ? std::optional<bool>(longer == b) : std::nullopt;
     }
-    const std::ptrdiff_t at = first - a.begin();
-    if (!IsPrintableAsciiChar(*first) || !IsPrintableAsciiChar(*second) || !PlainAt(a, at - 1) ||
-        !PlainAt(a, at + 1) || !PlainAt(b, at + 1)) {
+    if (!IsPrintableAsciiChar(*first) || !IsPrintableAsciiChar(*second) ||
+        !StandsAloneBefore(a, at) || !StandsAloneAt(a, at + 1) || !StandsAloneAt(b, at + 1)) {
         return std::nullopt;
     }
     return FoldedCharLess(*first, *second);

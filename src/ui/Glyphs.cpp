@@ -24,10 +24,14 @@ void LoadResources() {
 
 namespace {
 
+QString GlyphPath(const QString& name) {
+    return ":/glyphs/" + name + ".svg";
+}
+
 // The glyphs draw their lines in "currentColor", which follows the palette, so they stay
 // readable on dark and light window colours alike.
-QByteArray GlyphSource(const QString& name, const QPalette& palette) {
-    QFile file(":/glyphs/" + name + ".svg");
+QByteArray GlyphSource(const QString& path, const QPalette& palette) {
+    QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
         return {};
     }
@@ -47,11 +51,13 @@ QPixmap Render(QSvgRenderer& renderer, int size, qreal pixelRatio) {
 }
 
 // A glyph is drawn at the size it is shown at, when it is first shown there: a toolbar shows one
-// size of fifteen glyphs, and drawing each at every size in advance slowed the start.
+// size of fifteen glyphs, and drawing each at every size in advance slowed the start. The window
+// icon is drawn the same way, without loading Qt's SVG icon plugin for it.
 class TGlyphEngine final : public QIconEngine {
   public:
-    TGlyphEngine(QString name, QPalette palette)
-        : name_(std::move(name)), palette_(std::move(palette)) {}
+    // `path`: the SVG resource.
+    TGlyphEngine(QString path, QPalette palette)
+        : path_(std::move(path)), palette_(std::move(palette)) {}
 
     void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode,
                QIcon::State state) override {
@@ -85,11 +91,11 @@ class TGlyphEngine final : public QIconEngine {
   private:
     // The glyph at `side` pixels, and its disabled form: the disabled palette's ink, faded.
     void AddSize(int side) {
-        QSvgRenderer renderer(GlyphSource(name_, palette_));
+        QSvgRenderer renderer(GlyphSource(path_, palette_));
         drawn_.addPixmap(Render(renderer, side, 1.0), QIcon::Normal);
         QPalette disabled = palette_;
         disabled.setCurrentColorGroup(QPalette::Disabled);
-        QSvgRenderer dimmed(GlyphSource(name_, disabled));
+        QSvgRenderer dimmed(GlyphSource(path_, disabled));
         const QPixmap grey = Render(dimmed, side, 1.0);
         QPixmap faded(grey.size());
         faded.fill(Qt::transparent);
@@ -100,7 +106,7 @@ class TGlyphEngine final : public QIconEngine {
         drawn_.addPixmap(faded, QIcon::Disabled);
     }
 
-    QString name_;
+    QString path_;
     QPalette palette_;
     QIcon drawn_;  // the sizes drawn so far; other modes derive from them as for any icon
     QList<int> sizes_;
@@ -109,16 +115,16 @@ class TGlyphEngine final : public QIconEngine {
 }  // namespace
 
 QIcon Glyph(const QString& name, const QPalette& palette) {
-    return QIcon(new TGlyphEngine(name, palette));
+    return QIcon(new TGlyphEngine(GlyphPath(name), palette));
 }
 
 QPixmap GlyphPixmap(const QString& name, const QPalette& palette, int size, qreal pixelRatio) {
-    QSvgRenderer renderer(GlyphSource(name, palette));
+    QSvgRenderer renderer(GlyphSource(GlyphPath(name), palette));
     return Render(renderer, size, pixelRatio);
 }
 
 QIcon AppIcon() {
-    return QIcon(":/quantora.svg");
+    return QIcon(new TGlyphEngine(":/quantora.svg", QPalette()));
 }
 
 }  // namespace quantora

@@ -77,9 +77,8 @@ Tfrm_Main::Tfrm_Main(const TSettingsFiles& files, QWidget* parent)
     CreateMenu();
     CreateToolbar();
     RefreshGlyphs();
-    FitCategoryButton();
     categories_.Tabs.SetObserver(this);
-    TabsChanged();
+    TabsChanged();  // fits the Category button too
     qApp->installEventFilter(this);
     connect(QGuiApplication::clipboard(), &QClipboard::dataChanged, this,
             [this] { UpdateEditCommands(); });

@@ -16,13 +16,14 @@ void Tfrm_Main::TabsChanged() {
     while (cat_Select->count() > static_cast<int>(texts.size())) {
         cat_Select->removeTab(cat_Select->count() - 1);
     }
+    // New tabs come without their captions: every addition lays out all tabs (to see whether the
+    // mouse is over the new one), and measuring every caption at each of them would cost more
+    // than the rest of the start. Captions only mark the layout for the next time it is needed.
+    while (cat_Select->count() < static_cast<int>(texts.size())) {
+        cat_Select->addTab(QString());
+    }
     for (int t = 0; t < static_cast<int>(texts.size()); ++t) {
-        const QString text = ToCaption(texts[static_cast<std::size_t>(t)]);
-        if (t < cat_Select->count()) {
-            cat_Select->setTabText(t, text);
-        } else {
-            cat_Select->addTab(text);
-        }
+        cat_Select->setTabText(t, ToCaption(texts[static_cast<std::size_t>(t)]));
     }
     cat_Select->setCurrentIndex(categories_.Tabs.TabIndex());
     // Categories were added, removed or renamed: the Category button fits the widest name.

@@ -82,7 +82,21 @@ TEST(Collation, SortKeysCompareAsTheNamesDo) {
                                "e\xCC\x81"
                                "x",
                                "ex", "ey\xC3\xA9", "Ey"});
-    for (const char* locale : {"C", "de_DE.UTF-8", "sv_SE", "cs_CZ"}) {
+    // Signs of unit names next to letters, and the Catalan "l·l", one letter there.
+    names.insert(names.end(), {"meter", "meter2", "mile\xC2\xB2", "millimeter\xC2\xB2",
+                               "\xC2\xB0"
+                               "C",
+                               "\xC2\xB0"
+                               "F",
+                               "C\xC2\xB0",
+                               "c\xC2\xB3"
+                               "a",
+                               "c\xC2\xB2"
+                               "b",
+                               "l\xC2\xB7l", "ll", "lm",
+                               "l\xC2\xB7"
+                               "a"});
+    for (const char* locale : {"C", "de_DE.UTF-8", "sv_SE", "cs_CZ", "ca_ES", "da_DK"}) {
         const TNameCollation collation(locale);
         // With names outside ASCII among them, and plain ASCII alone.
         const std::vector<std::string>* lists[] = {&names, &ascii};

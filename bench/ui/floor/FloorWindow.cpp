@@ -79,7 +79,7 @@ TFloorWindow::TFloorWindow(int units) {
             entries->addAction(QString("Entry &%1").arg(entry));
         }
     }
-    QToolBar* toolbar = addToolBar("Toolbar");
+    QToolBar* toolbar = toolbar_ = addToolBar("Toolbar");
     toolbar->setIconSize(QSize(16, 16));
     auto* category = new QToolButton(toolbar);
     category->setText("Length");
@@ -94,7 +94,7 @@ TFloorWindow::TFloorWindow(int units) {
     column->setContentsMargins(0, 0, 0, 0);
     auto* pane = new TPane(client);
     column->addWidget(pane, 1);
-    auto* tabs = new QTabBar(client);
+    auto* tabs = tabs_ = new QTabBar(client);
     tabs->setShape(QTabBar::RoundedSouth);
     tabs->hide();
     column->addWidget(tabs);
@@ -117,4 +117,24 @@ TFloorWindow::TFloorWindow(int units) {
                                           Results->columnWidth(1), Results->viewport()->height()));
     });
     Input->setFocus();
+}
+
+void TFloorWindow::ShowTabsAndFonts(int tabs) {
+    QFont main = font();
+    main.setFamily("Verdana");
+    main.setPointSize(9);
+    for (QWidget* control : {static_cast<QWidget*>(Input), static_cast<QWidget*>(Output),
+                             static_cast<QWidget*>(Units), static_cast<QWidget*>(Results)}) {
+        control->setFont(main);
+    }
+    QFont small = font();
+    small.setFamily("Tahoma");
+    small.setPointSize(8);
+    tabs_->setFont(small);
+    small.setPixelSize(11);
+    toolbar_->setFont(small);
+    for (int tab = 1; tab <= tabs; ++tab) {
+        tabs_->addTab(QString("Category %1").arg(tab));
+    }
+    tabs_->show();
 }

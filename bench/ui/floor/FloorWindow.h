@@ -7,6 +7,8 @@
 #include <QMainWindow>
 
 class QLineEdit;
+class QTabBar;
+class QToolBar;
 class QTreeWidget;
 
 class TFloorWindow : public QMainWindow {
@@ -14,8 +16,18 @@ class TFloorWindow : public QMainWindow {
     // `units` rows in each list; the second list has a Value column of fixed texts.
     explicit TFloorWindow(int units);
 
+    // What the converter window shows beyond the kinds of widgets: a tab for each of `tabs`
+    // categories below the lists, and its default fonts (Verdana 9 points in the edits and lists,
+    // Tahoma 8 points on the tabs, Tahoma 11 pixels in the toolbar), which fontconfig may have to
+    // stand in for.
+    void ShowTabsAndFonts(int tabs);
+
     QLineEdit* Input = nullptr;
     QLineEdit* Output = nullptr;
     QTreeWidget* Units = nullptr;
     QTreeWidget* Results = nullptr;
+
+  private:
+    QToolBar* toolbar_ = nullptr;
+    QTabBar* tabs_ = nullptr;
 };
