@@ -77,29 +77,6 @@ bool IsPrintableAscii(std::string_view text) {
     return std::all_of(text.begin(), text.end(), IsPrintableAsciiChar);
 }
 
-// Signs of unit names that no language joins with a neighbour: "meter²", "foot³", "°C".
-constexpr std::string_view StandAloneSigns[] = {"\xC2\xB2", "\xC2\xB3", "\xC2\xB0"};
-
-// True when the character at `at` of `text` is printable ASCII or one of those signs, or when
-// `text` ends there.
-bool StandsAloneAt(std::string_view text, std::size_t at) {
-    if (at >= text.size() || IsPrintableAsciiChar(text[at])) {
-        return true;
-    }
-    const std::string_view rest = text.substr(at);
-    return std::any_of(std::begin(StandAloneSigns), std::end(StandAloneSigns),
-                       [&](std::string_view sign) { return rest.starts_with(sign); });
-}
-
-// True when the character that ends before `at` stands alone, or there is none.
-bool StandsAloneBefore(std::string_view text, std::size_t at) {
-    if (at == 0 || IsPrintableAsciiChar(text[at - 1])) {
-        return true;
-    }
-    return std::any_of(std::begin(StandAloneSigns), std::end(StandAloneSigns),
-                       [&](std::string_view sign) { return text.substr(0, at).ends_with(sign); });
-}
-
 // Languages whose collation orders printable ASCII as the folded code order does (with the
 // stand-ins below): no tailoring of theirs touches the letters a to z. Others, such as Czech
 // ("ch" after "h"), Danish ("aa" after "z") or Turkish (dotless i), need the collator for every
@@ -107,6 +84,60 @@ bool StandsAloneBefore(std::string_view text, std::size_t at) {
 constexpr std::string_view CodeOrderLanguages[] = {
     "af", "ca", "de", "el", "en", "es", "eu", "fi",   "fr", "ga", "gl", "id", "is",
     "it", "ja", "ms", "nl", "pl", "pt", "ro", "root", "ru", "sl", "sv", "sw", "zh"};
+
+// Those of them with no rules of their own for any Latin letter: "é" weighs as "e" first, where
+// Icelandic, for one, makes it a letter of its own.
+constexpr std::string_view RootLatinLanguages[] = {"ca", "de", "en", "eu", "fr",   "ga", "id",
+                                                   "it", "ms", "nl", "pt", "root", "sw"};
+
+// The first weight of the character at `at` and its length in bytes, where no language that
+// keeps the ASCII order joins it with a neighbour: printable ASCII stands for itself; the signs
+// of unit names "²" and "³" for the digits they weigh as, "°" (a symbol, before every stand-in
+// below) for a byte below them all; with `latinLetters`, a Latin-1 letter with a diacritic ("é",
+// "Ä", "ñ", which decompose into a letter and a mark) for its base letter. None for any other
+// character.
+std::optional<std::pair<char, std::size_t>> FirstWeight(std::string_view text, std::size_t at,
+                                                        bool latinLetters) {
+    if (IsPrintableAsciiChar(text[at])) {
+        return std::pair{text[at], std::size_t{1}};
+    }
+    if (at + 1 >= text.size()) {
+        return std::nullopt;
+    }
+    const auto code = static_cast<unsigned char>(text[at + 1]);
+    if (text[at] == '\xC2') {
+        constexpr std::pair<unsigned char, char> Signs[] = {
+            {0xB2, '2'}, {0xB3, '3'}, {0xB0, '\x01'}};
+        for (const auto& [sign, weight] : Signs) {
+            if (code == sign) {
+                return std::pair{weight, std::size_t{2}};
+            }
+        }
+        return std::nullopt;
+    }
+    if (!latinLetters || text[at] != '\xC3' || code < 0x80 || code > 0xBF) {
+        return std::nullopt;
+    }
+    // U+00C0 to U+00FF: "ÀÁÂÃÄÅÆÇÈÉÊËÌÍÎÏÐÑÒÓÔÕÖ×ØÙÚÛÜÝÞß" and their small forms and "ÿ"; the
+    // letters without a decomposition (Æ, Ð, Ø, Þ, ß) and the signs have none here.
+    constexpr std::string_view Bases = "AAAAAA CEEEEIIII NOOOOO  UUUUY  ";
+    const char base = code == 0xBF ? 'Y' : Bases[(code - 0x80u) % 0x20u];  // 0xBF: ÿ, not ß
+    return base == ' ' ? std::nullopt : std::optional(std::pair{base, std::size_t{2}});
+}
+
+// True when the character at `at` of `text` has a first weight of its own, or `text` ends there.
+bool StandsAloneAt(std::string_view text, std::size_t at, bool latinLetters) {
+    return at >= text.size() || FirstWeight(text, at, latinLetters).has_value();
+}
+
+// True when the character that ends before `at` has a first weight of its own, or there is none.
+bool StandsAloneBefore(std::string_view text, std::size_t at, bool latinLetters) {
+    if (at == 0 || IsPrintableAsciiChar(text[at - 1])) {
+        return true;
+    }
+    const auto weight = at >= 2 ? FirstWeight(text, at - 2, latinLetters) : std::nullopt;
+    return weight.has_value() && weight->second == 2;
+}
 
 // The ASCII characters other than digits and letters keep the order of their codes around the
 // digits and the letters: blank to "/" before the digits, ":" to "@" between the digits and the
@@ -153,6 +184,18 @@ std::string IcuLocale(std::string_view locale) {
     return name.empty() || name == "C" || name == "POSIX" ? std::string("root") : name;
 }
 
+// "de_DE.UTF-8@euro" -> "de"; the C locale -> "root".
+std::string Language(std::string_view locale) {
+    const std::string name = IcuLocale(locale);
+    return name.substr(0, name.find_first_of("_-"));
+}
+
+template <std::size_t Count>
+bool Lists(const std::string_view (&languages)[Count], std::string_view locale) {
+    return std::find(std::begin(languages), std::end(languages), Language(locale)) !=
+           std::end(languages);
+}
+
 }  // namespace
 
 struct TNameCollation::TCollator {
@@ -163,7 +206,9 @@ struct TNameCollation::TCollator {
 };
 
 TNameCollation::TNameCollation(std::string_view locale)
-    : icuLocale_(IcuLocale(locale)), asciiKeepsCodeOrder_(AsciiKeepsCodeOrder(locale)) {}
+    : icuLocale_(IcuLocale(locale)),
+      asciiKeepsCodeOrder_(AsciiKeepsCodeOrder(locale)),
+      latinLettersUntailored_(Lists(RootLatinLanguages, locale)) {}
 
 TNameCollation::~TNameCollation() = default;
 
@@ -194,29 +239,36 @@ std::optional<bool> TNameCollation::LessInCodeOrder(std::string_view a, std::str
     if (!asciiKeepsCodeOrder_) {
         return std::nullopt;
     }
-    if (IsPrintableAscii(a) && IsPrintableAscii(b)) {
-        return AsciiFoldedLess(a, b);
-    }
-    // The first difference decides when it is between two printable ASCII characters that
-    // nothing beside them can join (as "o" and a combining diaeresis make the Swedish "ö", after
-    // "z"): the names are alike up to there, and no weight of an earlier character differs.
+    // The first difference decides when it is between two characters of different first weights
+    // that nothing beside them can join (as "o" and a combining diaeresis make the Swedish "ö",
+    // after "z"): the names are alike up to there, and no weight of an earlier character differs.
+    // So two names of plain ASCII always compare as in the ASCII order, whatever follows.
     const auto [first, second] =
         std::mismatch(a.begin(), a.end(), b.begin(), b.end(),
                       [](char x, char y) { return FoldedChar(x) == FoldedChar(y); });
-    const auto at = static_cast<std::size_t>(first - a.begin());
+    std::size_t at = static_cast<std::size_t>(first - a.begin());
     if (first == a.end() || second == b.end()) {
         // One name begins the other: the shorter comes first when what follows weighs something.
         const std::string_view longer = first == a.end() ? b : a;
         if (at == longer.size()) {
             return false;  // the same name
         }
-        return StandsAloneAt(longer, at) ? std::optional<bool>(longer == b) : std::nullopt;
+        return StandsAloneAt(longer, at, latinLettersUntailored_)
+                   ? std::optional<bool>(first == a.end())
+                   : std::nullopt;
     }
-    if (!IsPrintableAsciiChar(*first) || !IsPrintableAsciiChar(*second) ||
-        !StandsAloneBefore(a, at) || !StandsAloneAt(a, at + 1) || !StandsAloneAt(b, at + 1)) {
+    if (at > 0 && (a[at] & 0xC0) == 0x80) {
+        --at;  // the names differ inside a two-byte character: compare from its first byte
+    }
+    const auto weightA = FirstWeight(a, at, latinLettersUntailored_);
+    const auto weightB = FirstWeight(b, at, latinLettersUntailored_);
+    if (!weightA || !weightB || FoldedChar(weightA->first) == FoldedChar(weightB->first) ||
+        !StandsAloneBefore(a, at, latinLettersUntailored_) ||
+        !StandsAloneAt(a, at + weightA->second, latinLettersUntailored_) ||
+        !StandsAloneAt(b, at + weightB->second, latinLettersUntailored_)) {
         return std::nullopt;
     }
-    return FoldedCharLess(*first, *second);
+    return FoldedCharLess(weightA->first, weightB->first);
 }
 
 bool TNameCollation::Less(std::string_view a, std::string_view b) const {
@@ -236,10 +288,24 @@ bool TNameCollation::Less(std::string_view a, std::string_view b) const {
                        static_cast<int32_t>(second.size())) == UCOL_LESS;
 }
 
+std::optional<std::vector<std::string>> TNameCollation::CodeOrderKeys(
+    const std::vector<std::string>& names) const {
+    if (!asciiKeepsCodeOrder_ || !std::all_of(names.begin(), names.end(), IsPrintableAscii)) {
+        return std::nullopt;
+    }
+    std::vector<std::string> keys;
+    keys.reserve(names.size());
+    for (const std::string& name : names) {
+        keys.push_back(AsciiUpper(name));
+    }
+    return keys;
+}
+
 std::vector<std::string> TNameCollation::Keys(const std::vector<std::string>& names) const {
-    const bool inCodeOrder =
-        asciiKeepsCodeOrder_ && std::all_of(names.begin(), names.end(), IsPrintableAscii);
-    const TCollator* collator = inCodeOrder ? nullptr : Collator();
+    if (std::optional<std::vector<std::string>> keys = CodeOrderKeys(names)) {
+        return std::move(*keys);
+    }
+    const TCollator* collator = Collator();
     std::vector<std::string> keys;
     keys.reserve(names.size());
     for (const std::string& name : names) {
@@ -263,11 +329,7 @@ std::vector<std::string> TNameCollation::Keys(const std::vector<std::string>& na
 }
 
 bool AsciiKeepsCodeOrder(std::string_view locale) {
-    const std::string icuLocale = IcuLocale(locale);
-    const std::string_view language =
-        std::string_view(icuLocale).substr(0, icuLocale.find_first_of("_-"));
-    return std::find(std::begin(CodeOrderLanguages), std::end(CodeOrderLanguages), language) !=
-           std::end(CodeOrderLanguages);
+    return Lists(CodeOrderLanguages, locale);
 }
 
 std::string CollationLocaleFromEnvironment() {

@@ -29,6 +29,10 @@ class TNameCollation {
     // Bytes for each of `names` that compare as the names do among themselves:
     // Less(names[i], names[j]) exactly when keys[i] < keys[j].
     std::vector<std::string> Keys(const std::vector<std::string>& names) const;
+    // The same keys where they need no collator (names of printable ASCII in a language that
+    // keeps the ASCII order: their letters a to z folded); nothing otherwise.
+    std::optional<std::vector<std::string>> CodeOrderKeys(
+        const std::vector<std::string>& names) const;
 
   private:
     struct TCollator;
@@ -38,7 +42,8 @@ class TNameCollation {
     std::optional<bool> LessInCodeOrder(std::string_view a, std::string_view b) const;
 
     std::string icuLocale_;
-    bool asciiKeepsCodeOrder_;  // the language orders plain ASCII names as the ASCII order does
+    bool asciiKeepsCodeOrder_;     // the language orders plain ASCII names as the ASCII order does
+    bool latinLettersUntailored_;  // and has no rules of its own for accented Latin letters
     mutable std::once_flag opened_;
     mutable std::unique_ptr<TCollator> collator_;
 };

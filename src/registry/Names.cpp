@@ -114,6 +114,10 @@ std::vector<std::string> NameSortKeys(const std::vector<std::string>& names) {
     return NameCollation().Keys(names);
 }
 
+std::optional<std::vector<std::string>> NameCodeOrderKeys(const std::vector<std::string>& names) {
+    return NameCollation().CodeOrderKeys(names);
+}
+
 bool IsSpaceOrControl(char c) {
     return static_cast<unsigned char>(c) <= ' ';
 }

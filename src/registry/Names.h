@@ -2,6 +2,7 @@
 // comparison that folds only the letters a to z, and the alphabetical order.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -36,6 +37,8 @@ bool NameLess(std::string_view a, std::string_view b);
 // Keys whose byte order is that order among `names`: NameLess(names[i], names[j]) exactly when
 // keys[i] < keys[j].
 std::vector<std::string> NameSortKeys(const std::vector<std::string>& names);
+// The same keys where making them needs no collator; nothing otherwise.
+std::optional<std::vector<std::string>> NameCodeOrderKeys(const std::vector<std::string>& names);
 
 // A space or a control character below it: what names and expressions may have at either end.
 bool IsSpaceOrControl(char c);

@@ -76,9 +76,10 @@ int TUnits::AddUnit(const std::string& name, const std::string& abbreviation, lo
     unit.Factor = factor;
     unit.Order = Count() + 1;
     units_.push_back(std::move(unit));
-    if (order_->SortUnits) {
-        ArrangeUnits(true);
+    if (!order_->SortUnits) {
+        return Count();
     }
+    ArrangeUnits(true);
     return FindUnit(cutName);
 }
 
@@ -125,16 +126,22 @@ void TUnits::RenameUnit(int position, const std::string& name) {
 
 void TUnits::ArrangeUnits(bool alphabetical) {
     // Without ties every sort gives the one ascending order, so a quick one stands in for the
-    // exchange sort below; comparing names one pair at a time asks the collator only about names
-    // outside ASCII.
-    const auto nameLess = [this](std::size_t i, std::size_t j) {
-        return NameLess(units_[i].Name, units_[j].Name);
-    };
-    const auto orderLess = [this](std::size_t i, std::size_t j) {
-        return units_[i].Order < units_[j].Order;
-    };
-    const std::optional<std::vector<std::size_t>> order =
-        alphabetical ? StrictOrder(units_.size(), nameLess) : StrictOrder(units_.size(), orderLess);
+    // exchange sort below: by keys where they need no collator, else comparing names one pair at
+    // a time, which asks the collator only about pairs that differ outside ASCII.
+    std::optional<std::vector<std::size_t>> order;
+    if (!alphabetical) {
+        order = StrictOrder(units_.size(), [this](std::size_t i, std::size_t j) {
+            return units_[i].Order < units_[j].Order;
+        });
+    } else if (const std::optional<std::vector<std::string>> keys = NameCodeOrderKeys(UnitNames)) {
+        order = StrictOrder(units_.size(), [&keys](std::size_t i, std::size_t j) {
+            return (*keys)[i] < (*keys)[j];
+        });
+    } else {
+        order = StrictOrder(units_.size(), [this](std::size_t i, std::size_t j) {
+            return NameLess(units_[i].Name, units_[j].Name);
+        });
+    }
     if (order.has_value()) {
         std::vector<TUnitEntry> arranged;
         arranged.reserve(units_.size());

@@ -96,7 +96,61 @@ TEST(Collation, SortKeysCompareAsTheNamesDo) {
                                "l\xC2\xB7l", "ll", "lm",
                                "l\xC2\xB7"
                                "a"});
-    for (const char* locale : {"C", "de_DE.UTF-8", "sv_SE", "cs_CZ", "ca_ES", "da_DK"}) {
+    // Accented Latin letters, which weigh as their base letters first where the language has no
+    // rules of its own for them ("R\xC3\xA9" "aumur" among the temperatures), and letters and
+    // signs that do not.
+    names.insert(names.end(), {"R\xC3\xA9"
+                               "aumur",
+                               "Rankine",
+                               "Celsius",
+                               "Reaumur",
+                               "r\xC3\xA9"
+                               "aumur",
+                               "R\xC3\xA8"
+                               "aumur",
+                               "Rz",
+                               "R\xC3\xA9\xCC\x81",
+                               "\xC3\x85ngstr\xC3\xB6m",
+                               "Angstrom",
+                               "Anz",
+                               "\xC3\xB1u",
+                               "nu",
+                               "nz",
+                               "\xC3\x91",
+                               "o",
+                               "\xC3\xBF",
+                               "y",
+                               "z",
+                               "\xC3\x9F",
+                               "ss",
+                               "st",
+                               "\xC3\xA6",
+                               "af",
+                               "\xC3\xB8re",
+                               "ore",
+                               "\xC2\xB0"
+                               "API",
+                               "specific gravity",
+                               "\xC3\xA9\xC3\xA9",
+                               "\xC3\xA9"
+                               "f",
+                               "ed"});
+    // The signs of unit names first, among the blank, punctuation, digits and letters.
+    for (const char* sign : {"\xC2\xB0", "\xC2\xB2", "\xC2\xB3", " ", "!", "/", "1", "2", "3", "4",
+                             ":", "@", "A", "[", "{", "~"}) {
+        names.push_back(std::string(sign) + "x");
+    }
+    // Every Latin-1 letter and sign from U+00C0 on, before "m", among the letters before "a" and
+    // "z".
+    for (int code = 0x80; code <= 0xBF; ++code) {
+        names.push_back(std::string("\xC3") + static_cast<char>(code) + "m");
+    }
+    for (char letter = 'a'; letter <= 'z'; ++letter) {
+        names.push_back(std::string{letter, 'a'});
+        names.push_back(std::string{letter, 'z'});
+    }
+    for (const char* locale : {"C", "en_US.UTF-8", "de_DE.UTF-8", "fr_FR", "es_ES", "sv_SE",
+                               "is_IS", "pl_PL", "cs_CZ", "ca_ES", "da_DK"}) {
         const TNameCollation collation(locale);
         // With names outside ASCII among them, and plain ASCII alone.
         const std::vector<std::string>* lists[] = {&names, &ascii};
