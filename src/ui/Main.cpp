@@ -126,7 +126,7 @@ void Tfrm_Main::CreateControls() {
     pan->setObjectName("pan");
     column->addWidget(pan, 1);
 
-    cat_Select = new QTabBar(client);
+    cat_Select = new TIndexTabs(client);
     cat_Select->setObjectName("cat_Select");
     cat_Select->setAccessibleName(tr("Categories"));
     cat_Select->setShape(QTabBar::RoundedSouth);

@@ -15,6 +15,7 @@
 #include "settings/Session.h"
 #include "settings/SettingsFile.h"
 #include "settings/WindowPlacement.h"
+#include "ui/IndexTabs.h"
 #include "ui/MainWindowHost.h"
 #include "ui/ResultList.h"
 #include "ui/SettingsPath.h"
@@ -24,7 +25,6 @@ class QKeyEvent;
 class QLabel;
 class QLineEdit;
 class QMenu;
-class QTabBar;
 class QToolBar;
 class QToolButton;
 class QTreeWidget;
@@ -173,7 +173,7 @@ class Tfrm_Main : public QMainWindow, public TMainWindowHost, private TCategoryT
     QComboBox* cmb_PressureIn = nullptr;
     QComboBox* cmb_PressureOut = nullptr;
     QLabel* lab_Fractions = nullptr;
-    QTabBar* cat_Select = nullptr;
+    TIndexTabs* cat_Select = nullptr;
     QToolBar* tb_Toolbar = nullptr;
     QToolButton* cmd_Category = nullptr;
 

@@ -13,18 +13,11 @@ namespace quantora {
 void Tfrm_Main::TabsChanged() {
     const QSignalBlocker blocker(cat_Select);
     const std::vector<std::string>& texts = categories_.Tabs.Texts();
-    while (cat_Select->count() > static_cast<int>(texts.size())) {
-        cat_Select->removeTab(cat_Select->count() - 1);
+    QStringList captions;
+    for (const std::string& text : texts) {
+        captions.append(ToCaption(text));
     }
-    // New tabs come without their captions: every addition lays out all tabs (to see whether the
-    // mouse is over the new one), and measuring every caption at each of them would cost more
-    // than the rest of the start. Captions only mark the layout for the next time it is needed.
-    while (cat_Select->count() < static_cast<int>(texts.size())) {
-        cat_Select->addTab(QString());
-    }
-    for (int t = 0; t < static_cast<int>(texts.size()); ++t) {
-        cat_Select->setTabText(t, ToCaption(texts[static_cast<std::size_t>(t)]));
-    }
+    cat_Select->SetCaptions(captions);
     cat_Select->setCurrentIndex(categories_.Tabs.TabIndex());
     // Categories were added, removed or renamed: the Category button fits the widest name.
     FitCategoryButton();

@@ -16,6 +16,7 @@
 #include "support/WindowDriver.h"
 #include "ui/CategoryMenu.h"
 #include "ui/DumpFile.h"
+#include "ui/IndexTabs.h"
 #include "ui/MainLayout.h"
 
 using namespace quantora;
@@ -234,6 +235,26 @@ class TestLayout : public QObject {
         QCOMPARE(
             test::Controls(*window).cat_Select->height(),
             QFontMetrics(test::Controls(*window).cat_Select->font()).height() + window->Scaled(9));
+    }
+
+    void indexTabsFollowTheirCaptionsAtTheirTrueSizes() {
+        TIndexTabs tabs;
+        tabs.setExpanding(false);  // as in the window: tabs as wide as their captions
+        const auto expect = [&tabs](const QStringList& captions) {
+            tabs.SetCaptions(captions);
+            QCOMPARE(tabs.count(), captions.size());
+            for (int t = 0; t < captions.size(); ++t) {
+                QCOMPARE(tabs.tabText(t), captions[t]);
+                // Laid out again after the filling, when tabs measure nothing.
+                QVERIFY(tabs.tabRect(t).width() >
+                        tabs.fontMetrics().horizontalAdvance(captions[t]));
+            }
+        };
+        expect({"Length", "Area", "Volume - Dry"});
+        expect({"Mass"});
+        expect({"Speed", "Fuel Efficiency - Volume", "Time", "Power"});
+        expect({});
+        expect({"Length"});
     }
 
     void categoryMenuHasColumnsAndOneCheckMark() {

@@ -1,0 +1,32 @@
+#include "ui/IndexTabs.h"
+
+namespace quantora {
+
+void TIndexTabs::SetCaptions(const QStringList& captions) {
+    if (captions.isEmpty()) {
+        while (count() > 0) {
+            removeTab(count() - 1);
+        }
+        return;
+    }
+    filling_ = true;
+    while (count() > captions.size()) {
+        removeTab(count() - 1);
+    }
+    for (int t = 0; t < captions.size(); ++t) {
+        if (t < count()) {
+            setTabText(t, captions[t]);
+        } else {
+            addTab(captions[t]);
+        }
+    }
+    filling_ = false;
+    // Renaming the last tab again lays the tabs out at their true sizes.
+    setTabText(count() - 1, captions.back());
+}
+
+QSize TIndexTabs::tabSizeHint(int index) const {
+    return filling_ ? QSize(1, 1) : QTabBar::tabSizeHint(index);
+}
+
+}  // namespace quantora
