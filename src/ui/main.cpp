@@ -10,8 +10,9 @@
 
 int main(int argc, char** argv) {
     QApplication application(argc, argv);
+    // The name alone, no display name: with one, Qt would add " — Quantora" to every dialog's
+    // title on the desktop ("Preferences — Quantora").
     QApplication::setApplicationName("Quantora");
-    QApplication::setApplicationDisplayName("Quantora");
     QGuiApplication::setDesktopFileName("org.quantora.Quantora");
     const quantora::TTranslations translations{QLocale()};
 

@@ -153,10 +153,8 @@ class Quantora:
                                check=False).stdout.strip()
 
     def wait_for_active_title(self, title):
-        """Waits until a window (a dialog, say) with this title is the active one; the desktop
-        may add the program's name to a dialog's title."""
-        titles = (title, title + " \u2014 Quantora")
-        if not wait_until(lambda: self.active_title() in titles):
+        """Waits until a window (a dialog, say) with exactly this title is the active one."""
+        if not wait_until(lambda: self.active_title() == title):
             raise AssertionError(
                 f"window {title!r} did not become active; active is {self.active_title()!r}")
 
