@@ -10,7 +10,9 @@ class SecondStart(Scenario):
         first.type("5")
         for _ in range(3):
             self.server.run(["xdotool", "windowminimize", "--sync", first.window])
-            self.assertNotEqual(first.active_window(), first.window)
+            # The window manager tells which window is active a moment after the minimizing.
+            self.assertTrue(wait_until(lambda: first.active_window() != first.window),
+                            "the window did not give up the front when minimized")
             second = first.start_again()
             self.assertEqual(second.returncode, 0, second.stderr)
             self.assertTrue(wait_until(lambda: first.active_window() == first.window),
