@@ -56,12 +56,9 @@ const TIcu* Icu() {
     return icu.has_value() ? &*icu : nullptr;
 }
 
-char FoldedChar(char c) {
-    return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
-}
-
 bool FoldedCharLess(char x, char y) {
-    return static_cast<unsigned char>(FoldedChar(x)) < static_cast<unsigned char>(FoldedChar(y));
+    return static_cast<unsigned char>(AsciiUpperChar(x)) <
+           static_cast<unsigned char>(AsciiUpperChar(y));
 }
 
 // Without a collator: a to z folded, then the bytes in order (strings compare bytes unsigned).
@@ -245,7 +242,7 @@ std::optional<bool> TNameCollation::LessInCodeOrder(std::string_view a, std::str
     // So two names of plain ASCII always compare as in the ASCII order, whatever follows.
     const auto [first, second] =
         std::mismatch(a.begin(), a.end(), b.begin(), b.end(),
-                      [](char x, char y) { return FoldedChar(x) == FoldedChar(y); });
+                      [](char x, char y) { return AsciiUpperChar(x) == AsciiUpperChar(y); });
     std::size_t at = static_cast<std::size_t>(first - a.begin());
     if (first == a.end() || second == b.end()) {
         // One name begins the other: the shorter comes first when what follows weighs something.
@@ -262,7 +259,7 @@ std::optional<bool> TNameCollation::LessInCodeOrder(std::string_view a, std::str
     }
     const auto weightA = FirstWeight(a, at, latinLettersUntailored_);
     const auto weightB = FirstWeight(b, at, latinLettersUntailored_);
-    if (!weightA || !weightB || FoldedChar(weightA->first) == FoldedChar(weightB->first) ||
+    if (!weightA || !weightB || AsciiUpperChar(weightA->first) == AsciiUpperChar(weightB->first) ||
         !StandsAloneBefore(a, at, latinLettersUntailored_) ||
         !StandsAloneAt(a, at + weightA->second, latinLettersUntailored_) ||
         !StandsAloneAt(b, at + weightB->second, latinLettersUntailored_)) {

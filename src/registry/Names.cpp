@@ -12,11 +12,11 @@ bool IsContinuationByte(unsigned char byte) {
     return (byte & 0xC0) == 0x80;
 }
 
+}  // namespace
+
 char AsciiUpperChar(char c) {
     return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c;
 }
-
-}  // namespace
 
 std::string CutToCharacters(std::string_view text, std::size_t maxCharacters) {
     std::size_t characters = 0;

@@ -3,12 +3,6 @@
 namespace quantora {
 
 void TIndexTabs::SetCaptions(const QStringList& captions) {
-    if (captions.isEmpty()) {
-        while (count() > 0) {
-            removeTab(count() - 1);
-        }
-        return;
-    }
     filling_ = true;
     while (count() > captions.size()) {
         removeTab(count() - 1);
@@ -22,7 +16,9 @@ void TIndexTabs::SetCaptions(const QStringList& captions) {
     }
     filling_ = false;
     // Renaming the last tab again lays the tabs out at their true sizes.
-    setTabText(count() - 1, captions.back());
+    if (!captions.isEmpty()) {
+        setTabText(count() - 1, captions.back());
+    }
 }
 
 QSize TIndexTabs::tabSizeHint(int index) const {
