@@ -65,7 +65,8 @@ std::string ValueSourcesHtml(const TCategories& categories, const TAuthorityTabl
             }
         }
         if (!lines.empty()) {
-            html += "<h3>" + Escaped(category.Name) + "</h3>\n" + header + lines + "</table>\n";
+            html.append("<h3>").append(Escaped(category.Name)).append("</h3>\n");
+            html.append(header).append(lines).append("</table>\n");
         }
     }
     if (html.empty()) {
