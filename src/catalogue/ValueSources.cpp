@@ -50,10 +50,12 @@ std::string ValueSourcesHtml(const TCategories& categories, const TAuthorityTabl
     for (const TAuthority& row : table.Rows) {
         rows.emplace(std::pair<std::string_view, std::string_view>{row.Category, row.Unit}, &row);
     }
-    const std::string header = "<table border=1 cellspacing=0 cellpadding=4>\n<tr><th>" +
-                               Translate("ValueSources", "Unit") + "</th><th>" +
-                               Translate("ValueSources", "Definition") + "</th><th>" +
-                               Translate("ValueSources", "Basis") + "</th></tr>\n";
+    // The basis is the longest text; the unit's name the shortest.
+    const std::string header =
+        "<table border=1 cellspacing=0 cellpadding=4 width=100%>\n<tr><th width=20%>" +
+        Translate("ValueSources", "Unit") + "</th><th width=30%>" +
+        Translate("ValueSources", "Definition") + "</th><th>" + Translate("ValueSources", "Basis") +
+        "</th></tr>\n";
     std::string html;
     for (int k = 1; k <= categories.Count(); ++k) {
         const TUnits& category = categories.Item(k);
