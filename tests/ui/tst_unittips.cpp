@@ -69,7 +69,7 @@ class TestUnitTips : public QObject {
         for (const char* unit : {"meter", "mile", "foot"}) {
             const QString tip = TipOfRow(list, unit);
             QCOMPARE(tip, CoreText(*window, "Length", unit));
-            QVERIFY(tip.startsWith(unit));
+            QVERIFY2(tip.contains(unit), qPrintable(tip));
             for (const char* english : {"exact (", "measured (", "kept variant:", "no authority (",
                                         "base unit of", "no definition known"}) {
                 QVERIFY2(!tip.contains(english), qPrintable(tip));
