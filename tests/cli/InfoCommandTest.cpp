@@ -1,6 +1,9 @@
 // `quantora-cli info`: what a unit is and where its value comes from, run as the real program.
 #include <gtest/gtest.h>
 
+#include <string>
+#include <utility>
+
 #include "CliRunner.h"
 #include "cli/Cli.h"
 
@@ -32,6 +35,21 @@ TEST(InfoCommand, PrintsTheDefinitionOfAUnitNamedByNameOrSymbol) {
         EXPECT_EQ(run.Out, c.Out);
         EXPECT_EQ(run.Err, "");
         EXPECT_EQ(run.Status, cli::ExitOk);
+    }
+}
+
+TEST(InfoCommand, TellsACustomUnitFromASettingsFile) {
+    const std::string settings =
+        std::string(QUANTORA_TEST_DATA) + "/settings/windows-1252-crlf.ini";
+    const std::pair<const char*, const char*> cases[] = {
+        {"Elle", "Elle: custom unit, based on meter\n"},
+        {"Pfennig", "Pfennig: custom unit, based on D-Mark\n"},
+        {"Euro", "Euro: custom unit\n"},
+    };
+    for (const auto& [unit, out] : cases) {
+        const TCliRun run = RunQuantoraCli({"--settings", settings, "info", unit});
+        EXPECT_EQ(run.Out, out);
+        EXPECT_EQ(run.Status, cli::ExitOk) << run.Err;
     }
 }
 
