@@ -27,7 +27,13 @@ constexpr TUnitSymbols AreaSymbols[] = {
 
 void BuildArea(TCategories& categories) {
     TUnits& c = categories.Item(categories.AddCategory("Area"));
-    const long double squareMile = 0.000000386102158542L;
+    // Areas in square meters, from the international foot of 1959.
+    const long double squareFoot = Square(0.3048L);
+    const long double squareInch = squareFoot / 144;
+    const long double squareRod = Square(16.5L) * squareFoot;
+    const long double acre = 43560 * squareFoot;
+    // The arpent carré of Paris: (180 pieds du roi)², the pied being 144/443.296 meter.
+    const long double arpent = Square(180 * 144 / 443.296L);
     c.AddUnit("kilometer²", "", 1 / Square(prefix::kilo));
     c.AddUnit("hectometer²", "", 1 / Square(prefix::hecto));
     c.AddUnit("dekameter²", "", 1 / Square(prefix::deka));
@@ -40,24 +46,23 @@ void BuildArea(TCategories& categories) {
     c.AddUnit("hectare", "", 0.0001L);
     c.AddUnit("are", "", 0.01L);
     c.AddUnit("barn", "", 1e28L);
-    c.AddUnit("mile²", "", squareMile);
-    c.AddUnit("yard²", "", Square(1760) * squareMile);
-    c.AddUnit("foot²", "", Square(3) * Square(1760) * squareMile);
-    c.AddUnit("inch²", "", Square(12) * Square(3) * Square(1760) * squareMile);
-    c.AddUnit("township", "", Square(1760) * squareMile / 30.25L / 16 / 2.5L / 4 / 640 / 36);
-    c.AddUnit("section", "", Square(1760) * squareMile / 30.25L / 16 / 2.5L / 4 / 640);
-    c.AddUnit("acre", "", Square(1760) * squareMile / 30.25L / 16 / 2.5L / 4);
-    c.AddUnit("rood", "", Square(1760) * squareMile / 30.25L / 16 / 2.5L);
-    c.AddUnit("chain²", "", Square(1760) * squareMile / 30.25L / 16);
-    c.AddUnit("rod²", "", Square(1760) * squareMile / 30.25L);
-    c.AddUnit("perch²", "", Square(1760) * squareMile / 30.25L);
-    c.AddUnit("pole²", "", Square(1760) * squareMile / 30.25L);
-    c.AddUnit("arpent", "", Square(3) * Square(1760) * squareMile / 43500);
-    c.AddUnit("homestead", "", squareMile / 0.25L);
-    c.AddUnit("sabin", "", Square(3) * Square(1760) * squareMile);
-    c.AddUnit("circular inch", "", Square(12) * Square(3) * Square(1760) * squareMile / (pi / 4));
-    c.AddUnit("circular mil", "",
-              Square(12) * Square(3) * Square(1760) * squareMile / (pi / 4 * prefix::micro));
+    c.AddUnit("mile²", "", 1 / (Square(5280) * squareFoot));
+    c.AddUnit("yard²", "", 1 / (9 * squareFoot));
+    c.AddUnit("foot²", "", 1 / squareFoot);
+    c.AddUnit("inch²", "", 1 / squareInch);
+    c.AddUnit("township", "", 1 / (36 * 640 * acre));
+    c.AddUnit("section", "", 1 / (640 * acre));
+    c.AddUnit("acre", "", 1 / acre);
+    c.AddUnit("rood", "", 1 / (acre / 4));
+    c.AddUnit("chain²", "", 1 / (Square(66) * squareFoot));
+    c.AddUnit("rod²", "", 1 / squareRod);
+    c.AddUnit("perch²", "", 1 / squareRod);
+    c.AddUnit("pole²", "", 1 / squareRod);
+    c.AddUnit("arpent", "", 1 / arpent);
+    c.AddUnit("homestead", "", 1 / (160 * acre));
+    c.AddUnit("sabin", "", 1 / squareFoot);
+    c.AddUnit("circular inch", "", 1 / (pi / 4 * squareInch));
+    c.AddUnit("circular mil", "", 1 / (pi / 4 * Square(prefix::milli) * squareInch));
     categories.Symbols.Add(c.Name, AreaSymbols);
 }
 

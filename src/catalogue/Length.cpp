@@ -36,10 +36,18 @@ constexpr TUnitSymbols LengthSymbols[] = {
 
 void BuildLength(TCategories& categories) {
     TUnits& c = categories.Item(categories.AddCategory("Length"));
-    // Imperial units derive from miles per meter; parsecs from the light year.
-    const long double mile = 0.000621371192237L;
-    const long double lightYear = 9460528404880000.0L;
-    const long double lightYearsPerParsec = 3.261688071L;
+    // Lengths in meters: the international foot of 1959, the IAU astronomical unit and the
+    // light year of a Julian year at c; the parsec is 648000/pi astronomical units.
+    const long double foot = 0.3048L;
+    const long double inch = foot / 12;
+    const long double mile = 5280 * foot;
+    const long double astronomicalUnit = 149597870700.0L;
+    const long double parsec = 648000 / pi * astronomicalUnit;
+    const long double lightYear = 365.25L * 86400 * 299792458;
+    // The point of desktop publishing: 1/72 inch.
+    const long double point = inch / 72;
+    // The arpent of Paris: 180 pieds du roi, the pied being 144/443.296 meter.
+    const long double arpent = 180 * 144 / 443.296L;
     c.AddUnit("kilometer", "", 1 / prefix::kilo);
     c.AddUnit("hectometer", "", 1 / prefix::hecto);
     c.AddUnit("dekameter", "", 1 / prefix::deka);
@@ -51,38 +59,39 @@ void BuildLength(TCategories& categories) {
     c.AddUnit("nanometer", "", 1 / prefix::nano);
     c.AddUnit("angstrom", "", 10000000000.0L);
     c.AddUnit("fermi", "", 1 / prefix::femto);
-    c.AddUnit("planck", "", 1 / 1.6e-35L);
-    c.AddUnit("mile", "", mile);
-    c.AddUnit("furlong", "", mile * 8);
-    c.AddUnit("chain", "", mile * 80);
-    c.AddUnit("rod", "", mile * 320);
-    c.AddUnit("perch", "", mile * 320);
-    c.AddUnit("pole", "", mile * 320);
-    c.AddUnit("fathom", "", mile * 880);
-    c.AddUnit("yard", "", mile * 1760);
-    c.AddUnit("foot", "", mile * 1760 * 3);
-    c.AddUnit("link", "", mile * 8000);
-    c.AddUnit("inch", "", mile * 1760 * 3 * 12);
-    c.AddUnit("hand", "", mile * 1760 * 3 * 12 / 4);
-    c.AddUnit("mil", "", mile * 1760 * 3 * 12 * 1000);
-    c.AddUnit("megaparsec", "", 1 / lightYear / lightYearsPerParsec / prefix::mega);
-    c.AddUnit("kiloparsec", "", 1 / lightYear / lightYearsPerParsec / prefix::kilo);
-    c.AddUnit("parsec", "", 1 / lightYear / lightYearsPerParsec);
+    c.AddUnit("planck", "", 1 / 1.616255e-35L);
+    c.AddUnit("mile", "", 1 / mile);
+    c.AddUnit("furlong", "", 1 / (660 * foot));
+    c.AddUnit("chain", "", 1 / (66 * foot));
+    c.AddUnit("rod", "", 1 / (16.5L * foot));
+    c.AddUnit("perch", "", 1 / (16.5L * foot));
+    c.AddUnit("pole", "", 1 / (16.5L * foot));
+    c.AddUnit("fathom", "", 1 / (6 * foot));
+    c.AddUnit("yard", "", 1 / (3 * foot));
+    c.AddUnit("foot", "", 1 / foot);
+    c.AddUnit("link", "", 1 / (0.66L * foot));
+    c.AddUnit("inch", "", 1 / inch);
+    c.AddUnit("hand", "", 1 / (4 * inch));
+    c.AddUnit("mil", "", 1 / (inch / 1000));
+    c.AddUnit("megaparsec", "", 1 / (parsec * prefix::mega));
+    c.AddUnit("kiloparsec", "", 1 / (parsec * prefix::kilo));
+    c.AddUnit("parsec", "", 1 / parsec);
     c.AddUnit("light year", "", 1 / lightYear);
-    c.AddUnit("astronomical unit", "", 1 / 149600000000.0L);
-    c.AddUnit("league", "", mile / 3);
+    c.AddUnit("astronomical unit", "", 1 / astronomicalUnit);
+    c.AddUnit("league", "", 1 / (3 * mile));
     c.AddUnit("nautical mile", "", 1 / 1852.0L);
-    c.AddUnit("arpent", "", mile * 1760 * 3 / 192);
-    c.AddUnit("pica", "", mile * 1760 * 3 * 12 * 6);
-    c.AddUnit("point", "", mile * 1760 * 3 * 12 * 72);
-    c.AddUnit("twip", "", mile * 1760 * 3 * 12 * 72 * 20);
-    c.AddUnit("long reed (Biblical)", "", 0.312460942383L);
-    c.AddUnit("reed (Biblical)", "", 0.364537766113L);
-    c.AddUnit("long cubit (Biblical)", "", 1.8747656543L);
-    c.AddUnit("cubit (Biblical)", "", 2.18722659668L);
-    c.AddUnit("span (Biblical)", "", 4.37445319336L);
-    c.AddUnit("handbreadth (Biblical)", "", 13.1233595801L);
-    c.AddUnit("fingerbreadth (Biblical)", "", 52.4934383204L);
+    c.AddUnit("arpent", "", 1 / arpent);
+    c.AddUnit("pica", "", 1 / (12 * point));
+    c.AddUnit("point", "", 1 / point);
+    c.AddUnit("twip", "", 1 / (point / 20));
+    // The Biblical lengths in inches, from a cubit of 18 and a long cubit of 21.
+    c.AddUnit("long reed (Biblical)", "", 1 / (126 * inch));
+    c.AddUnit("reed (Biblical)", "", 1 / (108 * inch));
+    c.AddUnit("long cubit (Biblical)", "", 1 / (21 * inch));
+    c.AddUnit("cubit (Biblical)", "", 1 / (18 * inch));
+    c.AddUnit("span (Biblical)", "", 1 / (9 * inch));
+    c.AddUnit("handbreadth (Biblical)", "", 1 / (3 * inch));
+    c.AddUnit("fingerbreadth (Biblical)", "", 1 / (0.75L * inch));
     categories.Symbols.Add(c.Name, LengthSymbols);
 }
 

@@ -29,7 +29,9 @@ constexpr TUnitSymbols SpeedSymbols[] = {
 
 void BuildSpeed(TCategories& categories) {
     TUnits& c = categories.Item(categories.AddCategory("Speed"));
-    const long double foot = 3.28083989501L;
+    // Speeds in meters per second, from the international foot of 1959.
+    const long double foot = 0.3048L;
+    const long double mile = 5280 * foot;
     c.AddUnit("kilometer/hour", "", 1 / prefix::kilo * 60 * 60);
     c.AddUnit("kilometer/minute", "", 1 / prefix::kilo * 60);
     c.AddUnit("kilometer/second", "", 1 / prefix::kilo);
@@ -39,18 +41,20 @@ void BuildSpeed(TCategories& categories) {
     c.AddUnit("centimeter/hour", "", 1 / prefix::centi * 60 * 60);
     c.AddUnit("centimeter/minute", "", 1 / prefix::centi * 60);
     c.AddUnit("centimeter/second", "", 1 / prefix::centi);
-    c.AddUnit("mile/hour", "", foot / 5280 * 60 * 60);
-    c.AddUnit("mile/minute", "", foot / 5280 * 60);
-    c.AddUnit("mile/second", "", foot / 5280);
-    c.AddUnit("yard/hour", "", foot / 3 * 60 * 60);
-    c.AddUnit("yard/minute", "", foot / 3 * 60);
-    c.AddUnit("yard/second", "", foot / 3);
-    c.AddUnit("foot/hour", "", foot * 60 * 60);
-    c.AddUnit("foot/minute", "", foot * 60);
-    c.AddUnit("foot/second", "", foot);
+    c.AddUnit("mile/hour", "", 60 * 60 / mile);
+    c.AddUnit("mile/minute", "", 60 / mile);
+    c.AddUnit("mile/second", "", 1 / mile);
+    c.AddUnit("yard/hour", "", 60 * 60 / (3 * foot));
+    c.AddUnit("yard/minute", "", 60 / (3 * foot));
+    c.AddUnit("yard/second", "", 1 / (3 * foot));
+    c.AddUnit("foot/hour", "", 60 * 60 / foot);
+    c.AddUnit("foot/minute", "", 60 / foot);
+    c.AddUnit("foot/second", "", 1 / foot);
     c.AddUnit("knot", "", 60.0L * 60 / 1852);
-    c.AddUnit("mach (SI standard)", "", foot / 5280 * 60 * 60 / 660);
-    c.AddUnit("mach (at sea level)", "", 1 / 331.46L);
+    // 660 miles per hour, near the speed of sound in the stratosphere.
+    c.AddUnit("mach (SI standard)", "", 60 * 60 / (660 * mile));
+    // The speed of sound at sea level in the standard atmosphere (15 °C).
+    c.AddUnit("mach (at sea level)", "", 1 / 340.294L);
     c.AddUnit("light", "c", 1.0L / 299792458);
     categories.Symbols.Add(c.Name, SpeedSymbols);
 }

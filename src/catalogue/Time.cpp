@@ -25,8 +25,9 @@ void BuildTime(TCategories& categories) {
     c.AddUnit("decade", "", 1.0L / 365 / 10);
     c.AddUnit("leap year", "", 1.0L / 366);
     c.AddUnit("year", "", 1.0L / 365);
-    c.AddUnit("sidereal year", "", 1 / 365.25636L);
-    c.AddUnit("tropical year", "", 1 / 365.2422L);
+    // The astronomical years at epoch J2000.0, in days of 86400 seconds.
+    c.AddUnit("sidereal year", "", 1 / 365.256363004L);
+    c.AddUnit("tropical year", "", 1 / 365.242190402L);
     c.AddUnit("month", "", 1.0L / 30);
     c.AddUnit("fortnight", "", 1.0L / 7 / 2);
     c.AddUnit("week", "", 1.0L / 7);

@@ -37,10 +37,14 @@ constexpr TUnitSymbols VolumeSymbols[] = {
 
 void BuildVolume(TCategories& categories) {
     TUnits& c = categories.Item(categories.AddCategory("Volume"));
-    const long double cubicYard = 1.30795061931L;  // cubic yards per meter³
-    const long double inchesPerGallon = 231.0L;    // inches³ per US gallon
-    const long double inchesPerUkGallon = 277.41945L;
-    const long double cubicMetersPerCor = 0.22L;
+    // Volumes in cubic meters: the US gallon of 231 cubic inches of 1959 and the UK gallon of
+    // 4.54609 liters. The UK spoons are the imperial ones, 1/256 and 1/768 UK gallon.
+    const long double cubicInch = Cube(0.0254L);
+    const long double cubicFoot = 1728 * cubicInch;
+    const long double gallon = 231 * cubicInch;
+    const long double ukGallon = 4.54609L * Cube(prefix::deci);
+    const long double barrel = 31.5L * gallon;
+    const long double cor = 0.22L;  // the Biblical cor, in cubic meters
     c.AddUnit("meter³", "", 1);
     c.AddUnit("centimeter³", "", 1 / Cube(prefix::centi));
     c.AddUnit("hectoliter", "", 1 / Cube(prefix::deci) / prefix::hecto);
@@ -51,47 +55,46 @@ void BuildVolume(TCategories& categories) {
     c.AddUnit("milliliter", "", 1 / Cube(prefix::deci) / prefix::milli);
     c.AddUnit("cc", "", 1 / Cube(prefix::deci) / prefix::milli);
     c.AddUnit("drop", "", 1 / Cube(prefix::deci) / prefix::milli * 20);
-    c.AddUnit("barrel", "", Cube(12) * Cube(3) * cubicYard / inchesPerGallon / 31.5L);
-    c.AddUnit("barrel (oil)", "", Cube(12) * Cube(3) * cubicYard / inchesPerGallon / 42);
-    c.AddUnit("gallon", "", Cube(12) * Cube(3) * cubicYard / inchesPerGallon);
-    c.AddUnit("gallon (UK)", "", Cube(12) * Cube(3) * cubicYard / inchesPerUkGallon);
-    c.AddUnit("quart", "", Cube(12) * Cube(3) * cubicYard / inchesPerGallon * 4);
-    c.AddUnit("quart (UK)", "", Cube(12) * Cube(3) * cubicYard / inchesPerUkGallon * 4);
-    c.AddUnit("pint", "", Cube(12) * Cube(3) * cubicYard / inchesPerGallon * 8);
-    c.AddUnit("pint (UK)", "", Cube(12) * Cube(3) * cubicYard / inchesPerUkGallon * 8);
-    c.AddUnit("cup", "", Cube(12) * Cube(3) * cubicYard / inchesPerGallon * 16);
-    c.AddUnit("cup (UK)", "", Cube(12) * Cube(3) * cubicYard / inchesPerUkGallon * 16);
-    c.AddUnit("ounce", "", Cube(12) * Cube(3) * cubicYard / inchesPerGallon * 128);
-    c.AddUnit("ounce (UK)", "", Cube(12) * Cube(3) * cubicYard / inchesPerUkGallon * 160);
-    c.AddUnit("tablespoon", "", Cube(12) * Cube(3) * cubicYard / inchesPerGallon * 256);
-    c.AddUnit("tablespoon (UK)", "", Cube(12) * Cube(3) * cubicYard / inchesPerUkGallon * 256);
-    c.AddUnit("dessertspoon", "", Cube(12) * Cube(3) * cubicYard / inchesPerGallon * 768 / 2);
-    c.AddUnit("dessertspoon (UK)", "",
-              Cube(12) * Cube(3) * cubicYard / inchesPerUkGallon * 768 / 2);
-    c.AddUnit("teaspoon", "", Cube(12) * Cube(3) * cubicYard / inchesPerGallon * 768);
-    c.AddUnit("teaspoon (UK)", "", Cube(12) * Cube(3) * cubicYard / inchesPerUkGallon * 768);
-    c.AddUnit("gill", "", Cube(12) * Cube(3) * cubicYard / inchesPerGallon * 8 * 4);
-    c.AddUnit("gill (UK)", "", Cube(12) * Cube(3) * cubicYard / inchesPerUkGallon * 8 * 4);
-    c.AddUnit("hogshead", "", Cube(12) * Cube(3) * cubicYard / inchesPerGallon / 31.5L / 2);
-    c.AddUnit("yard³", "", cubicYard);
-    c.AddUnit("foot³", "", Cube(3) * cubicYard);
-    c.AddUnit("inch³", "", Cube(12) * Cube(3) * cubicYard);
-    c.AddUnit("ccf", "", Cube(3) * cubicYard / 100);
-    c.AddUnit("hundred-foot³", "", Cube(3) * cubicYard / 100);
-    c.AddUnit("acre-foot", "", Cube(3) * cubicYard / 43560);
-    c.AddUnit("acre-inch", "", Cube(3) * cubicYard / 43560 * 12);
+    c.AddUnit("barrel", "", 1 / barrel);
+    c.AddUnit("barrel (oil)", "", 1 / (42 * gallon));
+    c.AddUnit("gallon", "", 1 / gallon);
+    c.AddUnit("gallon (UK)", "", 1 / ukGallon);
+    c.AddUnit("quart", "", 4 / gallon);
+    c.AddUnit("quart (UK)", "", 4 / ukGallon);
+    c.AddUnit("pint", "", 8 / gallon);
+    c.AddUnit("pint (UK)", "", 8 / ukGallon);
+    c.AddUnit("cup", "", 16 / gallon);
+    c.AddUnit("cup (UK)", "", 16 / ukGallon);
+    c.AddUnit("ounce", "", 128 / gallon);
+    c.AddUnit("ounce (UK)", "", 160 / ukGallon);
+    c.AddUnit("tablespoon", "", 256 / gallon);
+    c.AddUnit("tablespoon (UK)", "", 256 / ukGallon);
+    c.AddUnit("dessertspoon", "", 384 / gallon);
+    c.AddUnit("dessertspoon (UK)", "", 384 / ukGallon);
+    c.AddUnit("teaspoon", "", 768 / gallon);
+    c.AddUnit("teaspoon (UK)", "", 768 / ukGallon);
+    c.AddUnit("gill", "", 32 / gallon);
+    c.AddUnit("gill (UK)", "", 32 / ukGallon);
+    c.AddUnit("hogshead", "", 1 / (2 * barrel));
+    c.AddUnit("yard³", "", 1 / (27 * cubicFoot));
+    c.AddUnit("foot³", "", 1 / cubicFoot);
+    c.AddUnit("inch³", "", 1 / cubicInch);
+    c.AddUnit("ccf", "", 1 / (100 * cubicFoot));
+    c.AddUnit("hundred-foot³", "", 1 / (100 * cubicFoot));
+    c.AddUnit("acre-foot", "", 1 / (43560 * cubicFoot));
+    c.AddUnit("acre-inch", "", 1 / (3630 * cubicFoot));
     c.AddUnit("dekastere", "", 0.1L);
     c.AddUnit("stere", "", 1);
     c.AddUnit("decistere", "", 10);
-    c.AddUnit("cord", "", Cube(3) * cubicYard / 128);
-    c.AddUnit("board foot", "", Cube(3) * cubicYard * 12);
-    c.AddUnit("tun", "", 1.04830179507L);
-    c.AddUnit("cor (Biblical)", "", 1 / cubicMetersPerCor);
-    c.AddUnit("homer (Biblical)", "", 1 / cubicMetersPerCor);
-    c.AddUnit("bath (Biblical)", "", 1 / cubicMetersPerCor * 10);
-    c.AddUnit("hin (Biblical)", "", 1 / cubicMetersPerCor * 10 * 6);
-    c.AddUnit("cab (Biblical)", "", 1 / cubicMetersPerCor * 10 * 6 * 3);
-    c.AddUnit("log (Biblical)", "", 1 / cubicMetersPerCor * 10 * 6 * 3 * 4);
+    c.AddUnit("cord", "", 1 / (128 * cubicFoot));
+    c.AddUnit("board foot", "", 1 / (cubicFoot / 12));
+    c.AddUnit("tun", "", 1 / (252 * gallon));
+    c.AddUnit("cor (Biblical)", "", 1 / cor);
+    c.AddUnit("homer (Biblical)", "", 1 / cor);
+    c.AddUnit("bath (Biblical)", "", 1 / cor * 10);
+    c.AddUnit("hin (Biblical)", "", 1 / cor * 10 * 6);
+    c.AddUnit("cab (Biblical)", "", 1 / cor * 10 * 6 * 3);
+    c.AddUnit("log (Biblical)", "", 1 / cor * 10 * 6 * 3 * 4);
     categories.Symbols.Add(c.Name, VolumeSymbols);
 }
 
@@ -102,19 +105,25 @@ constexpr TUnitSymbols VolumeDrySymbols[] = {
 
 void BuildVolumeDry(TCategories& categories) {
     TUnits& c = categories.Item(categories.AddCategory("Volume - Dry"));
-    c.AddUnit("barrel", "", 0.00476194905L);
-    c.AddUnit("liter", "", 0.5506104714L);
+    // Dry volumes in dry pints: the bushel of 2150.42 cubic inches holds 64 of them.
+    const long double cubicInchesPerPint = 2150.42L / 64;
+    const long double cubicInchesPerLiter = Cube(prefix::deci) / Cube(0.0254L);
+    const long double liter = cubicInchesPerLiter / cubicInchesPerPint;
+    // The Biblical dry measures from an ephah of 22 liters, a tenth of the cor.
+    const long double ephah = 22 * liter;
+    c.AddUnit("barrel", "", cubicInchesPerPint / 7056);
+    c.AddUnit("liter", "", 1 / liter);
     c.AddUnit("pint", "", 1);
     c.AddUnit("quart", "", 1.0L / 2);
     c.AddUnit("peck", "", 1.0L / 16);
     c.AddUnit("bushel", "", 1.0L / 64);
-    c.AddUnit("cor (Biblical)", "", 0.00250277499182L);
-    c.AddUnit("homer (Biblical)", "", 0.00250277499182L);
-    c.AddUnit("ephah (Biblical)", "", 0.0250277499182L);
-    c.AddUnit("seah (Biblical)", "", 0.0750832497548L);
-    c.AddUnit("omer (Biblical)", "", 0.250277499182L);
-    c.AddUnit("cab (Biblical)", "", 0.450499498528L);
-    c.AddUnit("log (Biblical)", "", 1.80199799411L);
+    c.AddUnit("cor (Biblical)", "", 1 / (10 * ephah));
+    c.AddUnit("homer (Biblical)", "", 1 / (10 * ephah));
+    c.AddUnit("ephah (Biblical)", "", 1 / ephah);
+    c.AddUnit("seah (Biblical)", "", 1 / (ephah / 3));
+    c.AddUnit("omer (Biblical)", "", 1 / (ephah / 10));
+    c.AddUnit("cab (Biblical)", "", 1 / (ephah / 18));
+    c.AddUnit("log (Biblical)", "", 1 / (ephah / 72));
     categories.Symbols.Add(c.Name, VolumeDrySymbols);
 }
 
