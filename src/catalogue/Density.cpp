@@ -1,4 +1,5 @@
 #include "catalogue/Builders.h"
+#include "catalogue/MechanicalDefinitions.h"
 
 #include "engine/FormulaConverters.h"
 
@@ -27,8 +28,9 @@ constexpr TUnitSymbols DensitySymbols[] = {
 
 void BuildDensity(TCategories& categories) {
     TUnits& c = categories.Item(categories.AddCategory("Density"));
-    const long double poundPerInch3 = 3.61272920001e-8L;
-    const long double gallonsPerInch3 = 0.004329004329L;
+    // Pounds per inch³ in one gram per meter³, and inches³ in the US gallon.
+    const long double poundPerInch3 = Cube(definition::inch) / (1000 * definition::pound);
+    const long double inch3PerGallon = 231;
     c.AddUnit("gram/millimeter³", "", Cube(prefix::milli));
     c.AddUnit("milligram/millimeter³", "", Cube(prefix::milli) / prefix::milli);
     c.AddUnit("kilogram/centimeter³", "", Cube(prefix::centi) / prefix::kilo);
@@ -47,8 +49,8 @@ void BuildDensity(TCategories& categories) {
     c.AddUnit("pound/foot³", "", Cube(12) * poundPerInch3);
     c.AddUnit("ounce/foot³", "", Cube(12) * poundPerInch3 * 16);
     c.AddUnit("ton/yard³", "", Cube(36) * poundPerInch3 / 2000);
-    c.AddUnit("pound/gallon", "", poundPerInch3 / gallonsPerInch3);
-    c.AddUnit("ounce/gallon", "", poundPerInch3 * 16 / gallonsPerInch3);
+    c.AddUnit("pound/gallon", "", poundPerInch3 * inch3PerGallon);
+    c.AddUnit("ounce/gallon", "", poundPerInch3 * 16 * inch3PerGallon);
     categories.Symbols.Add(c.Name, DensitySymbols);
 }
 

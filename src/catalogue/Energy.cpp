@@ -1,16 +1,14 @@
 #include "catalogue/Builders.h"
+#include "catalogue/MechanicalDefinitions.h"
 
 namespace quantora::builders {
-namespace {
 
-// International-table BTU per joule.
-constexpr long double btu = 0.000947817120313317L;
-// Joules per international-table calorie and per thermochemical calorie.
-constexpr long double calorieIT = 4.1868L;
-constexpr long double calorieTh = 4.184L;
-constexpr long double gramsPerPound = 453.59237L;
-
-}  // namespace
+using definition::btuIT;
+using definition::btuTh;
+using definition::calorieIT;
+using definition::calorieTh;
+using definition::footPound;
+using definition::gravity;
 
 constexpr TUnitSymbols ForceSymbols[] = {
     {"kilonewton", "kN"},
@@ -27,21 +25,21 @@ constexpr TUnitSymbols ForceSymbols[] = {
 
 void BuildForce(TCategories& categories) {
     TUnits& c = categories.Item(categories.AddCategory("Force"));
-    const long double poundForce = 0.2248089431L;  // pounds force per newton
+    using definition::poundForce;
     c.AddUnit("kilonewton", "", 1 / prefix::kilo);
     c.AddUnit("newton", "", 1);
     c.AddUnit("millinewton", "", 1 / prefix::milli);
     c.AddUnit("dyne", "", 100000);
     c.AddUnit("joule/meter", "", 1);
-    c.AddUnit("joule/centimeter", "", 1 / prefix::centi);
-    c.AddUnit("kilogram force", "", poundForce * gramsPerPound / prefix::kilo);
-    c.AddUnit("gram force", "", poundForce * gramsPerPound);
-    c.AddUnit("ton (long) force", "", poundForce / 2240);
-    c.AddUnit("ton force", "", poundForce / 2000);
-    c.AddUnit("kip force", "", poundForce / 1000);
-    c.AddUnit("pound force", "", poundForce);
-    c.AddUnit("ounce force", "", poundForce * 16);
-    c.AddUnit("poundal", "", 7.23301385121L);
+    c.AddUnit("joule/centimeter", "", prefix::centi);
+    c.AddUnit("kilogram force", "", 1 / gravity);
+    c.AddUnit("gram force", "", 1000 / gravity);
+    c.AddUnit("ton (long) force", "", 1 / (2240 * poundForce));
+    c.AddUnit("ton force", "", 1 / (2000 * poundForce));
+    c.AddUnit("kip force", "", 1 / (1000 * poundForce));
+    c.AddUnit("pound force", "", 1 / poundForce);
+    c.AddUnit("ounce force", "", 16 / poundForce);
+    c.AddUnit("poundal", "", 1 / (definition::pound * definition::foot));
     categories.Symbols.Add(c.Name, ForceSymbols);
 }
 
@@ -88,9 +86,8 @@ constexpr TUnitSymbols EnergySymbols[] = {
 
 void BuildEnergy(TCategories& categories) {
     TUnits& c = categories.Item(categories.AddCategory("Energy"));
-    const long double footPound = 0.7375621493L;  // foot-pounds per joule
-    const long double electronVolt = 6.241807627e18L;
-    const long double caloriesPerTon = 1000000000.0L;  // of explosive
+    const long double electronVolt = 1.602176634e-19L;          // joules
+    const long double tonOfExplosive = 1000000000 * calorieTh;  // joules
     c.AddUnit("gigajoule", "", 1 / prefix::giga);
     c.AddUnit("megajoule", "", 1 / prefix::mega);
     c.AddUnit("kilojoule", "", 1 / prefix::kilo);
@@ -105,41 +102,38 @@ void BuildEnergy(TCategories& categories) {
     c.AddUnit("kilowatt-hour", "", 1.0L / 3600 / prefix::kilo);
     c.AddUnit("watt-hour", "", 1.0L / 3600);
     c.AddUnit("watt-second", "", 1);
-    c.AddUnit("horsepower-hour", "", 0.0000003725061361111L);
+    c.AddUnit("horsepower-hour", "", 1 / (550 * 3600 * footPound));
     c.AddUnit("kilocalorie (international table)", "", 1 / calorieIT / prefix::kilo);
     c.AddUnit("kilocalorie (thermochemical)", "", 1 / calorieTh / prefix::kilo);
     c.AddUnit("calorie (international table)", "", 1 / calorieIT);
     c.AddUnit("calorie (thermochemical)", "", 1 / calorieTh);
     c.AddUnit("calorie (nutritional)", "", 1 / calorieIT / 1000);
-    c.AddUnit("BTU (international table)", "", btu);
-    c.AddUnit("BTU (thermochemical)", "", 0.0009484516527L);
-    c.AddUnit("MBTU", "", btu / 1000);
-    c.AddUnit("ton-hour (refrigeration)", "", btu / 12000);
-    c.AddUnit("gigaton", "", 1 / calorieTh / caloriesPerTon / prefix::giga);
-    c.AddUnit("megaton", "", 1 / calorieTh / caloriesPerTon / prefix::mega);
-    c.AddUnit("kiloton", "", 1 / calorieTh / caloriesPerTon / prefix::kilo);
-    c.AddUnit("ton (explosives)", "", 1 / calorieTh / caloriesPerTon);
+    c.AddUnit("BTU (international table)", "", 1 / btuIT);
+    c.AddUnit("BTU (thermochemical)", "", 1 / btuTh);
+    c.AddUnit("MBTU", "", 1 / (1000 * btuIT));
+    c.AddUnit("ton-hour (refrigeration)", "", 1 / (12000 * btuIT));
+    c.AddUnit("gigaton", "", 1 / tonOfExplosive / prefix::giga);
+    c.AddUnit("megaton", "", 1 / tonOfExplosive / prefix::mega);
+    c.AddUnit("kiloton", "", 1 / tonOfExplosive / prefix::kilo);
+    c.AddUnit("ton (explosives)", "", 1 / tonOfExplosive);
     c.AddUnit("newton-meter", "", 1);
     c.AddUnit("dyne-centimeter", "", 10000000);
-    c.AddUnit("gram force-centimeter", "", footPound * gramsPerPound * 2.54L * 12);
-    c.AddUnit("kilogram force-centimeter", "",
-              footPound * gramsPerPound * 2.54L * 12 / prefix::kilo);
-    c.AddUnit("gram force-meter", "", footPound * gramsPerPound * 2.54L * 12 * prefix::centi);
-    c.AddUnit("kilogram force-meter", "",
-              footPound * gramsPerPound * 2.54L * 12 / prefix::kilo * prefix::centi);
-    c.AddUnit("meter-kilopond", "mkp",
-              footPound * gramsPerPound * 2.54L * 12 / prefix::kilo * prefix::centi);
-    c.AddUnit("pound force-foot", "", footPound);
-    c.AddUnit("pound force-inch", "", footPound * 12);
-    c.AddUnit("ounce force-inch", "", footPound * 12 * 16);
-    c.AddUnit("foot-pound", "", footPound);
-    c.AddUnit("inch-pound", "", footPound * 12);
-    c.AddUnit("inch-ounce", "", footPound * 12 * 16);
-    c.AddUnit("poundal-foot", "", 23.7303604571L);
-    c.AddUnit("therm", "", 1.0L / 105505600);
-    c.AddUnit("megaelectron volt", "", electronVolt / prefix::mega);
-    c.AddUnit("kiloelectron volt", "", electronVolt / prefix::kilo);
-    c.AddUnit("electron volt", "", electronVolt);
+    c.AddUnit("gram force-centimeter", "", 1 / (gravity * prefix::milli * prefix::centi));
+    c.AddUnit("kilogram force-centimeter", "", 1 / (gravity * prefix::centi));
+    c.AddUnit("gram force-meter", "", 1 / (gravity * prefix::milli));
+    c.AddUnit("kilogram force-meter", "", 1 / gravity);
+    c.AddUnit("meter-kilopond", "mkp", 1 / gravity);
+    c.AddUnit("pound force-foot", "", 1 / footPound);
+    c.AddUnit("pound force-inch", "", 12 / footPound);
+    c.AddUnit("ounce force-inch", "", 12 * 16 / footPound);
+    c.AddUnit("foot-pound", "", 1 / footPound);
+    c.AddUnit("inch-pound", "", 12 / footPound);
+    c.AddUnit("inch-ounce", "", 12 * 16 / footPound);
+    c.AddUnit("poundal-foot", "", 1 / (definition::pound * Square(definition::foot)));
+    c.AddUnit("therm", "", 1 / (100000 * btuIT));
+    c.AddUnit("megaelectron volt", "", 1 / electronVolt / prefix::mega);
+    c.AddUnit("kiloelectron volt", "", 1 / electronVolt / prefix::kilo);
+    c.AddUnit("electron volt", "", 1 / electronVolt);
     categories.Symbols.Add(c.Name, EnergySymbols);
 }
 
@@ -168,24 +162,22 @@ constexpr TUnitSymbols PowerSymbols[] = {
 
 void BuildPower(TCategories& categories) {
     TUnits& c = categories.Item(categories.AddCategory("Power"));
-    const long double btuTh = 0.0009484516527L;
-    const long double poundFootPerMinute = 44.2537289567L;
     c.AddUnit("megawatt", "", 1 / prefix::mega);
     c.AddUnit("kilowatt", "", 1 / prefix::kilo);
     c.AddUnit("watt", "", 1);
     c.AddUnit("milliwatt", "", 1 / prefix::milli);
-    c.AddUnit("horsepower", "", 0.0013410220896L);
-    c.AddUnit("horsepower (boiler)", "", 0.000102009588901L);
-    c.AddUnit("pferdestärke (ps)", "", 1 / 735.49875L);
-    c.AddUnit("BTU/hour (international table)", "", btu * 60 * 60);
-    c.AddUnit("BTU/minute (international table)", "", btu * 60);
-    c.AddUnit("BTU/second (international table)", "", btu);
-    c.AddUnit("BTU/hour (thermochemical)", "", btuTh * 60 * 60);
-    c.AddUnit("BTU/minute (thermochemical)", "", btuTh * 60);
-    c.AddUnit("BTU/second (thermochemical)", "", btuTh);
-    c.AddUnit("MBTU/hour", "", btu * 60 * 60 / 1000);
-    c.AddUnit("MBH", "", btu * 60 * 60 / 1000);
-    c.AddUnit("ton (refrigeration)", "", btu * 60 * 60 / 12000);
+    c.AddUnit("horsepower", "", 1 / (550 * footPound));
+    c.AddUnit("horsepower (boiler)", "", 1 / 9809.5L);
+    c.AddUnit("pferdestärke (ps)", "", 1 / (75 * gravity));
+    c.AddUnit("BTU/hour (international table)", "", 60 * 60 / btuIT);
+    c.AddUnit("BTU/minute (international table)", "", 60 / btuIT);
+    c.AddUnit("BTU/second (international table)", "", 1 / btuIT);
+    c.AddUnit("BTU/hour (thermochemical)", "", 60 * 60 / btuTh);
+    c.AddUnit("BTU/minute (thermochemical)", "", 60 / btuTh);
+    c.AddUnit("BTU/second (thermochemical)", "", 1 / btuTh);
+    c.AddUnit("MBTU/hour", "", 60 * 60 / (1000 * btuIT));
+    c.AddUnit("MBH", "", 60 * 60 / (1000 * btuIT));
+    c.AddUnit("ton (refrigeration)", "", 60 * 60 / (12000 * btuIT));
     c.AddUnit("kilocalorie/hour (international table)", "", 1 / calorieIT / prefix::kilo * 60 * 60);
     c.AddUnit("kilocalorie/minute (international table)", "", 1 / calorieIT / prefix::kilo * 60);
     c.AddUnit("kilocalorie/second (international table)", "", 1 / calorieIT / prefix::kilo);
@@ -198,9 +190,9 @@ void BuildPower(TCategories& categories) {
     c.AddUnit("calorie/hour (thermochemical)", "", 1 / calorieTh * 60 * 60);
     c.AddUnit("calorie/minute (thermochemical)", "", 1 / calorieTh * 60);
     c.AddUnit("calorie/second (thermochemical)", "", 1 / calorieTh);
-    c.AddUnit("pound-foot/hour", "", 2655.223737402L);
-    c.AddUnit("pound-foot/minute", "", poundFootPerMinute);
-    c.AddUnit("pound-foot/second", "", poundFootPerMinute / 60);
+    c.AddUnit("pound-foot/hour", "", 60 * 60 / footPound);
+    c.AddUnit("pound-foot/minute", "", 60 / footPound);
+    c.AddUnit("pound-foot/second", "", 1 / footPound);
     categories.Symbols.Add(c.Name, PowerSymbols);
 }
 

@@ -1,4 +1,5 @@
 #include "catalogue/Builders.h"
+#include "catalogue/MechanicalDefinitions.h"
 
 namespace quantora::builders {
 
@@ -31,10 +32,13 @@ constexpr TUnitSymbols MassSymbols[] = {
 };
 
 void BuildMass(TCategories& categories) {
+    using definition::foot;
+    using definition::gravity;
+    using definition::pound;
     TUnits& c = categories.Item(categories.AddCategory("Mass"));
-    const long double gramsPerPound = 453.59237L;
-    const long double troyPound = 2.67922903577L;
-    const long double grain = 15432.3583529L;
+    // Kilograms per grain (1/7000 pound) and per troy ounce of 480 grains.
+    const long double grain = 64.79891e-6L;
+    const long double troyOunce = 480 * grain;
     const long double hebrewTalent = 34.2L;
     const long double greekTalent = 20.4L;
     const long double gramsPerDenarius = 3.85L;
@@ -47,29 +51,30 @@ void BuildMass(TCategories& categories) {
     c.AddUnit("centigram", "", 1000 / prefix::centi);
     c.AddUnit("milligram", "", 1000 / prefix::milli);
     c.AddUnit("microgram", "", 1000 / prefix::micro);
-    c.AddUnit("dyne", "", 980665);
-    c.AddUnit("dalton", "", 6.02217364335e26L);
-    c.AddUnit("kip", "", 1000 / gramsPerPound / 1000);
-    c.AddUnit("pound", "", 1000 / gramsPerPound);
-    c.AddUnit("ounce", "", 1000 / gramsPerPound * 16);
-    c.AddUnit("poundal", "", 70.9888484236L);
-    c.AddUnit("slug", "", 0.0685217658568L);
-    c.AddUnit("ton", "", 1000 / gramsPerPound / 2000);
-    c.AddUnit("ton (long)", "", 1000 / gramsPerPound / 2240);
+    // "dyne" and "poundal" are the masses that weigh that force under standard gravity.
+    c.AddUnit("dyne", "", gravity / 0.00001L);
+    c.AddUnit("dalton", "", 1 / 1.66053906660e-27L);
+    c.AddUnit("kip", "", 1 / (1000 * pound));
+    c.AddUnit("pound", "", 1 / pound);
+    c.AddUnit("ounce", "", 16 / pound);
+    c.AddUnit("poundal", "", gravity / (pound * foot));
+    c.AddUnit("slug", "", foot / (pound * gravity));
+    c.AddUnit("ton", "", 1 / (2000 * pound));
+    c.AddUnit("ton (long)", "", 1 / (2240 * pound));
     c.AddUnit("ton (metric)", "", 1000 / prefix::mega);
-    c.AddUnit("hundredweight", "", 1000 / gramsPerPound / 100);
-    c.AddUnit("hundredweight (UK)", "", 1000 / gramsPerPound / 112);
-    c.AddUnit("quarter", "", 1000 / gramsPerPound / 25);
-    c.AddUnit("quarter (UK)", "", 1000 / gramsPerPound / 28);
-    c.AddUnit("stone", "", 1000 / gramsPerPound / 12.5L);
-    c.AddUnit("stone (UK)", "", 1000 / gramsPerPound / 14);
+    c.AddUnit("hundredweight", "", 1 / (100 * pound));
+    c.AddUnit("hundredweight (UK)", "", 1 / (112 * pound));
+    c.AddUnit("quarter", "", 1 / (25 * pound));
+    c.AddUnit("quarter (UK)", "", 1 / (28 * pound));
+    c.AddUnit("stone", "", 1 / (12.5L * pound));
+    c.AddUnit("stone (UK)", "", 1 / (14 * pound));
     c.AddUnit("tonne", "", 1000 / prefix::mega);
-    c.AddUnit("troy pound", "", troyPound);
-    c.AddUnit("troy ounce", "", troyPound * 12);
+    c.AddUnit("troy pound", "", 1 / (12 * troyOunce));
+    c.AddUnit("troy ounce", "", 1 / troyOunce);
     c.AddUnit("carat", "", 1000.0L * 5);
-    c.AddUnit("grain", "", grain);
-    c.AddUnit("pennyweight", "", grain / 24);
-    c.AddUnit("scruple", "", grain / 20);
+    c.AddUnit("grain", "", 1 / grain);
+    c.AddUnit("pennyweight", "", 1 / (24 * grain));
+    c.AddUnit("scruple", "", 1 / (20 * grain));
     c.AddUnit("talent (Biblical Hebrew)", "", 1000.0L / 1000 / hebrewTalent);
     c.AddUnit("mina (Biblical Hebrew)", "", 1000.0L / 1000 / hebrewTalent * 60);
     c.AddUnit("shekel (Biblical Hebrew)", "", 1000.0L / 1000 / hebrewTalent * 3000);

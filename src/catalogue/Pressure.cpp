@@ -1,4 +1,5 @@
 #include "catalogue/Builders.h"
+#include "catalogue/MechanicalDefinitions.h"
 
 namespace quantora::builders {
 
@@ -37,10 +38,16 @@ constexpr TUnitSymbols PressureSymbols[] = {
 void BuildPressure(TCategories& categories) {
     TUnits& c = categories.Item(categories.AddCategory("Pressure"));
     c.Traits.HasPressureTypes = true;
-    const long double psi = 0.00014503773773L;
-    const long double tonPerInch2 = 7.2518868865e-8L;
-    const long double kilogramPerMeter2 = 0.101971621298L;
-    const long double torr = 0.00750061682704L;
+    // Units per pascal.
+    const long double psi = Square(definition::inch) / definition::poundForce;
+    const long double tonPerInch2 = psi / 2000;
+    const long double kilogramPerMeter2 = 1 / definition::gravity;
+    const long double torr = 760 / 101325.0L;
+    // The conventional millimeter of mercury: 13.5951 g/cm³, mercury at 0 °C, under standard
+    // gravity.
+    const long double millimeterMercury = 1 / (13.5951L * definition::gravity);
+    // Water at 60 °F has no defined density; this is the inch of water that NIST tables.
+    const long double inchWater60F = 1 / 248.84L;
     c.AddUnit("megapascal", "", 1 / prefix::mega);
     c.AddUnit("kilopascal", "", 1 / prefix::kilo);
     c.AddUnit("hectopascal", "", 1 / prefix::hecto);
@@ -52,7 +59,7 @@ void BuildPressure(TCategories& categories) {
     c.AddUnit("bar", "", 0.00001L);
     c.AddUnit("millibar", "", 0.01L);
     c.AddUnit("microbar", "", 10);
-    c.AddUnit("atmosphere", "", 0.00000986923266716L);
+    c.AddUnit("atmosphere", "", 1 / 101325.0L);
     c.AddUnit("psi", "", psi);
     c.AddUnit("dyne/centimeter²", "", 10);
     c.AddUnit("kilogram/meter²", "", kilogramPerMeter2);
@@ -64,14 +71,14 @@ void BuildPressure(TCategories& categories) {
     c.AddUnit("pound/inch²", "", psi);
     c.AddUnit("kip/inch²", "", psi / 1000);
     c.AddUnit("torr", "", torr);
-    c.AddUnit("centimeter mercury (0°C)", "", torr / 10);
-    c.AddUnit("millimeter mercury (0°C)", "", torr);
-    c.AddUnit("micron mercury (0°C)", "", torr * 1000);
+    c.AddUnit("centimeter mercury (0°C)", "", millimeterMercury / 10);
+    c.AddUnit("millimeter mercury (0°C)", "", millimeterMercury);
+    c.AddUnit("micron mercury (0°C)", "", millimeterMercury * 1000);
     c.AddUnit("centimeter water (4°C)", "", kilogramPerMeter2 / 10);
     c.AddUnit("millimeter water (4°C)", "", kilogramPerMeter2);
-    c.AddUnit("inch mercury (32°F)", "", 0.00029529987508L);
-    c.AddUnit("inch water (60°F)", "", 0.00401864651985L);
-    c.AddUnit("foot water (60°F)", "", 0.00401864651985L / 12);
+    c.AddUnit("inch mercury (32°F)", "", millimeterMercury / 25.4L);
+    c.AddUnit("inch water (60°F)", "", inchWater60F);
+    c.AddUnit("foot water (60°F)", "", inchWater60F / 12);
     categories.Symbols.Add(c.Name, PressureSymbols);
 }
 
