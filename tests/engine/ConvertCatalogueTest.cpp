@@ -89,7 +89,7 @@ const CatalogueCase LinearCases[] = {
     {"Pressure", "psi", "pascal", "1", "6894.757293", "6894.75729317831"},
     {"Pressure", "millimeter mercury (0°C)", "pascal", "1", "133.3223684", "133.322368421083"},
     {"Flow", "gallon/minute", "liter/minute", "1", "3.785411784", nullptr},
-    {"Flow", "foot³/minute", "gallon/minute", "1", "7.480519481", "7.48051948088632"},
+    {"Flow", "foot³/minute", "gallon/minute", "1", "7.480519481", "7.48051948051948"},
     {"Acceleration", "gravitational", "meter/second²", "1", "9.80665", nullptr},
     {"Acceleration", "foot/second²", "meter/second²", "1", "0.3048", nullptr},
     {"Angle", "revolution", "degree", "1", "360", nullptr},
