@@ -25,10 +25,23 @@ constexpr TUnitSymbols DataStorageSymbols[] = {
     {"exabyte (10^18 bytes)", "?EB"},
 };
 
+namespace {
+
+// Bytes free on a floppy disk in the DOS (FAT12) format: its sectors of 512 bytes less the boot
+// sector, the two copies of the file allocation table and the root directory.
+constexpr long double FreeFloppyBytes(int sectors, int tableSectors, int rootSectors) {
+    return (sectors - 1 - 2 * tableSectors - rootSectors) * 512.0L;
+}
+
+// Bytes a data CD (Mode 1) holds for each minute of playing time: 75 sectors of 2048 bytes a
+// second.
+constexpr long double cdBytesPerMinute = 60.0L * 75 * 2048;
+
+}  // namespace
+
 void BuildDataStorage(TCategories& categories) {
     TUnits& c = categories.Item(categories.AddCategory("Data Storage"));
-    const long double floppy = 1457664.0L;
-    // Bytes on a 3.5" HD floppy disk and on a Zip 100 disk.
+    // Bytes on a Zip 100 disk.
     const long double zip = 100431872.0L;
     c.AddUnit("bit", "", 8);
     c.AddUnit("nibble", "", 2);
@@ -56,22 +69,22 @@ void BuildDataStorage(TCategories& categories) {
     c.AddUnit("exabit", "", 8 / (1024.0L * 1024 * 1024 * 1024 * 1024 * 1024));
     c.AddUnit("exabyte", "", 1 / (1024.0L * 1024 * 1024 * 1024 * 1024 * 1024));
     c.AddUnit("exabyte (10^18 bytes)", "", 1 / prefix::exa);
-    c.AddUnit("floppy disk (3.5\", DD)", "", 1 / floppy * 2);
-    c.AddUnit("floppy disk (3.5\", HD)", "", 1 / floppy);
-    c.AddUnit("floppy disk (3.5\", ED)", "", 1 / floppy / 2);
-    c.AddUnit("floppy disk (5.25\", DD)", "", 1 / floppy * 4);
-    c.AddUnit("floppy disk (5.25\", HD)", "", 1.0L / 1213952);
+    c.AddUnit("floppy disk (3.5\", DD)", "", 1 / FreeFloppyBytes(1440, 3, 7));
+    c.AddUnit("floppy disk (3.5\", HD)", "", 1 / FreeFloppyBytes(2880, 9, 14));
+    c.AddUnit("floppy disk (3.5\", ED)", "", 1 / FreeFloppyBytes(5760, 9, 15));
+    c.AddUnit("floppy disk (5.25\", DD)", "", 1 / FreeFloppyBytes(720, 2, 7));
+    c.AddUnit("floppy disk (5.25\", HD)", "", 1 / FreeFloppyBytes(2400, 7, 14));
     c.AddUnit("Zip 100", "", 1 / zip);
     c.AddUnit("Zip 250", "", 1 / zip / 2.5L);
     c.AddUnit("Jaz 1GB", "", 1 / (1024.0L * 1024 * 1024));
     c.AddUnit("Jaz 2GB", "", 1 / (1024.0L * 1024 * 1024) / 2);
-    // A 74-minute CD holds 681058304 bytes.
-    c.AddUnit("CD (74 minute)", "", 1.0L / 681058304);
-    c.AddUnit("CD (80 minute)", "", 1.0L / 736279247);
-    c.AddUnit("DVD (1 layer, 1 side)", "", 1 / (1024.0L * 1024 * 1024) / 4.7L);
-    c.AddUnit("DVD (2 layer, 1 side)", "", 1 / (1024.0L * 1024 * 1024) / 8.5L);
-    c.AddUnit("DVD (1 layer, 2 side)", "", 1 / (1024.0L * 1024 * 1024) / 4.7L / 2);
-    c.AddUnit("DVD (2 layer, 2 side)", "", 1 / (1024.0L * 1024 * 1024) / 8.5L / 2);
+    c.AddUnit("CD (74 minute)", "", 1 / (74 * cdBytesPerMinute));
+    c.AddUnit("CD (80 minute)", "", 1 / (80 * cdBytesPerMinute));
+    // A DVD side holds 4.70 (one layer) or 8.54 (two layers) decimal gigabytes.
+    c.AddUnit("DVD (1 layer, 1 side)", "", 1 / (4.70L * prefix::giga));
+    c.AddUnit("DVD (2 layer, 1 side)", "", 1 / (8.54L * prefix::giga));
+    c.AddUnit("DVD (1 layer, 2 side)", "", 1 / (4.70L * prefix::giga) / 2);
+    c.AddUnit("DVD (2 layer, 2 side)", "", 1 / (8.54L * prefix::giga) / 2);
     categories.Symbols.Add(c.Name, DataStorageSymbols);
 }
 
