@@ -85,7 +85,7 @@ const Ratio Ratios[] = {
     {"Dynamic Viscosity", "poise", "newton-second/meter²", 0.1L},
     {"Dynamic Viscosity", "centipoise", "millinewton-second/meter²", 1},
     {"Kinematic Viscosity", "centistoke", "millimeter²/second", 1},
-    {"Kinematic Viscosity", "foot²/second", "stoke", 929.030400000839L},
+    {"Kinematic Viscosity", "foot²/second", "stoke", 929.0304L},
     {"Capacitance", "statfarad", "farad", 1.11265005605362e-12L},
     {"Conductance", "statmho", "siemens", 1.11265005605362e-12L},
     {"Charge", "faraday", "coulomb", 96485.33212331L},

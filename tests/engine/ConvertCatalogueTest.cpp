@@ -118,7 +118,7 @@ const CatalogueCase LinearCases[] = {
     {"Dynamic Viscosity", "poise", "newton-second/meter²", "1", "0.1", nullptr},
     {"Dynamic Viscosity", "centipoise", "millinewton-second/meter²", "1", "1", nullptr},
     {"Kinematic Viscosity", "centistoke", "millimeter²/second", "1", "1", nullptr},
-    {"Kinematic Viscosity", "foot²/second", "stoke", "1", "929.0304", "929.030400000839"},
+    {"Kinematic Viscosity", "foot²/second", "stoke", "1", "929.0304", "929.0304"},
     {"Capacitance", "statfarad", "farad", "1", "1.112650056E-12", "1.11265005605362E-12"},
     {"Conductance", "statmho", "siemens", "1", "1.112650056E-12", "1.11265005605362E-12"},
     {"Charge", "faraday", "coulomb", "1", "96485.33212", "96485.33212331"},
