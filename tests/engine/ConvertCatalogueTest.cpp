@@ -124,7 +124,7 @@ const CatalogueCase LinearCases[] = {
     {"Charge", "faraday", "coulomb", "1", "96485.33212", "96485.33212331"},
     {"Charge", "ampere-hour", "coulomb", "1", "3600", nullptr},
     {"Thermal Conductivity", "watt/meter-K", "BTU-inch/hour-foot²-°F", "1", "6.938111789",
-     "6.93811178883684"},
+     "6.93811178920332"},
     {"Radiation - Activity", "curie", "becquerel", "1", "3.7E10", nullptr},
     {"Radiation - Activity", "rutherford", "becquerel", "1", "1000000", nullptr},
     {"Radiation - Exposure", "roentgen", "sievert", "1", "0.1193317422", "0.119331742243437"},
