@@ -127,7 +127,7 @@ const CatalogueCase LinearCases[] = {
      "6.93811178920332"},
     {"Radiation - Activity", "curie", "becquerel", "1", "3.7E10", nullptr},
     {"Radiation - Activity", "rutherford", "becquerel", "1", "1000000", nullptr},
-    {"Radiation - Exposure", "roentgen", "sievert", "1", "0.1193317422", "0.119331742243437"},
+    {"Radiation - Exposure", "roentgen", "sievert", "1", "0.00838", nullptr},
     {"Radiation - Exposure", "roentgen", "coulomb/kilogram", "1", "0.000258", nullptr},
     {"Radiation - Exposure", "rem", "sievert", "1", "0.01", nullptr},
     {"Radiation - Absorbed Dose", "rad", "gray", "1", "0.01", nullptr},
