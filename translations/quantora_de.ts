@@ -555,6 +555,41 @@
     </message>
 </context>
 <context>
+    <name>UnitDefinition</name>
+    <message>
+        <source>exact (%1)</source>
+        <translation>genau (%1)</translation>
+    </message>
+    <message>
+        <source>measured (%1)</source>
+        <translation>gemessen (%1)</translation>
+    </message>
+    <message>
+        <source>kept variant: %1</source>
+        <translation>beibehaltene Variante: %1</translation>
+    </message>
+    <message>
+        <source>no authority (%1)</source>
+        <translation>ohne Normquelle (%1)</translation>
+    </message>
+    <message>
+        <source>%1: custom unit</source>
+        <translation>%1: eigene Einheit</translation>
+    </message>
+    <message>
+        <source>%1: custom unit, based on %2</source>
+        <translation>%1: eigene Einheit, beruht auf %2</translation>
+    </message>
+    <message>
+        <source>%1: no definition known</source>
+        <translation>%1: keine Definition bekannt</translation>
+    </message>
+    <message>
+        <source>%1: base unit of %2, %3</source>
+        <translation>%1: Basiseinheit von %2, %3</translation>
+    </message>
+</context>
+<context>
     <name>quantora::Tfrm_About</name>
     <message>
         <source>About</source>

@@ -64,7 +64,7 @@ _quantora_cli() {
     typed=$(_quantora_cli_unquote "$cur")
     local command=${positional[0]-}
     case $command in
-        '' | convert | table | batch | units | categories | dump | eval) ;;
+        '' | convert | table | batch | units | categories | dump | eval | info) ;;
         *)
             # The short form: INPUT FROM [to|in] TO, units of any category.
             if [[ ${#positional[@]} == 1 || ${#positional[@]} == 2 ||
@@ -76,17 +76,21 @@ _quantora_cli() {
     esac
     case ${#positional[@]} in
         0)
-            COMPREPLY=($(compgen -W 'convert table batch units categories dump eval' -- "$cur"))
+            COMPREPLY=($(compgen -W 'convert table batch units categories dump eval info' -- "$cur"))
             ;;
         1)
             case $command in
                 convert | table | units)
                     _quantora_cli_offer "$typed" < <("$program" "${settings[@]}" categories 2>/dev/null) ;;
+                info)
+                    # info [CATEGORY] UNIT: a category, or a unit of any category.
+                    _quantora_cli_offer "$typed" < <("$program" "${settings[@]}" categories 2>/dev/null
+                        _quantora_cli_all_units "$program" "${settings[@]}") ;;
             esac
             ;;
         2 | 3)
-            # convert CATEGORY FROM TO INPUT, table CATEGORY FROM INPUT
-            if [[ $command == convert || ($command == table && ${#positional[@]} == 2) ]]; then
+            # convert CATEGORY FROM TO INPUT, table CATEGORY FROM INPUT, info CATEGORY UNIT
+            if [[ $command == convert || ($command == table || $command == info) && ${#positional[@]} == 2 ]]; then
                 _quantora_cli_offer "$typed" < <("$program" "${settings[@]}" units "${positional[1]}" 2>/dev/null)
             fi
             ;;

@@ -31,6 +31,9 @@ int Dispatch(TSession& session, const TCliOptions& options, TStreams streams) {
     if (command == "batch") {
         return RunBatch(session, arguments, streams);
     }
+    if (command == "info") {
+        return RunInfo(session, arguments, streams);
+    }
     if (command == "eval") {
         return RunEval(session, arguments, streams);
     }

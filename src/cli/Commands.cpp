@@ -5,6 +5,7 @@
 #include <ostream>
 #include <string_view>
 
+#include "catalogue/UnitDefinition.h"
 #include "cli/Cli.h"
 #include "cli/LineReader.h"
 #include "cli/UnitNames.h"
@@ -155,6 +156,17 @@ int RunBatch(TSession& session, const TArguments& arguments, TStreams streams) {
         allConverted = allConverted && converted;
     }
     return StatusOf(allConverted);
+}
+
+int RunInfo(TSession& session, const TArguments& arguments, TStreams streams) {
+    RequireArguments("info", arguments, 1, 2);
+    // [CATEGORY] UNIT: without it, the one category that holds the unit.
+    const std::string& unit = arguments.back();
+    const int category = arguments.size() == 2 ? session.CategoryNamed(arguments[0])
+                                               : CategoryHolding(session.Categories, unit, nullptr);
+    const int position = session.UnitPosition(category, unit);
+    streams.Out << UnitDefinitionText(session.Categories.Item(category), position + 1) << "\n";
+    return ExitOk;
 }
 
 int RunEval(TSession& session, const TArguments& arguments, TStreams streams) {

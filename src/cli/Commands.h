@@ -27,6 +27,8 @@ int RunUnits(TSession& session, const TArguments& arguments, TStreams streams);
 int RunConvert(TSession& session, const TArguments& arguments, TStreams streams);
 int RunTable(TSession& session, const TArguments& arguments, TStreams streams);
 int RunBatch(TSession& session, const TArguments& arguments, TStreams streams);
+// Prints what the unit is and where its value comes from.
+int RunInfo(TSession& session, const TArguments& arguments, TStreams streams);
 int RunEval(TSession& session, const TArguments& arguments, TStreams streams);
 int RunDump(TSession& session, const TArguments& arguments, TStreams streams, bool withValues);
 

@@ -44,7 +44,7 @@ TSessionOptions SessionOptionsFor(const TCliOptions& options) {
 // Commands that convert by unit names never show the order of the units.
 bool ShowsUnitOrder(const TCliOptions& options) {
     const std::string& command = options.Positional.front();
-    return command != "convert" && command != "batch" && command != "eval";
+    return command != "convert" && command != "batch" && command != "eval" && command != "info";
 }
 
 }  // namespace

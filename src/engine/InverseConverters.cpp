@@ -14,16 +14,25 @@ long double Inverse(long double numerator, long double x) {
 
 enum : int { MilesPerGallon = 1, MilesPerGallonUK, LitersPer10Km, LitersPer100Km, MilesPerLiter };
 
+// The fuel measures rest on the international mile, the US gallon of 231 in³ and the UK gallon.
+constexpr long double MileInKilometers = 1.609344L;
+constexpr long double UsGallonInLiters = 3.785411784L;
+constexpr long double UkGallonInLiters = 4.54609L;
+// Miles per US gallon in one mile per UK gallon.
+constexpr long double MpgPerUkMpg = UsGallonInLiters / UkGallonInLiters;
+// Liters per 10 km times miles per US gallon.
+constexpr long double LitersPer10KmTimesMpg = 10 * UsGallonInLiters / MileInKilometers;
+
 long double FuelToMilesPerGallon(int code, long double x) {
     switch (code) {
         case MilesPerGallonUK:
-            return x * 0.832674133L;
+            return x * MpgPerUkMpg;
         case LitersPer10Km:
-            return Inverse(23.521458333333L, x);
+            return Inverse(LitersPer10KmTimesMpg, x);
         case LitersPer100Km:
-            return Inverse(235.21458333333L, x);
+            return Inverse(10 * LitersPer10KmTimesMpg, x);
         case MilesPerLiter:
-            return x * 3.785411784L;
+            return x * UsGallonInLiters;
         default:
             return x;
     }
@@ -32,13 +41,13 @@ long double FuelToMilesPerGallon(int code, long double x) {
 long double FuelFromMilesPerGallon(int code, long double r) {
     switch (code) {
         case MilesPerGallonUK:
-            return r / 0.832674133L;
+            return r / MpgPerUkMpg;
         case LitersPer10Km:
-            return Inverse(23.521458333333L, r);
+            return Inverse(LitersPer10KmTimesMpg, r);
         case LitersPer100Km:
-            return Inverse(235.21458333333L, r);
+            return Inverse(10 * LitersPer10KmTimesMpg, r);
         case MilesPerLiter:
-            return r / 3.785411784L;
+            return r / UsGallonInLiters;
         default:
             return r;
     }
@@ -46,12 +55,17 @@ long double FuelFromMilesPerGallon(int code, long double r) {
 
 enum : int { EnergyEfficiencyRatio = 1, CoefficientOfPerformance, KilowattPerTon };
 
+// The ratio is Btu(IT)/h per watt, 1 Btu(IT) = 1055.05585262 J: watts per watt in one of it.
+constexpr long double CopPerEer = 1055.05585262L / 3600;
+// A ton of refrigeration is 12000 Btu(IT)/h, so kilowatts per ton are 12 over the ratio.
+constexpr long double KilowattPerTonTimesEer = 12;
+
 long double HvacToRatio(int code, long double x) {
     switch (code) {
         case CoefficientOfPerformance:
-            return x / 0.2928L;
+            return x / CopPerEer;
         case KilowattPerTon:
-            return Inverse(12, x);
+            return Inverse(KilowattPerTonTimesEer, x);
         default:
             return x;
     }
@@ -60,9 +74,9 @@ long double HvacToRatio(int code, long double x) {
 long double HvacFromRatio(int code, long double r) {
     switch (code) {
         case CoefficientOfPerformance:
-            return r * 0.2928L;
+            return r * CopPerEer;
         case KilowattPerTon:
-            return Inverse(12, r);
+            return Inverse(KilowattPerTonTimesEer, r);
         default:
             return r;
     }

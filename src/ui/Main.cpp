@@ -13,6 +13,7 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
+#include "catalogue/UnitDefinition.h"
 #include "engine/Dump.h"
 #include "engine/Regional.h"
 #include "ui/Dpi.h"
@@ -20,6 +21,7 @@
 #include "ui/Glyphs.h"
 #include "ui/InputFilter.h"
 #include "ui/QtBridge.h"
+#include "ui/UnitTips.h"
 
 namespace quantora {
 namespace {
@@ -192,6 +194,16 @@ void Tfrm_Main::CreateControls() {
             [this] { list_SelectItem(list_In); });
     connect(list_Out, &QTreeWidget::itemSelectionChanged, this,
             [this] { list_SelectItem(list_Out); });
+    // Both lists tell what a unit is and where its value comes from.
+    const auto definition = [this](int row) {
+        if (categories_.Current < 1 || row < 0 ||
+            row >= categories_.Item(categories_.Current).Count()) {
+            return QString();
+        }
+        return ToQString(UnitDefinitionText(categories_.Item(categories_.Current), row + 1));
+    };
+    new TUnitTips(list_In, definition);
+    new TUnitTips(list_Out, definition);
     RefreshGlyphs();
 }
 

@@ -50,6 +50,11 @@ expect_bash Fahrenheit --format fixed convert '"Temperature Interval"' Fahr
 expect_bash_none table Speed knot ''
 expect_bash_none convert Speed knot knot ''
 expect_bash_none eval ''
+expect_bash info in
+expect_bash 'Temperature\ Interval' info Temp
+expect_bash 'gallon\ \(UK\)' info 'gallon\ \(U'
+expect_bash Fahrenheit info Temperature Fahr
+expect_bash_none info Temperature Fahrenheit ''
 # The short form: units of every category, after the input and after "to".
 expect_bash mile/hour 60 mile/h
 expect_bash kilometer/hour 60 mile/hour to kilometer/h
@@ -99,6 +104,11 @@ if command -v zsh >/dev/null; then
     expect_zsh 'ton (long)' convert Mass 'ton\ \(long\)' ''
     [ -z "$(zsh_candidates table Length foot '')" ] || fail "zsh: nothing for INPUT"
     expect_zsh kilometer/hour 60 mph to ''
+    expect_zsh info ''
+    expect_zsh 'Temperature Interval' info ''
+    expect_zsh 'gallon (UK)' info ''
+    expect_zsh Fahrenheit info Temperature ''
+    [ -z "$(zsh_candidates info Temperature Fahrenheit '')" ] || fail "zsh: nothing after info's unit"
     expect_zsh 'ounce (UK)' 1 ''
     [ -z "$(zsh_candidates 1 '' | grep -x 'Length\|Volume\|Total.*')" ] || fail "zsh: headings offered"
 else

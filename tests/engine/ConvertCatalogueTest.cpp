@@ -198,6 +198,36 @@ const CatalogueCase FormulaCases[] = {
     {"Fractions", "", "fraction", "3/", "3", nullptr},
 };
 
+// The formulas' constants, each the exact value of its definition.
+const CatalogueCase FormulaDigitCases[] = {
+    {"Temperature", "Fahrenheit", "Kelvin", "32", "273.15", "273.15"},
+    {"Temperature", "Rankine", "Kelvin", "491.67", "273.15", "273.15"},
+    {"Temperature", "Réaumur", "Celsius", "1", "1.25", "1.25"},
+    {"Temperature Interval", "Fahrenheit", "Kelvin", "9", "5", "5"},
+    {"Fuel Efficiency", "miles/gallon (UK)", "miles/gallon", "1", "0.8326741846",
+     "0.832674184628989"},
+    {"Fuel Efficiency", "liters/100 kilometers", "miles/gallon", "1", "235.2145833",
+     "235.214583333333"},
+    {"Fuel Efficiency", "miles/liter", "miles/gallon", "1", "3.785411784", "3.785411784"},
+    {"HVAC Efficiency", "coefficient of performance", "energy efficiency ratio", "1", "3.412141633",
+     "3.41214163312794"},
+    {"HVAC Efficiency", "energy efficiency ratio", "coefficient of performance", "1",
+     "0.2930710702", "0.293071070172222"},
+};
+
+TEST_F(CatalogueConversion, FormulaConstantsKeepFifteenDigits) {
+    for (const CatalogueCase& c : FormulaDigitCases) {
+        SCOPED_TRACE(testing::Message() << c.category << ": " << c.from << " to " << c.to);
+        EXPECT_EQ(Convert(c.category, c.from, c.to, c.input).Text, c.text);
+    }
+    context_.Format = TNumberFormat{Scientific, 15, ".", ","};
+    for (const CatalogueCase& c : FormulaDigitCases) {
+        SCOPED_TRACE(testing::Message() << c.category << ": " << c.from << " to " << c.to);
+        const TResult result = Convert(c.category, c.from, c.to, c.input);
+        EXPECT_EQ(FormatGeneral(std::strtold(result.Text.c_str(), nullptr), "."), c.general);
+    }
+}
+
 TEST_F(CatalogueConversion, FormulaCategoriesGiveTheirTexts) {
     for (const CatalogueCase& c : FormulaCases) {
         SCOPED_TRACE(testing::Message()

@@ -1,0 +1,63 @@
+// `quantora-cli info`: what a unit is and where its value comes from, run as the real program.
+#include <gtest/gtest.h>
+
+#include "CliRunner.h"
+#include "cli/Cli.h"
+
+namespace quantora {
+namespace {
+
+using testing_support::RunQuantoraCli;
+using testing_support::TCliRun;
+
+TEST(InfoCommand, PrintsTheDefinitionOfAUnitNamedByNameOrSymbol) {
+    struct TCase {
+        std::vector<std::string> Arguments;
+        std::string Out;
+    };
+    const TCase cases[] = {
+        {{"info", "°F"}, "Fahrenheit: °F = °C × 9/5 + 32 (NIST SP 811 (2008) B.8)\n"},
+        {{"info", "Temperature", "fahrenheit"},
+         "Fahrenheit: °F = °C × 9/5 + 32 (NIST SP 811 (2008) B.8)\n"},
+        {{"info", "Temperature Interval", "Δ°F"},
+         "Fahrenheit: 1 °F = 5/9 K as a difference (NIST SP 811 (2008) B.8)\n"},
+        {{"info", "hex"}, "hexadecimal: numeral in base 16 (digits 0–9, then A–F)\n"},
+        {{"--format", "fixed", "info", "COP"},
+         "coefficient of performance: watt of cooling per watt; EER = COP × 3600 / "
+         "1055.05585262 (Btu(IT), NIST SP 811 (2008) B.8)\n"},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Arguments.back());
+        const TCliRun run = RunQuantoraCli(c.Arguments);
+        EXPECT_EQ(run.Out, c.Out);
+        EXPECT_EQ(run.Err, "");
+        EXPECT_EQ(run.Status, cli::ExitOk);
+    }
+}
+
+TEST(InfoCommand, NamesTheChoicesOfAnAmbiguousOrUnknownUnit) {
+    struct TCase {
+        std::vector<std::string> Arguments;
+        std::string Err;  // the first line
+    };
+    const TCase cases[] = {
+        {{"info", "Fahrenheit"},
+         "quantora-cli: \"Fahrenheit\" may be in \"Temperature\" or \"Temperature Interval\"; "
+         "name the category\n"},
+        {{"info", "Temperature Interval", "°F"},
+         "quantora-cli: unknown unit \"°F\" in \"Temperature Interval\"\n"},
+        {{"info", "Nowhere", "meter"}, "quantora-cli: unknown category \"Nowhere\"\n"},
+        {{"info"}, "quantora-cli: 'info' takes 1 or 2 arguments\n"},
+        {{"info", "Length", "meter", "foot"}, "quantora-cli: 'info' takes 1 or 2 arguments\n"},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Arguments.back());
+        const TCliRun run = RunQuantoraCli(c.Arguments);
+        EXPECT_EQ(run.Out, "");
+        EXPECT_EQ(run.Err.substr(0, run.Err.find('\n') + 1), c.Err);
+        EXPECT_EQ(run.Status, cli::ExitUsage);
+    }
+}
+
+}  // namespace
+}  // namespace quantora
