@@ -188,6 +188,10 @@
         <source>Help page</source>
         <translation>Hilfeseite</translation>
     </message>
+    <message>
+        <source>Where the values come from</source>
+        <translation>Woher die Werte stammen</translation>
+    </message>
 </context>
 <context>
     <name>Locate</name>
@@ -587,6 +591,25 @@
     <message>
         <source>%1: base unit of %2, %3</source>
         <translation>%1: Basiseinheit von %2, %3</translation>
+    </message>
+</context>
+<context>
+    <name>ValueSources</name>
+    <message>
+        <source>Unit</source>
+        <translation>Einheit</translation>
+    </message>
+    <message>
+        <source>Definition</source>
+        <translation>Festlegung</translation>
+    </message>
+    <message>
+        <source>Basis</source>
+        <translation>Grundlage</translation>
+    </message>
+    <message>
+        <source>Every value is exact.</source>
+        <translation>Jeder Wert ist genau.</translation>
     </message>
 </context>
 <context>

@@ -7,6 +7,7 @@
 
 #include "catalogue/AuthorityFiles.h"
 #include "registry/Names.h"
+#include "registry/Translate.h"
 
 namespace quantora {
 namespace {
@@ -158,7 +159,7 @@ void ReadAuthorityFile(std::string_view file, std::string_view text, TAuthorityT
             continue;
         }
         if (const std::string fault = RowFault(row, cells[4]); !fault.empty()) {
-            table.Errors.push_back(where + row.Unit + ": " + fault);
+            table.Errors.push_back(FillIn("%1%2: %3", {where, row.Unit, fault}));
             continue;
         }
         table.Rows.push_back(std::move(row));

@@ -14,6 +14,10 @@ std::string AuthorityStandingText(const TAuthority& row) {
         case TAuthorityStatus::Kept:
             return FillIn(Translate("UnitDefinition", "kept variant: %1"), {row.Source});
         case TAuthorityStatus::None:
+            // A source that says so itself ("no authority; traditional value") needs no frame.
+            if (row.Source.rfind("no authority", 0) == 0) {
+                return row.Source;
+            }
             return FillIn(Translate("UnitDefinition", "no authority (%1)"), {row.Source});
         case TAuthorityStatus::Code:
             return row.Source;

@@ -12,10 +12,16 @@
 #include <algorithm>
 #include <array>
 
+#include "catalogue/ValueSources.h"
 #include "ui/Glyphs.h"
+#include "ui/QtBridge.h"
 
 namespace quantora {
 namespace {
+
+// The page whose list of units comes from the table of authorities when it is shown.
+constexpr const char* ValueSourcesPage = "value-sources";
+constexpr const char* ValueSourcesMark = "<!-- values -->";
 
 struct THelpTopic {
     int Context;
@@ -23,7 +29,7 @@ struct THelpTopic {
     const char* Page;
 };
 
-constexpr std::array<THelpTopic, 13> Topics{{
+constexpr std::array<THelpTopic, 14> Topics{{
     {HelpContents, QT_TRANSLATE_NOOP("Help", "Contents"), "contents"},
     {-1, QT_TRANSLATE_NOOP("Help", "The converter window"), "main-window"},
     {HelpMetricPrefixes, QT_TRANSLATE_NOOP("Help", "Metric Prefixes"), "metric-prefixes"},
@@ -40,6 +46,7 @@ constexpr std::array<THelpTopic, 13> Topics{{
     {HelpAddUnit, QT_TRANSLATE_NOOP("Help", "Adding a custom unit"), "add-unit"},
     {HelpCustomCategories, QT_TRANSLATE_NOOP("Help", "Custom Categories"), "custom-categories"},
     {HelpAddCategory, QT_TRANSLATE_NOOP("Help", "Adding a custom category"), "add-category"},
+    {-1, QT_TRANSLATE_NOOP("Help", "Where the values come from"), ValueSourcesPage},
 }};
 
 // The folder of the help pages in the user's language: each translation names its own.
@@ -61,6 +68,25 @@ int TopicRow(int context) {
     return 0;
 }
 
+// Pages as compiled in, with the list of the values that are not exact filled in.
+class THelpBrowser : public QTextBrowser {
+  public:
+    using QTextBrowser::QTextBrowser;
+
+    QVariant loadResource(int type, const QUrl& name) override {
+        QVariant resource = QTextBrowser::loadResource(type, name);
+        if (type == QTextDocument::HtmlResource &&
+            name.path().endsWith(QString("/%1.html").arg(ValueSourcesPage))) {
+            QString page = resource.typeId() == QMetaType::QByteArray
+                               ? QString::fromUtf8(resource.toByteArray())
+                               : resource.toString();
+            page.replace(ValueSourcesMark, ToQString(ValueSourcesHtml()));
+            resource = page;
+        }
+        return resource;
+    }
+};
+
 class THelpWindow : public QWidget {
   public:
     explicit THelpWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
@@ -77,7 +103,7 @@ class THelpWindow : public QWidget {
         for (const THelpTopic& topic : Topics) {
             topics_->addItem(QCoreApplication::translate("Help", topic.Title));
         }
-        page_ = new QTextBrowser(split);
+        page_ = new THelpBrowser(split);
         page_->setObjectName("txt_Page");
         page_->setAccessibleName(QCoreApplication::translate("Help", "Help page"));
         page_->setOpenLinks(true);

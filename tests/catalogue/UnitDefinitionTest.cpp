@@ -65,6 +65,9 @@ TEST(AuthorityStanding, SaysHowFarTheValueIsTrue) {
         row.Status = status;
         EXPECT_EQ(AuthorityStandingText(row), text);
     }
+    row.Status = TAuthorityStatus::None;
+    row.Source = "no authority; traditional value";
+    EXPECT_EQ(AuthorityStandingText(row), "no authority; traditional value");
 }
 
 TEST(AuthorityStanding, TheWordsAreTranslated) {

@@ -6,12 +6,15 @@
 #include <QDir>
 #include <QFile>
 #include <QLabel>
+#include <QListWidget>
 #include <QMenu>
 #include <QRegularExpression>
 #include <QTabWidget>
 #include <QTest>
+#include <QTextBrowser>
 #include <QTextDocument>
 
+#include "catalogue/ValueSources.h"
 #include "support/MainControls.h"
 #include "support/WindowDriver.h"
 #include "ui/Addcat.h"
@@ -20,8 +23,11 @@
 #include "ui/Custcats.h"
 #include "ui/Dialogs.h"
 #include "ui/Glyphs.h"
+#include "ui/Help.h"
 #include "ui/Locate.h"
+#include "ui/QtBridge.h"
 #include "ui/Setup.h"
+#include "ui/Translations.h"
 
 using namespace quantora;
 
@@ -61,6 +67,23 @@ void AddCaptions(const QWidget& root, QSet<QString>& captions) {
 QString PageText(const QString& page) {
     QFile file(":/help/" + page);
     return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+}
+
+// The help window shown, at its topic titled `title`.
+QTextBrowser* OpenTopic(Tfrm_Main& window, const QString& title) {
+    ShowHelp(&window, HelpContents);
+    for (QWidget* top : QApplication::topLevelWidgets()) {
+        if (top->objectName() == "frm_Help" && top->isVisible()) {
+            auto* topics = top->findChild<QListWidget*>("lst_Topics");
+            const QList<QListWidgetItem*> found = topics->findItems(title, Qt::MatchExactly);
+            if (found.size() != 1) {
+                return nullptr;
+            }
+            topics->setCurrentItem(found.front());
+            return top->findChild<QTextBrowser*>("txt_Page");
+        }
+    }
+    return nullptr;
 }
 
 QStringList Pages() {
@@ -121,6 +144,39 @@ class TestHelp : public QObject {
         QVERIFY(!copied.isEmpty());
         QVERIFY2(PageText("main-window.html").contains("<i>" + copied + "</i>"),
                  qPrintable(copied));
+    }
+
+    void valueSourcesPageListsWhatTheTableOfAuthoritiesSays_data() {
+        QTest::addColumn<QLocale>("locale");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QString>("page");
+        QTest::newRow("English") << QLocale::c() << "Where the values come from"
+                                 << "qrc:/help/value-sources.html";
+        QTest::newRow("German") << QLocale(QLocale::German, QLocale::Germany)
+                                << "Woher die Werte stammen"
+                                << "qrc:/help/de/value-sources.html";
+    }
+    void valueSourcesPageListsWhatTheTableOfAuthoritiesSays() {
+        QFETCH(QLocale, locale);
+        QFETCH(QString, title);
+        QFETCH(QString, page);
+        const TTranslations translations{locale};
+        test::TWindowFixture window;
+        QTextBrowser* browser = OpenTopic(*window, title);
+        QVERIFY(browser != nullptr);
+        QCOMPARE(browser->source().toString(), page);
+        const QString text = browser->toPlainText();
+        QVERIFY(text.startsWith(title));
+        QVERIFY(text.contains("quantora-cli info"));
+        QTextDocument list;
+        list.setHtml(ToQString(ValueSourcesHtml()));
+        for (const QString& line : list.toPlainText().split('\n', Qt::SkipEmptyParts)) {
+            QVERIFY2(text.contains(line), qPrintable(line));
+        }
+        // The contents page links to it.
+        browser->setSource(QUrl(HelpPage(HelpContents)));
+        QVERIFY(browser->toHtml().contains(page));
+        browser->window()->close();
     }
 };
 
