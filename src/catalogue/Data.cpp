@@ -25,10 +25,29 @@ constexpr TUnitSymbols DataStorageSymbols[] = {
     {"exabyte (10^18 bytes)", "?EB"},
 };
 
+namespace {
+
+// Bytes free on a floppy disk in the DOS (FAT12) format: its sectors of 512 bytes less the boot
+// sector, the two copies of the file allocation table and the root directory.
+constexpr long double FreeFloppyBytes(int sectors, int tableSectors, int rootSectors) {
+    return (sectors - 1 - 2 * tableSectors - rootSectors) * 512.0L;
+}
+
+// Bytes a data CD (Mode 1) holds for each minute of playing time: 75 sectors of 2048 bytes a
+// second.
+constexpr long double cdBytesPerMinute = 60.0L * 75 * 2048;
+
+// Bytes a transfer mode of a disk interface moves each second: `bytes` in each cycle of
+// `nanoseconds`.
+constexpr long double BytesPerSecond(int bytes, int nanoseconds) {
+    return bytes / (nanoseconds * prefix::nano);
+}
+
+}  // namespace
+
 void BuildDataStorage(TCategories& categories) {
     TUnits& c = categories.Item(categories.AddCategory("Data Storage"));
-    const long double floppy = 1457664.0L;
-    // Bytes on a 3.5" HD floppy disk and on a Zip 100 disk.
+    // Bytes on a Zip 100 disk.
     const long double zip = 100431872.0L;
     c.AddUnit("bit", "", 8);
     c.AddUnit("nibble", "", 2);
@@ -56,22 +75,22 @@ void BuildDataStorage(TCategories& categories) {
     c.AddUnit("exabit", "", 8 / (1024.0L * 1024 * 1024 * 1024 * 1024 * 1024));
     c.AddUnit("exabyte", "", 1 / (1024.0L * 1024 * 1024 * 1024 * 1024 * 1024));
     c.AddUnit("exabyte (10^18 bytes)", "", 1 / prefix::exa);
-    c.AddUnit("floppy disk (3.5\", DD)", "", 1 / floppy * 2);
-    c.AddUnit("floppy disk (3.5\", HD)", "", 1 / floppy);
-    c.AddUnit("floppy disk (3.5\", ED)", "", 1 / floppy / 2);
-    c.AddUnit("floppy disk (5.25\", DD)", "", 1 / floppy * 4);
-    c.AddUnit("floppy disk (5.25\", HD)", "", 1.0L / 1213952);
+    c.AddUnit("floppy disk (3.5\", DD)", "", 1 / FreeFloppyBytes(1440, 3, 7));
+    c.AddUnit("floppy disk (3.5\", HD)", "", 1 / FreeFloppyBytes(2880, 9, 14));
+    c.AddUnit("floppy disk (3.5\", ED)", "", 1 / FreeFloppyBytes(5760, 9, 15));
+    c.AddUnit("floppy disk (5.25\", DD)", "", 1 / FreeFloppyBytes(720, 2, 7));
+    c.AddUnit("floppy disk (5.25\", HD)", "", 1 / FreeFloppyBytes(2400, 7, 14));
     c.AddUnit("Zip 100", "", 1 / zip);
     c.AddUnit("Zip 250", "", 1 / zip / 2.5L);
     c.AddUnit("Jaz 1GB", "", 1 / (1024.0L * 1024 * 1024));
     c.AddUnit("Jaz 2GB", "", 1 / (1024.0L * 1024 * 1024) / 2);
-    // A 74-minute CD holds 681058304 bytes.
-    c.AddUnit("CD (74 minute)", "", 1.0L / 681058304);
-    c.AddUnit("CD (80 minute)", "", 1.0L / 736279247);
-    c.AddUnit("DVD (1 layer, 1 side)", "", 1 / (1024.0L * 1024 * 1024) / 4.7L);
-    c.AddUnit("DVD (2 layer, 1 side)", "", 1 / (1024.0L * 1024 * 1024) / 8.5L);
-    c.AddUnit("DVD (1 layer, 2 side)", "", 1 / (1024.0L * 1024 * 1024) / 4.7L / 2);
-    c.AddUnit("DVD (2 layer, 2 side)", "", 1 / (1024.0L * 1024 * 1024) / 8.5L / 2);
+    c.AddUnit("CD (74 minute)", "", 1 / (74 * cdBytesPerMinute));
+    c.AddUnit("CD (80 minute)", "", 1 / (80 * cdBytesPerMinute));
+    // A DVD side holds 4.70 (one layer) or 8.54 (two layers) decimal gigabytes.
+    c.AddUnit("DVD (1 layer, 1 side)", "", 1 / (4.70L * prefix::giga));
+    c.AddUnit("DVD (2 layer, 1 side)", "", 1 / (8.54L * prefix::giga));
+    c.AddUnit("DVD (1 layer, 2 side)", "", 1 / (4.70L * prefix::giga) / 2);
+    c.AddUnit("DVD (2 layer, 2 side)", "", 1 / (8.54L * prefix::giga) / 2);
     categories.Symbols.Add(c.Name, DataStorageSymbols);
 }
 
@@ -89,6 +108,8 @@ constexpr TUnitSymbols DataTransferSymbols[] = {
 
 void BuildDataTransfer(TCategories& categories) {
     TUnits& c = categories.Item(categories.AddCategory("Data Transfer"));
+    // Megabits a second of one SONET optical carrier (OC-1).
+    const long double sonetMegabits = 51.84L;
     c.AddUnit("bit/second", "", 8);
     c.AddUnit("byte/second", "", 1);
     c.AddUnit("kilobit/second", "", 8 / prefix::kilo);
@@ -104,13 +125,14 @@ void BuildDataTransfer(TCategories& categories) {
     c.AddUnit("T2", "", 8 / prefix::mega / 6.312L);
     c.AddUnit("T3", "", 8 / prefix::mega / 44.736L);
     c.AddUnit("T4", "", 8 / prefix::mega / 274.176L);
-    c.AddUnit("OC3", "", 8 / prefix::mega / 155);
-    c.AddUnit("OC12", "", 8 / prefix::mega / 620);
-    c.AddUnit("OC48", "", 8 / prefix::giga / 2.48L);
-    c.AddUnit("OC192", "", 8 / prefix::giga / 9.92L);
+    c.AddUnit("OC3", "", 8 / prefix::mega / (3 * sonetMegabits));
+    c.AddUnit("OC12", "", 8 / prefix::mega / (12 * sonetMegabits));
+    c.AddUnit("OC48", "", 8 / prefix::mega / (48 * sonetMegabits));
+    c.AddUnit("OC192", "", 8 / prefix::mega / (192 * sonetMegabits));
     c.AddUnit("ISDN (single channel)", "", 8.0L / 1000 / 64);
     c.AddUnit("ISDN (dual channel)", "", 8.0L / 1000 / 128);
     c.AddUnit("IDSL", "", 8.0L / 1000 / 144);
+    // A serial line sends 10 bits for each character: start bit, 8 data bits, stop bit.
     c.AddUnit("baud", "", 10);
     c.AddUnit("character/second", "", 1);
     c.AddUnit("modem (110)", "", 10.0L / 110);
@@ -132,23 +154,26 @@ void BuildDataTransfer(TCategories& categories) {
     c.AddUnit("SCSI (Ultra-3)", "", 1 / prefix::mega / 160);
     c.AddUnit("SCSI (LVD Ultra80)", "", 1 / prefix::mega / 80);
     c.AddUnit("SCSI (LVD Ultra160)", "", 1 / prefix::mega / 160);
-    c.AddUnit("IDE (PIO mode 0)", "", 1 / prefix::mega / 3.3L);
-    c.AddUnit("IDE (PIO mode 1)", "", 1 / prefix::mega / 5.2L);
-    c.AddUnit("IDE (PIO mode 2)", "", 1 / prefix::mega / 8.3L);
-    c.AddUnit("IDE (PIO mode 3)", "", 1 / prefix::mega / 11.1L);
-    c.AddUnit("IDE (PIO mode 4)", "", 1 / prefix::mega / 16.6L);
-    c.AddUnit("IDE (DMA mode 0)", "", 1 / prefix::mega / 4.2L);
-    c.AddUnit("IDE (DMA mode 1)", "", 1 / prefix::mega / 13.3L);
-    c.AddUnit("IDE (DMA mode 2)", "", 1 / prefix::mega / 16.6L);
-    c.AddUnit("IDE (UDMA mode 0)", "", 1 / prefix::mega / 16.6L);
-    c.AddUnit("IDE (UDMA mode 1)", "", 1 / prefix::mega / 25);
-    c.AddUnit("IDE (UDMA mode 2)", "", 1 / prefix::mega / 33);
-    c.AddUnit("IDE (UDMA mode 3)", "", 1 / prefix::mega / 50);
-    c.AddUnit("IDE (UDMA mode 4)", "", 1 / prefix::mega / 66);
-    c.AddUnit("IDE (UDMA-33)", "", 1 / prefix::mega / 33);
-    c.AddUnit("IDE (UDMA-66)", "", 1 / prefix::mega / 66);
+    // Cycle times of the ATA transfer modes: PIO and multiword DMA move one 16-bit word a cycle,
+    // Ultra DMA two.
+    c.AddUnit("IDE (PIO mode 0)", "", 1 / BytesPerSecond(2, 600));
+    c.AddUnit("IDE (PIO mode 1)", "", 1 / BytesPerSecond(2, 383));
+    c.AddUnit("IDE (PIO mode 2)", "", 1 / BytesPerSecond(2, 240));
+    c.AddUnit("IDE (PIO mode 3)", "", 1 / BytesPerSecond(2, 180));
+    c.AddUnit("IDE (PIO mode 4)", "", 1 / BytesPerSecond(2, 120));
+    c.AddUnit("IDE (DMA mode 0)", "", 1 / BytesPerSecond(2, 480));
+    c.AddUnit("IDE (DMA mode 1)", "", 1 / BytesPerSecond(2, 150));
+    c.AddUnit("IDE (DMA mode 2)", "", 1 / BytesPerSecond(2, 120));
+    c.AddUnit("IDE (UDMA mode 0)", "", 1 / BytesPerSecond(4, 240));
+    c.AddUnit("IDE (UDMA mode 1)", "", 1 / BytesPerSecond(4, 160));
+    c.AddUnit("IDE (UDMA mode 2)", "", 1 / BytesPerSecond(4, 120));
+    c.AddUnit("IDE (UDMA mode 3)", "", 1 / BytesPerSecond(4, 90));
+    c.AddUnit("IDE (UDMA mode 4)", "", 1 / BytesPerSecond(4, 60));
+    c.AddUnit("IDE (UDMA-33)", "", 1 / BytesPerSecond(4, 120));
+    c.AddUnit("IDE (UDMA-66)", "", 1 / BytesPerSecond(4, 60));
     c.AddUnit("USB", "", 8 / prefix::mega / 12);
-    c.AddUnit("firewire (IEEE-1394)", "", 8 / prefix::mega / 400);
+    // S400: four times the base rate of 98.304 megabits a second.
+    c.AddUnit("firewire (IEEE-1394)", "", 8 / prefix::mega / (4 * 98.304L));
     categories.Symbols.Add(c.Name, DataTransferSymbols);
 }
 

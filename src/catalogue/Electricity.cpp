@@ -1,6 +1,14 @@
 #include "catalogue/Builders.h"
 
 namespace quantora::builders {
+namespace {
+
+// The speed of light in meters a second, exact by the definition of the meter.
+constexpr long double lightSpeed = 299792458.0L;
+// Statmhos to the siemens and statfarads to the farad: c² × 10^-5.
+constexpr long double statPerSI = lightSpeed * lightSpeed * 1e-5L;
+
+}  // namespace
 
 constexpr TUnitSymbols ConductanceSymbols[] = {
     {"mho", "℧"},     {"megasiemens", "MS"},  {"kilosiemens", "kS"},
@@ -18,7 +26,7 @@ void BuildConductance(TCategories& categories) {
     c.AddUnit("siemens", "", 1);
     c.AddUnit("millisiemens", "", 1 / prefix::milli);
     c.AddUnit("microsiemens", "", 1 / prefix::micro);
-    c.AddUnit("statmho", "", 899000000000);
+    c.AddUnit("statmho", "", statPerSI);
     categories.Symbols.Add(c.Name, ConductanceSymbols);
 }
 
@@ -30,7 +38,7 @@ void BuildCapacitance(TCategories& categories) {
     TUnits& c = categories.Item(categories.AddCategory("Capacitance"));
     c.AddUnit("abfarad", "", 1 / prefix::giga);
     c.AddUnit("farad", "", 1);
-    c.AddUnit("statfarad", "", 1 / 1.11265e-12L);
+    c.AddUnit("statfarad", "", statPerSI);
     categories.Symbols.Add(c.Name, CapacitanceSymbols);
 }
 
@@ -44,12 +52,13 @@ void BuildCharge(TCategories& categories) {
     TUnits& c = categories.Item(categories.AddCategory("Charge"));
     c.AddUnit("abcoulomb", "", 1.0L / 10);
     c.AddUnit("coulomb", "", 1);
-    c.AddUnit("statcoulomb", "", 1 / 3.33564e-10L);
-    c.AddUnit("franklin", "", 1 / 3.33564e-10L);
+    c.AddUnit("statcoulomb", "", 10 * lightSpeed);
+    c.AddUnit("franklin", "", 10 * lightSpeed);
     c.AddUnit("ampere-hour", "", 1.0L / 60 / 60);
     c.AddUnit("ampere-minute", "", 1.0L / 60);
     c.AddUnit("ampere-second", "", 1);
-    c.AddUnit("faraday", "", 1.0L / 96487);
+    // The charge of a mole of electrons: the Avogadro constant times the elementary charge.
+    c.AddUnit("faraday", "", 1 / (6.02214076e23L * 1.602176634e-19L));
     categories.Symbols.Add(c.Name, ChargeSymbols);
 }
 

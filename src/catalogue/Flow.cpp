@@ -1,5 +1,7 @@
 #include "catalogue/Builders.h"
 
+#include <initializer_list>
+
 namespace quantora::builders {
 
 constexpr TUnitSymbols FlowSymbols[] = {
@@ -30,61 +32,89 @@ constexpr TUnitSymbols FlowSymbols[] = {
     {"inch³/second", "in³/s"},
 };
 
+namespace {
+
+// One flow unit of a volume: its name and the minutes of its period.
+struct TFlow {
+    const char* Name;
+    long double Minutes;
+};
+
+constexpr long double perYear = 60.0L * 24 * 365;
+constexpr long double perDay = 60.0L * 24;
+constexpr long double perHour = 60;
+constexpr long double perMinute = 1;
+constexpr long double perSecond = 1.0L / 60;
+
+// Adds the flow units of one volume, of which `perGallon` make one US gallon.
+void AddFlows(TUnits& c, long double perGallon, std::initializer_list<TFlow> flows) {
+    for (const TFlow& flow : flows) {
+        c.AddUnit(flow.Name, "", perGallon * flow.Minutes);
+    }
+}
+
+}  // namespace
+
 void BuildFlow(TCategories& categories) {
     TUnits& c = categories.Item(categories.AddCategory("Flow"));
-    const long double ukGallon = 0.832674133L;
+    // Per US gallon of 231 inch³ (3.785411784 liters); the UK gallon is 4.54609 liters.
     const long double cubicMeter = 0.003785411784L;
-    const long double cubicYard = 0.004951131687L;
-    const long double hundredFoot3PerHour = 0.080208333333L;
-    c.AddUnit("gallon/day", "", 60.0L * 24);
-    c.AddUnit("gallon/hour", "", 60);
-    c.AddUnit("gallon/minute", "", 1);
-    c.AddUnit("gallon/second", "", 1.0L / 60);
-    c.AddUnit("gallon (UK)/day", "", ukGallon * 60 * 24);
-    c.AddUnit("gallon (UK)/hour", "", ukGallon * 60);
-    c.AddUnit("gallon (UK)/minute", "", ukGallon);
-    c.AddUnit("gallon (UK)/second", "", ukGallon / 60);
-    c.AddUnit("barrel (oil)/day", "", 1.0L / 42 * 60 * 24);
-    c.AddUnit("barrel (oil)/hour", "", 1.0L / 42 * 60);
-    c.AddUnit("barrel (oil)/minute", "", 1.0L / 42);
-    c.AddUnit("barrel (oil)/second", "", 1.0L / 42 / 60);
-    c.AddUnit("acre-foot/year", "", 1.61299859848476L);
-    c.AddUnit("acre-foot/day", "", 0.004419174242424L);
-    c.AddUnit("acre-foot/hour", "", 0.000184132260101L);
-    c.AddUnit("hundred-foot³/day", "", 1.924999999992L);
-    c.AddUnit("hundred-foot³/hour", "", hundredFoot3PerHour);
-    c.AddUnit("hundred-foot³/minute", "", hundredFoot3PerHour / 60);
-    c.AddUnit("ounce/hour", "", 128.0L * 60);
-    c.AddUnit("ounce/minute", "", 128);
-    c.AddUnit("ounce/second", "", 128.0L / 60);
-    c.AddUnit("ounce (UK)/hour", "", ukGallon * 160 * 60);
-    c.AddUnit("ounce (UK)/minute", "", ukGallon * 160);
-    c.AddUnit("ounce (UK)/second", "", ukGallon * 160 / 60);
-    c.AddUnit("liter/day", "", cubicMeter * 1000 * 60 * 24);
-    c.AddUnit("liter/hour", "", cubicMeter * 1000 * 60);
-    c.AddUnit("liter/minute", "", cubicMeter * 1000);
-    c.AddUnit("liter/second", "", cubicMeter * 1000 / 60);
-    c.AddUnit("milliliter/day", "", cubicMeter / prefix::milli * 1000 * 60 * 24);
-    c.AddUnit("milliliter/hour", "", cubicMeter / prefix::milli * 1000 * 60);
-    c.AddUnit("milliliter/minute", "", cubicMeter / prefix::milli * 1000);
-    c.AddUnit("milliliter/second", "", cubicMeter / prefix::milli * 1000 / 60);
-    c.AddUnit("meter³/day", "", cubicMeter * 60 * 24);
-    c.AddUnit("meter³/hour", "", cubicMeter * 60);
-    c.AddUnit("meter³/minute", "", cubicMeter);
-    c.AddUnit("meter³/second", "", cubicMeter / 60);
-    c.AddUnit("centimeter³/day", "", cubicMeter / Cube(prefix::centi) * 60 * 24);
-    c.AddUnit("centimeter³/hour", "", cubicMeter / Cube(prefix::centi) * 60);
-    c.AddUnit("centimeter³/minute", "", cubicMeter / Cube(prefix::centi));
-    c.AddUnit("centimeter³/second", "", cubicMeter / Cube(prefix::centi) / 60);
-    c.AddUnit("yard³/hour", "", cubicYard * 60);
-    c.AddUnit("yard³/minute", "", cubicYard);
-    c.AddUnit("yard³/second", "", cubicYard / 60);
-    c.AddUnit("foot³/hour", "", Cube(3) * cubicYard * 60);
-    c.AddUnit("foot³/minute", "", Cube(3) * cubicYard);
-    c.AddUnit("foot³/second", "", Cube(3) * cubicYard / 60);
-    c.AddUnit("inch³/hour", "", Cube(12) * Cube(3) * cubicYard * 60);
-    c.AddUnit("inch³/minute", "", Cube(12) * Cube(3) * cubicYard);
-    c.AddUnit("inch³/second", "", Cube(12) * Cube(3) * cubicYard / 60);
+    const long double liter = cubicMeter * 1000;
+    const long double ukGallon = liter / 4.54609L;
+    const long double cubicFoot = 231.0L / Cube(12);
+    AddFlows(c, 1,
+             {{"gallon/day", perDay},
+              {"gallon/hour", perHour},
+              {"gallon/minute", perMinute},
+              {"gallon/second", perSecond}});
+    AddFlows(c, ukGallon,
+             {{"gallon (UK)/day", perDay},
+              {"gallon (UK)/hour", perHour},
+              {"gallon (UK)/minute", perMinute},
+              {"gallon (UK)/second", perSecond}});
+    AddFlows(c, 1.0L / 42,
+             {{"barrel (oil)/day", perDay},
+              {"barrel (oil)/hour", perHour},
+              {"barrel (oil)/minute", perMinute},
+              {"barrel (oil)/second", perSecond}});
+    AddFlows(c, cubicFoot / 43560,
+             {{"acre-foot/year", perYear}, {"acre-foot/day", perDay}, {"acre-foot/hour", perHour}});
+    AddFlows(c, cubicFoot / 100,
+             {{"hundred-foot³/day", perDay},
+              {"hundred-foot³/hour", perHour},
+              {"hundred-foot³/minute", perMinute}});
+    AddFlows(c, 128,
+             {{"ounce/hour", perHour}, {"ounce/minute", perMinute}, {"ounce/second", perSecond}});
+    AddFlows(c, ukGallon * 160,
+             {{"ounce (UK)/hour", perHour},
+              {"ounce (UK)/minute", perMinute},
+              {"ounce (UK)/second", perSecond}});
+    AddFlows(c, liter,
+             {{"liter/day", perDay},
+              {"liter/hour", perHour},
+              {"liter/minute", perMinute},
+              {"liter/second", perSecond}});
+    AddFlows(c, liter / prefix::milli,
+             {{"milliliter/day", perDay},
+              {"milliliter/hour", perHour},
+              {"milliliter/minute", perMinute},
+              {"milliliter/second", perSecond}});
+    AddFlows(c, cubicMeter,
+             {{"meter³/day", perDay},
+              {"meter³/hour", perHour},
+              {"meter³/minute", perMinute},
+              {"meter³/second", perSecond}});
+    AddFlows(c, cubicMeter / Cube(prefix::centi),
+             {{"centimeter³/day", perDay},
+              {"centimeter³/hour", perHour},
+              {"centimeter³/minute", perMinute},
+              {"centimeter³/second", perSecond}});
+    AddFlows(c, cubicFoot / Cube(3),
+             {{"yard³/hour", perHour}, {"yard³/minute", perMinute}, {"yard³/second", perSecond}});
+    AddFlows(c, cubicFoot,
+             {{"foot³/hour", perHour}, {"foot³/minute", perMinute}, {"foot³/second", perSecond}});
+    AddFlows(c, 231,
+             {{"inch³/hour", perHour}, {"inch³/minute", perMinute}, {"inch³/second", perSecond}});
     categories.Symbols.Add(c.Name, FlowSymbols);
 }
 

@@ -11,7 +11,10 @@ constexpr TUnitSymbols ThermalConductivitySymbols[] = {
 
 void BuildThermalConductivity(TCategories& categories) {
     TUnits& c = categories.Item(categories.AddCategory("Thermal Conductivity"));
-    const long double calorie = 0.000344482394363L;
+    // Thermochemical calories per second-centimeter-°C in one BTU-inch/hour-foot²-°F: the BTU is
+    // 453.59237 ÷ 1.8 calories (a pound of water warmed 1 °F), the inch 2.54 centimeters and the
+    // foot 30.48.
+    const long double calorie = 453.59237L * 2.54L / (3600 * Square(30.48L));
     c.AddUnit("BTU-inch/hour-foot²-°F", "", 1);
     c.AddUnit("BTU/hour-foot-°F", "", 1.0L / 12);
     c.AddUnit("calorie/second-centimeter-°C", "", calorie);

@@ -52,9 +52,12 @@ constexpr TUnitSymbols RadiationExposureSymbols[] = {
 
 void BuildRadiationExposure(TCategories& categories) {
     TUnits& c = categories.Item(categories.AddCategory("Radiation - Exposure"));
-    const long double roentgen = 8.38L;
+    // Exposure meets dose equivalent where one roentgen gives 8.38 millisieverts in tissue; the
+    // historical Sievert unit, the gamma dose of a milligram of radium at 1 cm in one hour, is
+    // 8.38 roentgens.
+    const long double roentgen = 1 / (8.38L * prefix::milli);
     c.AddUnit("sievert", "", 1);
-    c.AddUnit("millicurie of intensity hour", "", 1);
+    c.AddUnit("millicurie of intensity hour", "", roentgen / 8.38L);
     c.AddUnit("roentgen", "", roentgen);
     c.AddUnit("tissue roentgen", "", roentgen);
     c.AddUnit("parker", "", roentgen);

@@ -49,14 +49,12 @@ const std::map<std::string, SeveralOnes>& CategoriesWithSeveralOnes() {
         {"Conductance", {{"mho", "siemens"}, "mho"}},
         {"Charge", {{"coulomb", "ampere-second"}, "ampere-second"}},
         {"Radiation - Activity", {{"becquerel", "disintegrations/second"}, "becquerel"}},
-        {"Radiation - Exposure",
-         {{"sievert", "millicurie of intensity hour"}, "millicurie of intensity hour"}},
         {"Specific Heat", {{"BTU/pound °F", "calorie/gram °C"}, "BTU/pound °F"}},
     };
     return table;
 }
 
-TEST_F(BuiltCatalogue, ThirteenLinearCategoriesHoldSeveralUnitsOfFactorOne) {
+TEST_F(BuiltCatalogue, TwelveLinearCategoriesHoldSeveralUnitsOfFactorOne) {
     std::set<std::string> found;
     for (int k = 1; k <= categories.Count(); ++k) {
         const TUnits& category = categories.Item(k);
@@ -78,7 +76,7 @@ TEST_F(BuiltCatalogue, ThirteenLinearCategoriesHoldSeveralUnitsOfFactorOne) {
             EXPECT_EQ(ones, entry->second.Units);
         }
     }
-    EXPECT_EQ(found.size(), 13U);
+    EXPECT_EQ(found.size(), 12U);
 }
 
 TEST_F(BuiltCatalogue, BaseUnitsInCatalogueOrder) {

@@ -144,9 +144,18 @@ TEST_F(CatalogueTable, MediaCapacitiesAreWholeBytes) {
         return std::llround(1 / storage.Unit(storage.FindUnit(name)).Factor);
     };
     EXPECT_EQ(bytes("Zip 100"), 100431872);
-    EXPECT_EQ(bytes("CD (74 minute)"), 681058304);
-    EXPECT_EQ(bytes("CD (80 minute)"), 736279247);
+    // 75 sectors of 2048 bytes a second of playing time.
+    EXPECT_EQ(bytes("CD (74 minute)"), 681984000);
+    EXPECT_EQ(bytes("CD (80 minute)"), 737280000);
+    // Bytes free on the DOS format: the sectors less boot sector, FATs and root directory.
+    EXPECT_EQ(bytes("floppy disk (3.5\", DD)"), 730112);
     EXPECT_EQ(bytes("floppy disk (3.5\", HD)"), 1457664);
+    EXPECT_EQ(bytes("floppy disk (3.5\", ED)"), 2931712);
+    EXPECT_EQ(bytes("floppy disk (5.25\", DD)"), 362496);
+    EXPECT_EQ(bytes("floppy disk (5.25\", HD)"), 1213952);
+    // Decimal gigabytes a side.
+    EXPECT_EQ(bytes("DVD (1 layer, 1 side)"), 4700000000);
+    EXPECT_EQ(bytes("DVD (2 layer, 2 side)"), 17080000000);
     EXPECT_EQ(std::llround(1 / storage.Unit(storage.FindUnit("Zip 250")).Factor), 251079680);
 }
 
