@@ -266,7 +266,11 @@ std::string TIniFile::Text() const {
 }
 
 bool TIniFile::Save(const std::string& path) const {
-    return WriteFileAtomically(path, Text());
+    const std::string text = Text();
+    // A file this reader would not take back whole would never be written again after it.
+    TIniFile check(limits_);
+    check.Parse(text);
+    return !check.Truncated() && WriteFileAtomically(path, text);
 }
 
 // ---- Lookups ----

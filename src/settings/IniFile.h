@@ -58,7 +58,8 @@ class TIniFile {
     // The whole file as UTF-8 text.
     std::string Text() const;
     // Writes the text to `path` through a temporary file in the same folder; on any failure the
-    // old file stays as it was and the result is false.
+    // old file stays as it was and the result is false. A text that these limits would not read
+    // back whole is not written either.
     bool Save(const std::string& path) const;
 
     bool SectionExists(std::string_view section) const;

@@ -467,6 +467,37 @@ TEST(IniFileHostile, LargeFilesAreReadAsFarAsTheLimitsAllow) {
     EXPECT_FALSE(ini.Truncated());
 }
 
+TEST_F(IniFileOnDisk, ASaveThatTheReaderWouldNotTakeBackWholeKeepsTheOldFile) {
+    struct Case {
+        const char* what;
+        TIniLimits limits;
+        std::string file;  // just within the limits
+    };
+    const std::string comment = ";" + std::string(75, 'x') + "\n";
+    const Case cases[] = {
+        {"bytes", {200, 80, 10, 100}, "[A]\n" + comment + comment},
+        {"lines", {10000, 80, 10, 6}, "[A]\nK1=1\nK2=2\nK3=3\n"},
+        {"sections", {10000, 80, 2, 100}, "[A]\nK=1\n[B]\nK=1\n"},
+    };
+    const auto path = folder_ / "quantora.ini";
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Put(path, c.file);
+        TIniFile ini(c.limits);
+        ASSERT_TRUE(ini.Load(path.string()));
+        ASSERT_FALSE(ini.Truncated());
+        // What the program adds at exit: a section of its own with a few keys.
+        ini.WriteString("Quantora", "IniVersion", "2");
+        ini.WriteString("Quantora", "Precision", "4");
+        ini.WriteString("Quantora", "Format", "AutoFormat");
+        EXPECT_FALSE(ini.Save(path.string()));
+        EXPECT_EQ(Contents(path), c.file);
+        // Without the additions the file is written again.
+        ini.EraseSection("Quantora");
+        EXPECT_TRUE(ini.Save(path.string()));
+    }
+}
+
 TEST(IniFileHostile, AMillionSectionsAndAHugeLineStayWithinTheDefaultLimits) {
     std::string bytes;
     bytes.reserve(12u << 20);
