@@ -12,15 +12,21 @@ namespace quantora {
 namespace fs = std::filesystem;
 namespace {
 
+// Writes all of `bytes` where the open file stands.
+bool WriteAll(int file, std::string_view bytes) {
+    while (!bytes.empty()) {
+        const long written = platform::WriteSome(file, bytes.data(), bytes.size());
+        if (written < 0) {
+            return false;
+        }
+        bytes.remove_prefix(static_cast<std::size_t>(written));
+    }
+    return true;
+}
+
 // Writes all of `bytes` and pushes them through the system's caches to the disk; closes the file.
 bool WriteAndClose(int file, std::string_view bytes) {
-    bool ok = true;
-    while (ok && !bytes.empty()) {
-        const long written = platform::WriteSome(file, bytes.data(), bytes.size());
-        ok = written >= 0;
-        bytes.remove_prefix(ok ? static_cast<std::size_t>(written) : 0);
-    }
-    ok = ok && platform::SyncFile(file);
+    const bool ok = WriteAll(file, bytes) && platform::SyncFile(file);
     return platform::CloseFile(file) && ok;
 }
 
@@ -45,6 +51,24 @@ fs::path LinkTarget(const fs::path& path) {
 
 // Creates a new file "<target>.<random>.tmp" that did not exist before, so nothing planted in the
 // folder can be opened instead; -1 when none can be made.
+// Rewrites a file that has other hard links in place, so every name of it sees the new bytes.
+// The room for them is reserved first, and the file is cut to their length only once they are
+// all written: a full disk leaves the old file as it was, and an interrupted write never leaves
+// a file shorter than both.
+bool WriteInPlace(const fs::path& target, std::string_view bytes) {
+    const int file = platform::OpenFileInPlace(target);
+    if (file < 0) {
+        return false;
+    }
+    if (!platform::ReserveFileSpace(file, bytes.size())) {
+        platform::CloseFile(file);
+        return false;
+    }
+    const bool ok = WriteAll(file, bytes) && platform::SetFileSize(file, bytes.size()) &&
+                    platform::SyncFile(file);
+    return platform::CloseFile(file) && ok;
+}
+
 int CreateTemporary(const fs::path& target, int mode, fs::path& temporary) {
     constexpr int Attempts = 100;
     static constexpr char Letters[] = "abcdefghijklmnopqrstuvwxyz0123456789";
@@ -75,19 +99,16 @@ bool WriteFileAtomically(const std::string& path, std::string_view bytes) {
     // A new file gets what the user's file creation mask allows; a replaced one keeps its
     // permissions, from the first byte on.
     const int mode = replacing ? static_cast<int>(old.permissions() & fs::perms::mask) : 0666;
+    if (replacing && fs::hard_link_count(target, error) > 1 && !error) {
+        // Renaming would split the links.
+        return WriteInPlace(target, bytes);
+    }
     fs::path temporary;
     const int file = CreateTemporary(target, mode, temporary);
     if (file < 0) {
         return false;
     }
     bool ok = (!replacing || platform::SetFileMode(file, mode)) && WriteAndClose(file, bytes);
-    if (ok && replacing && fs::hard_link_count(target, error) > 1 && !error) {
-        // Renaming would split the links; the bytes are known to fit, so they go in place.
-        const int inPlace = platform::OpenFileInPlace(target);
-        ok = inPlace >= 0 && WriteAndClose(inPlace, bytes);
-        fs::remove(temporary, error);
-        return ok;
-    }
     if (ok) {
         fs::rename(temporary, target, error);
         ok = !error;
