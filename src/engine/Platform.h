@@ -68,5 +68,8 @@ bool SyncFile(int file);
 bool CloseFile(int file);
 // Makes a rename in `folder` survive a power failure where the system allows it.
 void SyncFolder(const std::filesystem::path& folder);
+// A write past the user's file size limit then fails as on a full disk instead of ending the
+// program, so a save or an output that does not fit is reported like any failed write.
+void FailWritesPastTheSizeLimit();
 
 }  // namespace quantora::platform

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <csignal>
 #include <cstdlib>
 #include <vector>
 
@@ -249,6 +250,10 @@ bool ReserveFileSpace(int file, std::size_t size) {
 
 bool SetFileSize(int file, std::size_t size) {
     return ftruncate(file, static_cast<off_t>(size)) == 0;
+}
+
+void FailWritesPastTheSizeLimit() {
+    std::signal(SIGXFSZ, SIG_IGN);
 }
 
 bool SetFileMode(int file, int mode) {

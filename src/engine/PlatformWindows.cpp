@@ -147,6 +147,10 @@ bool SetFileSize(int file, std::size_t size) {
     return _chsize_s(file, static_cast<__int64>(size)) == 0;
 }
 
+void FailWritesPastTheSizeLimit() {
+    // Windows has no file size limit of its own.
+}
+
 bool SetFileMode(int, int) {
     return true;
 }

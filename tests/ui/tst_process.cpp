@@ -12,6 +12,7 @@
 #include <vector>
 
 #include <signal.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -62,9 +63,21 @@ class TProgramHome {
         file.write(text);
     }
 
+    // The copies started from now on may write no file larger than `bytes`.
+    void LimitFileSize(rlim_t bytes) { fileSizeLimit_ = bytes; }
+
     std::unique_ptr<QProcess> Start() const {
         auto program = std::make_unique<QProcess>();
         program->setProcessEnvironment(environment_);
+        if (fileSizeLimit_ != 0) {
+            const rlim_t limit = fileSizeLimit_;
+            program->setChildProcessModifier([limit] {
+                rlimit size{};
+                getrlimit(RLIMIT_FSIZE, &size);
+                size.rlim_cur = limit;
+                setrlimit(RLIMIT_FSIZE, &size);
+            });
+        }
         program->start(QUANTORA_GUI_PATH, {});
         return program;
     }
@@ -73,6 +86,7 @@ class TProgramHome {
     QTemporaryDir dir_;
     QString key_ = "quantora-test-" + QUuid::createUuid().toString(QUuid::Id128);
     QProcessEnvironment environment_;
+    rlim_t fileSizeLimit_ = 0;
 };
 
 // A copy answers on `socket`.
@@ -124,6 +138,17 @@ class TestProcess : public QObject {
         QVERIFY(saved.contains("[Mine]\nK=v\n"));
         // Its socket went with it.
         QVERIFY(!Answers(home.Socket()));
+    }
+
+    void aSaveBeyondTheFileSizeLimitKeepsTheOldFileAndEndsNormally() {
+        TProgramHome home;
+        const QByteArray old = "[Mine]\nK=v\n";
+        home.WriteSettings(old);
+        // Room for the old file, not for what the program writes at exit.
+        home.LimitFileSize(200);
+        RunUntilSignal(home, SIGTERM);
+        QCOMPARE(home.Settings(), old);
+        QCOMPARE(QDir(home.Folder()).entryList({"*.tmp"}, QDir::Files), QStringList());
     }
 
     void anEndingSignalWhileAStartUpMessageIsShownEndsTheProgram() {
