@@ -105,6 +105,8 @@ TEST_F(SmallFilesystem, AKillInTheMiddleNeverLeavesTheFileShorterThanBoth) {
     std::mt19937 random(20261217);
     std::uniform_int_distribution<int> microseconds(0, 20000);
     for (int round = 0; round < 40; ++round) {
+        // Each round starts from a whole file, so what a kill leaves is one write over another.
+        Put(Settings(), large);
         const pid_t writer = fork();
         ASSERT_GE(writer, 0);
         if (writer == 0) {
