@@ -47,7 +47,8 @@ class TIniFile {
     explicit TIniFile(TIniLimits limits) : limits_(limits) {}
 
     // Reads `path`. A missing file gives an empty INI and true; a file that exists but cannot be
-    // read, or is no regular file (a FIFO, a device), gives an empty INI and false.
+    // read, is no regular file (a FIFO, a device) or is UTF-16 or UTF-32 (by its byte order
+    // mark), gives an empty INI and false.
     bool Load(const std::string& path);
     // Reads the bytes of a file.
     void Parse(std::string_view bytes);
