@@ -94,6 +94,11 @@ int CreateTemporary(const fs::path& target, int mode, fs::path& temporary) {
 bool WriteFileAtomically(const std::string& path, std::string_view bytes) {
     const fs::path target = LinkTarget(fs::path(path));
     std::error_code error;
+    if (target != fs::path(path)) {
+        // A link the user made to a file not there yet, in a folder not there yet either (a
+        // dotfile checkout): the folder is made as it is for the file itself.
+        fs::create_directories(target.parent_path(), error);
+    }
     const fs::file_status old = fs::status(target, error);
     const bool replacing = fs::is_regular_file(old);
     // A new file gets what the user's file creation mask allows; a replaced one keeps its

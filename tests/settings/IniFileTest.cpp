@@ -348,6 +348,34 @@ TEST_F(IniFileOnDisk, AFifoOrADeviceIsRefusedWithoutWaiting) {
     EXPECT_FALSE(ini.Load((folder_ / "link.ini").string()));
 }
 
+TEST_F(IniFileOnDisk, AUtf16Or32FileIsNotReadAndSoNeverRewritten) {
+    const auto path = folder_ / "quantora.ini";
+    const std::string marks[] = {"\xFF\xFE", "\xFE\xFF", std::string("\xFF\xFE\0\0", 4),
+                                 std::string("\0\0\xFE\xFF", 4)};
+    for (const std::string& mark : marks) {
+        // "[A]" in UTF-16 LE after the mark.
+        Put(path, mark + std::string("[\0A\0]\0", 6));
+        TIniFile ini;
+        EXPECT_FALSE(ini.Load(path.string()));
+        EXPECT_TRUE(ini.Sections().empty());
+    }
+    // The UTF-8 mark is no such mark.
+    Put(path, "\xEF\xBB\xBF[A]\nK=1\n");
+    TIniFile ini;
+    EXPECT_TRUE(ini.Load(path.string()));
+    EXPECT_EQ(ini.ReadInteger("A", "K", 0), 1);
+}
+
+TEST_F(IniFileOnDisk, ADanglingLinkIntoAMissingFolderCreatesTheFolderAndItsTarget) {
+    const auto link = folder_ / "quantora.ini";
+    std::filesystem::create_symlink("dotfiles/quantora/quantora.ini", link);
+    TIniFile ini;
+    ASSERT_TRUE(ini.Load(link.string()));
+    ASSERT_TRUE(Parsed("[B]\n").Save(link.string()));
+    EXPECT_TRUE(std::filesystem::is_symlink(link));
+    EXPECT_EQ(Contents(folder_ / "dotfiles" / "quantora" / "quantora.ini"), "[B]\n");
+}
+
 TEST_F(IniFileOnDisk, ADanglingLinkIsWrittenThroughAndCreatesItsTarget) {
     const auto link = folder_ / "quantora.ini";
     // A relative link, as dotfile managers make them, through a second link.
