@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <chrono>
 #include <filesystem>
 #include <random>
 #include <system_error>
@@ -49,6 +50,21 @@ fs::path LinkTarget(const fs::path& path) {
     return path;
 }
 
+constexpr int TemporarySuffixLetters = 12;
+constexpr std::string_view TemporaryEnd = ".tmp";
+constexpr std::string_view TemporaryLetters = "abcdefghijklmnopqrstuvwxyz0123456789";
+
+// Whether `name` is "<target name>.<random letters>.tmp", as CreateTemporary names its files.
+bool IsTemporaryName(std::string_view name, std::string_view target) {
+    const std::size_t size = target.size() + 1 + TemporarySuffixLetters + TemporaryEnd.size();
+    if (name.size() != size || !name.starts_with(target) || !name.ends_with(TemporaryEnd) ||
+        name[target.size()] != '.') {
+        return false;
+    }
+    const std::string_view letters = name.substr(target.size() + 1, TemporarySuffixLetters);
+    return letters.find_first_not_of(TemporaryLetters) == std::string_view::npos;
+}
+
 // Creates a new file "<target>.<random>.tmp" that did not exist before, so nothing planted in the
 // folder can be opened instead; -1 when none can be made.
 // Rewrites a file that has other hard links in place, so every name of it sees the new bytes.
@@ -71,16 +87,16 @@ bool WriteInPlace(const fs::path& target, std::string_view bytes) {
 
 int CreateTemporary(const fs::path& target, int mode, fs::path& temporary) {
     constexpr int Attempts = 100;
-    static constexpr char Letters[] = "abcdefghijklmnopqrstuvwxyz0123456789";
     std::random_device random;
-    std::uniform_int_distribution<std::size_t> letter(0, sizeof Letters - 2);
+    std::uniform_int_distribution<std::size_t> letter(0, TemporaryLetters.size() - 1);
     for (int attempt = 0; attempt < Attempts; ++attempt) {
         std::string suffix = ".";
-        for (int i = 0; i < 12; ++i) {
-            suffix += Letters[letter(random)];
+        for (int i = 0; i < TemporarySuffixLetters; ++i) {
+            suffix += TemporaryLetters[letter(random)];
         }
         temporary = target;
-        temporary += suffix + ".tmp";
+        temporary += suffix;
+        temporary += TemporaryEnd;
         const int file = platform::OpenNewFile(temporary, mode);
         if (file >= 0 || errno != EEXIST) {
             return file;
@@ -124,6 +140,27 @@ bool WriteFileAtomically(const std::string& path, std::string_view bytes) {
     }
     platform::SyncFolder(target.parent_path());
     return true;
+}
+
+void RemoveStaleTemporaries(const std::string& path) {
+    // Far longer than a save takes, so another copy's save in progress is never touched.
+    constexpr auto StaleAfter = std::chrono::hours(1);
+    const fs::path target = LinkTarget(fs::path(path));
+    const std::string targetName = target.filename().string();
+    std::error_code error;
+    fs::directory_iterator entries(target.parent_path().empty() ? "." : target.parent_path(),
+                                   error);
+    const auto now = fs::file_time_type::clock::now();
+    for (; !error && entries != fs::directory_iterator(); entries.increment(error)) {
+        const fs::path& file = entries->path();
+        std::error_code fileError;
+        if (IsTemporaryName(file.filename().string(), targetName) &&
+            entries->is_regular_file(fileError) && !entries->is_symlink(fileError) &&
+            platform::IsOwnFile(file) && now - entries->last_write_time(fileError) > StaleAfter &&
+            !fileError) {
+            fs::remove(file, fileError);
+        }
+    }
 }
 
 }  // namespace quantora

@@ -15,4 +15,8 @@ namespace quantora {
 // (except for a failure in the middle of a write in place) and the temporary file is removed.
 bool WriteFileAtomically(const std::string& path, std::string_view bytes);
 
+// Removes the temporary files a save of `path` left when it was killed in the middle: files of
+// this user named as WriteFileAtomically names them, untouched for longer than any save takes.
+void RemoveStaleTemporaries(const std::string& path);
+
 }  // namespace quantora
