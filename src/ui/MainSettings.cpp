@@ -125,7 +125,8 @@ void Tfrm_Main::SaveSettings() {
     state.PressureOutType = cmb_PressureOut->currentIndex();
     state.Toolbar = ToolbarPlace();
     // A settings file that cannot be written is no reason to bother the user at exit.
-    SaveConfig(ToStdString(settingsFiles_.Write), config_, categories_, state, format_.DecimalChar);
+    SaveConfig(ToStdString(settingsFiles_.Write), config_, categories_, state, format_.DecimalChar,
+               &session_.CustomDataAtStart);
 }
 
 void Tfrm_Main::ApplySettings() {
