@@ -5,6 +5,7 @@
 #include <QLocalServer>
 #include <QLocalSocket>
 #include <QProcess>
+#include <QSysInfo>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QUuid>
@@ -49,6 +50,7 @@ class TProgramHome {
     // returns the private folder they make there.
     QString WithoutRuntimeFolder() {
         environment_.remove("XDG_RUNTIME_DIR");
+        environment_.remove("XDG_CACHE_HOME");
         environment_.insert("TMPDIR", Folder());
         return Folder() + "/quantora-" + QString::number(getuid());
     }
@@ -246,23 +248,38 @@ class TestProcess : public QObject {
         End(*program);
     }
 
-    void aSharedFolderPlantedInItsPlaceIsNotUsed() {
+    void aSharedFolderPlantedInItsPlaceGivesWayToOneInTheUsersCache() {
         TProgramHome home;
         const QString own = home.WithoutRuntimeFolder();
         QVERIFY(QDir().mkdir(own));
         chmod(QFile::encodeName(own).constData(), 0777);
+        const QString cache =
+            home.Folder() + "/.cache/Quantora/runtime-" + QSysInfo::machineHostName();
         const auto program = home.Start();
-        QTest::qWait(3000);
-        QCOMPARE(program->state(), QProcess::Running);
+        QTRY_VERIFY_WITH_TIMEOUT(Answers(cache + "/" + home.Key()), StartMilliseconds);
         QVERIFY(!QFile::exists(own + "/" + home.Key()));
+        struct stat status {};
+        QCOMPARE(lstat(QFile::encodeName(cache).constData(), &status), 0);
+        QCOMPARE(status.st_mode & 0777, mode_t(0700));
+        // Still one copy: a later start finds it there.
+        const auto later = home.Start();
+        QVERIFY(later->waitForFinished(StartMilliseconds));
+        QCOMPARE(later->exitCode(), 0);
         End(*program);
-        QVERIFY(program->readAllStandardError().contains("no private folder"));
+        QVERIFY(!program->readAllStandardError().contains("no private folder"));
     }
 
-    void eachDisplayGetsItsOwnCopy() {
+    void eachDisplayGetsItsOwnCopyAndEveryNameOfOneDisplayTheSame() {
         qunsetenv("QUANTORA_INSTANCE_KEY");
+        qunsetenv("WAYLAND_DISPLAY");
         qputenv("DISPLAY", ":5");
         const QString first = TSingleInstance::DefaultKey();
+        for (const char* same : {":5.0", "unix:5", "unix:5.1"}) {
+            qputenv("DISPLAY", same);
+            QCOMPARE(TSingleInstance::DefaultKey(), first);
+        }
+        qputenv("XDG_SESSION_ID", "another-login");
+        QCOMPARE(TSingleInstance::DefaultKey(), first);
         qputenv("DISPLAY", ":6");
         const QString second = TSingleInstance::DefaultKey();
         QVERIFY(first != second);
