@@ -46,6 +46,16 @@ int Dispatch(TSession& session, const TCliOptions& options, TStreams streams) {
     throw UsageError("unknown command \"" + command + "\"");
 }
 
+// Flushes what is left of the output; false, with a message, when any of it could not be
+// written (a full disk, a file size limit), so a script never takes a cut result for a whole one.
+bool OutputWritten(std::ostream& out, std::ostream& err) {
+    if (out.flush()) {
+        return true;
+    }
+    err << "quantora-cli: the output could not be written\n";
+    return false;
+}
+
 }  // namespace
 
 int Run(const std::vector<std::string>& arguments, std::istream& in, std::ostream& out,
@@ -67,7 +77,8 @@ int Run(const std::vector<std::string>& arguments, std::istream& in, std::ostrea
         if (session.SettingsWarning) {
             err << "quantora-cli: " << *session.SettingsWarning << "\n";
         }
-        return Dispatch(session, options, TStreams{in, out, err});
+        const int status = Dispatch(session, options, TStreams{in, out, err});
+        return OutputWritten(out, err) ? status : ExitUsage;
     } catch (const UsageError& error) {
         err << "quantora-cli: " << error.what() << "\n";
         if (!error.Hint.empty()) {

@@ -1,6 +1,8 @@
 #include "cli/Commands.h"
 
 #include <array>
+#include <cstring>
+#include <ios>
 #include <istream>
 #include <ostream>
 #include <string_view>
@@ -65,6 +67,17 @@ bool SplitFields(std::string_view line, std::array<std::string_view, BatchFieldC
             return count == fields.size();
         }
         line.remove_prefix(tab + 1);
+    }
+}
+
+// The next line of the batch input; an input that cannot be read (a folder, a closed
+// descriptor) is a usage error, not an end.
+bool NextLine(TLineReader& lines, std::string_view& line) {
+    try {
+        return lines.Next(line);
+    } catch (const std::ios_base::failure& error) {
+        throw UsageError(std::string("the input cannot be read: ") +
+                         std::strerror(error.code().value()));
     }
 }
 
@@ -134,10 +147,14 @@ int RunBatch(TSession& session, const TArguments& arguments, TStreams streams) {
     std::array<std::string_view, BatchFieldCount> fields;
     std::string input;
     std::string output;
-    for (std::string_view line; lines.Next(line);) {
+    for (std::string_view line; NextLine(lines, line) && streams.Out;) {
         ++lineNumber;
         bool converted = false;
         try {
+            if (lines.LineTooLong()) {
+                throw UsageError("the line is longer than " +
+                                 std::to_string(TLineReader::MaxLineBytes) + " bytes");
+            }
             if (!SplitFields(line, fields)) {
                 throw UsageError("expected CATEGORY<TAB>FROM<TAB>TO<TAB>INPUT");
             }

@@ -11,21 +11,29 @@ constexpr std::streamsize BlockSize = std::streamsize{64} * 1024;
 }  // namespace
 
 bool TLineReader::Next(std::string_view& line) {
+    tooLong_ = false;
     for (;;) {
         const std::size_t end = buffer_.find('\n', start_ + searched_);
         if (end != std::string::npos) {
-            line = std::string_view(buffer_).substr(start_, end - start_);
+            line = tooLong_ ? std::string_view{}
+                            : std::string_view(buffer_).substr(start_, end - start_);
             start_ = end + 1;
             searched_ = 0;
             return true;
         }
         searched_ = buffer_.size() - start_;
+        if (searched_ > MaxLineBytes) {
+            // What was read of the line is dropped; the rest of it is dropped as it comes.
+            tooLong_ = true;
+            start_ = buffer_.size();
+            searched_ = 0;
+        }
         if (!Fill()) {
             // A last line without a line end still counts.
-            if (start_ == buffer_.size()) {
+            if (start_ == buffer_.size() && !tooLong_) {
                 return false;
             }
-            line = std::string_view(buffer_).substr(start_);
+            line = tooLong_ ? std::string_view{} : std::string_view(buffer_).substr(start_);
             start_ = buffer_.size();
             searched_ = 0;
             return true;

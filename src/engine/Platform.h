@@ -50,10 +50,15 @@ bool IsWritableFolder(const std::filesystem::path& folder);
 bool IsOwnFile(const std::filesystem::path& path);
 
 // Descriptors for writing a file: a new one that must not exist yet (with the permission bits
-// `mode` where the system has them), or an existing one emptied in place (a link at `path` is not
-// followed). -1 on failure, with errno set.
+// `mode` where the system has them), or an existing one opened in place with its contents kept
+// (a link at `path` is not followed). -1 on failure, with errno set.
 int OpenNewFile(const std::filesystem::path& path, int mode);
 int OpenFileInPlace(const std::filesystem::path& path);
+// Makes sure the disk holds room for the first `size` bytes of the open file without changing
+// what it reads; false when it has not (the file then reads as before).
+bool ReserveFileSpace(int file, std::size_t size);
+// Cuts or extends the open file to `size` bytes.
+bool SetFileSize(int file, std::size_t size);
 // Gives the open file the permission bits `mode`; true where the system has none.
 bool SetFileMode(int file, int mode);
 // Writes some of `data`: how many bytes, 0 when interrupted before any, -1 on failure.
@@ -63,5 +68,8 @@ bool SyncFile(int file);
 bool CloseFile(int file);
 // Makes a rename in `folder` survive a power failure where the system allows it.
 void SyncFolder(const std::filesystem::path& folder);
+// A write past the user's file size limit then fails as on a full disk instead of ending the
+// program, so a save or an output that does not fit is reported like any failed write.
+void FailWritesPastTheSizeLimit();
 
 }  // namespace quantora::platform

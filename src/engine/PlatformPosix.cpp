@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <csignal>
 #include <cstdlib>
 #include <vector>
 
@@ -216,7 +217,43 @@ int OpenNewFile(const fs::path& path, int mode) {
 }
 
 int OpenFileInPlace(const fs::path& path) {
-    return open(path.c_str(), O_WRONLY | O_TRUNC | O_NOFOLLOW | O_CLOEXEC);
+    return open(path.c_str(), O_WRONLY | O_NOFOLLOW | O_CLOEXEC);
+}
+
+bool ReserveFileSpace(int file, std::size_t size) {
+    if (size == 0) {
+        return true;
+    }
+#if defined(__linux__)
+    // Allocates the blocks but keeps the file's length, so what it reads stays the same.
+    if (fallocate(file, FALLOC_FL_KEEP_SIZE, 0, static_cast<off_t>(size)) == 0) {
+        return true;
+    }
+    if (errno != EOPNOTSUPP) {
+        return false;
+    }
+#endif
+    // Elsewhere the reservation grows the file; a failed one is cut back to the old length.
+    struct stat before {};
+    if (fstat(file, &before) != 0) {
+        return false;
+    }
+    if (static_cast<std::size_t>(before.st_size) >= size) {
+        return true;
+    }
+    if (posix_fallocate(file, 0, static_cast<off_t>(size)) == 0) {
+        return true;
+    }
+    [[maybe_unused]] const int cut = ftruncate(file, before.st_size);
+    return false;
+}
+
+bool SetFileSize(int file, std::size_t size) {
+    return ftruncate(file, static_cast<off_t>(size)) == 0;
+}
+
+void FailWritesPastTheSizeLimit() {
+    std::signal(SIGXFSZ, SIG_IGN);
 }
 
 bool SetFileMode(int file, int mode) {

@@ -124,7 +124,31 @@ int OpenNewFile(const fs::path& path, int) {
 }
 
 int OpenFileInPlace(const fs::path& path) {
-    return _wopen(path.c_str(), _O_WRONLY | _O_TRUNC | _O_BINARY | _O_NOINHERIT);
+    return _wopen(path.c_str(), _O_WRONLY | _O_BINARY | _O_NOINHERIT);
+}
+
+bool ReserveFileSpace(int file, std::size_t size) {
+    // Growing the file allocates its clusters; a failed growth is cut back to the old length.
+    const __int64 before = _filelengthi64(file);
+    if (before < 0) {
+        return false;
+    }
+    if (static_cast<std::size_t>(before) >= size) {
+        return true;
+    }
+    if (_chsize_s(file, static_cast<__int64>(size)) == 0) {
+        return true;
+    }
+    _chsize_s(file, before);
+    return false;
+}
+
+bool SetFileSize(int file, std::size_t size) {
+    return _chsize_s(file, static_cast<__int64>(size)) == 0;
+}
+
+void FailWritesPastTheSizeLimit() {
+    // Windows has no file size limit of its own.
 }
 
 bool SetFileMode(int, int) {

@@ -160,13 +160,18 @@ void TUnits::ArrangeUnits(bool alphabetical) {
 
 void TUnits::ExchangeSort(bool alphabetical) {
     // The sort the stored `Order` values rely on: for every pair (i, j), swap when key i < key j.
-    // It sorts ascending, but it is not stable: units with equal keys (equal `Order` values after
-    // a removal while sorted) may change places with each other.
+    // It sorts ascending, but it is not stable: units with equal `Order` values (after a removal
+    // while sorted) may change places with each other.
     // The names' sort keys are made once: the sort compares every pair.
     std::vector<std::string> keys =
         alphabetical ? NameSortKeys(UnitNames) : std::vector<std::string>(units_.size());
+    // Names the collation ties ("É" and "é") go by their exact text, so they keep one order
+    // whatever order they were added in, and a settings file is written the same at every save.
     const auto less = [&](std::size_t i, std::size_t j) {
-        return alphabetical ? keys[i] < keys[j] : units_[i].Order < units_[j].Order;
+        if (!alphabetical) {
+            return units_[i].Order < units_[j].Order;
+        }
+        return keys[i] < keys[j] || (keys[i] == keys[j] && units_[i].Name < units_[j].Name);
     };
     const std::size_t count = units_.size();
     for (std::size_t i = 0; i < count; ++i) {

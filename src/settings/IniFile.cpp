@@ -91,6 +91,14 @@ std::optional<int> ParseInteger(std::string_view text) {
     return static_cast<int>(negative ? -value : value);
 }
 
+// Whether `bytes` start with the byte order mark of UTF-16 or UTF-32 (UTF-32 LE starts as UTF-16
+// LE does). Such a file is not read: read byte by byte and written back as UTF-8, it would become
+// a mix of both.
+bool IsUtf16Or32(std::string_view bytes) {
+    return bytes.starts_with("\xFF\xFE") || bytes.starts_with("\xFE\xFF") ||
+           bytes.starts_with(std::string_view("\0\0\xFE\xFF", 4));
+}
+
 // Length of the longest prefix of `bytes` that ends at a line end and holds at most `limit`
 // bytes, so that a cut never splits a character.
 std::size_t CutAtLineEnd(std::string_view bytes, std::size_t limit) {
@@ -152,6 +160,9 @@ bool TIniFile::Load(const std::string& path) {
             return false;
         case platform::TFileRead::Read:
             break;
+    }
+    if (IsUtf16Or32(bytes)) {
+        return false;
     }
     Parse(bytes);
     return true;
@@ -266,7 +277,11 @@ std::string TIniFile::Text() const {
 }
 
 bool TIniFile::Save(const std::string& path) const {
-    return WriteFileAtomically(path, Text());
+    const std::string text = Text();
+    // A file this reader would not take back whole would never be written again after it.
+    TIniFile check(limits_);
+    check.Parse(text);
+    return !check.Truncated() && WriteFileAtomically(path, text);
 }
 
 // ---- Lookups ----

@@ -47,7 +47,8 @@ class TIniFile {
     explicit TIniFile(TIniLimits limits) : limits_(limits) {}
 
     // Reads `path`. A missing file gives an empty INI and true; a file that exists but cannot be
-    // read, or is no regular file (a FIFO, a device), gives an empty INI and false.
+    // read, is no regular file (a FIFO, a device) or is UTF-16 or UTF-32 (by its byte order
+    // mark), gives an empty INI and false.
     bool Load(const std::string& path);
     // Reads the bytes of a file.
     void Parse(std::string_view bytes);
@@ -58,7 +59,8 @@ class TIniFile {
     // The whole file as UTF-8 text.
     std::string Text() const;
     // Writes the text to `path` through a temporary file in the same folder; on any failure the
-    // old file stays as it was and the result is false.
+    // old file stays as it was and the result is false. A text that these limits would not read
+    // back whole is not written either.
     bool Save(const std::string& path) const;
 
     bool SectionExists(std::string_view section) const;

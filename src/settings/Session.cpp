@@ -13,6 +13,7 @@ TSession::TSession(const TSessionOptions& options) : Fonts(CreateDefaultFonts())
 
 TWindowState TSession::ReadSettings(const TIniFile& ini, TScreenSize screen,
                                     const std::string& decimalChar) {
+    CustomDataAtStart = StoredCustomData(ini, decimalChar);
     return LoadConfig(ini, Config, Categories, Fonts, screen, decimalChar);
 }
 

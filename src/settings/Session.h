@@ -29,6 +29,9 @@ class TSession {
     TQXConfig Config;
     TCategories Categories;
     TDefaultFonts Fonts;
+    // The custom data of the settings file as ReadSettings read it, so a save can tell what
+    // another copy added since (see SaveConfig).
+    TStoredCustomData CustomDataAtStart;
 
     // Reads the file's settings (see LoadConfig) and returns the window's part. Additions made
     // while reading are not sorted one by one: the preferences are applied after it.

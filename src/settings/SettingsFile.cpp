@@ -11,6 +11,7 @@
 #include "registry/Names.h"
 #include "registry/Registry.h"
 #include "registry/Translate.h"
+#include "settings/NumberedKeys.h"
 #include "settings/Preferences.h"
 
 namespace quantora {
@@ -19,40 +20,6 @@ namespace {
 constexpr int UserRetries = 9;
 constexpr int MinFontSize = 1;
 constexpr int MaxFontSize = 500;
-
-// A 1-based number in the "%.3d" form of the file's keys: "001", "012", "1000".
-std::string Numbered(int number) {
-    char buffer[16];
-    std::snprintf(buffer, sizeof buffer, "%.3d", number);
-    return buffer;
-}
-
-// The numbers k, ascending, for which "<prefix><k in %.3d form><suffix>" is a key of the
-// section. Reading goes through these rather than 1 to a stored count, so a count from a damaged
-// file never drives a loop beyond the keys that exist.
-std::vector<int> NumberedKeys(const TIniFile& ini, std::string_view section,
-                              std::string_view prefix, std::string_view suffix, int count) {
-    std::vector<int> numbers;
-    for (const std::string& key : ini.Keys(section)) {
-        if (key.size() <= prefix.size() + suffix.size() ||
-            !SameName(key.substr(0, prefix.size()), prefix) ||
-            !SameName(key.substr(key.size() - suffix.size()), suffix)) {
-            continue;
-        }
-        const std::string digits =
-            key.substr(prefix.size(), key.size() - prefix.size() - suffix.size());
-        if (digits.size() > 9 || digits.find_first_not_of("0123456789") != std::string::npos) {
-            continue;
-        }
-        const int number = std::stoi(digits);
-        if (number >= 1 && number <= count && Numbered(number) == digits) {
-            numbers.push_back(number);
-        }
-    }
-    std::sort(numbers.begin(), numbers.end());
-    numbers.erase(std::unique(numbers.begin(), numbers.end()), numbers.end());
-    return numbers;
-}
 
 // The name, then name + " - User 1" ... " - User 9": the candidates for a stored name that
 // clashes with an existing one. Candidates the file could not store again are left out.
@@ -417,14 +384,20 @@ void SaveConfig(TIniFile& ini, const TQXConfig& config, const TCategories& categ
 }
 
 bool SaveConfig(const std::string& path, const TQXConfig& config, const TCategories& categories,
-                const TWindowState& state, const std::string& decimalChar) {
+                const TWindowState& state, const std::string& decimalChar,
+                const TStoredCustomData* readAtStart) {
     // A file that exists but cannot be read, or was not read to its end, is not replaced: what
     // else it holds would be lost.
     TIniFile ini;
     if (!ini.Load(path) || ini.Truncated()) {
         return false;
     }
+    const TStoredCustomData added =
+        readAtStart != nullptr
+            ? AddedByOtherCopies(*readAtStart, StoredCustomData(ini, decimalChar), categories)
+            : TStoredCustomData{};
     SaveConfig(ini, config, categories, state, decimalChar);
+    AppendCustomData(ini, added);
     const std::filesystem::path folder = std::filesystem::path(path).parent_path();
     std::error_code error;
     if (!folder.empty()) {

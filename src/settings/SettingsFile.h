@@ -32,6 +32,7 @@
 
 #include "settings/Config.h"
 #include "settings/IniFile.h"
+#include "settings/OtherCopies.h"
 
 namespace quantora {
 
@@ -162,9 +163,11 @@ void SaveConfig(TIniFile& ini, const TQXConfig& config, const TCategories& categ
 // Opens the file at `path` (keeping what else it holds), writes everything and saves it
 // atomically, creating its folder when missing. False on any failure; the old file is then
 // left as it was. A file that cannot be read, or is larger than the reader's limits, is never
-// written: its unread part would be lost.
+// written: its unread part would be lost. With `readAtStart`, the custom data the file held
+// when this copy read it, the custom categories and units another copy added since are kept.
 bool SaveConfig(const std::string& path, const TQXConfig& config, const TCategories& categories,
-                const TWindowState& state, const std::string& decimalChar);
+                const TWindowState& state, const std::string& decimalChar,
+                const TStoredCustomData* readAtStart = nullptr);
 
 // What the user is told, once, about a settings file that exists but cannot be read, and about
 // one that was not read to its end (neither is ever written).

@@ -18,12 +18,21 @@ namespace {
 
 constexpr int EndingSignals[] = {SIGTERM, SIGHUP, SIGINT};
 
+// How long the shut-down may take after the first signal before the program ends regardless.
+constexpr unsigned ShutDownSeconds = 5;
+
 // The handler may only write a byte to a descriptor; the event loop reads it.
 int wakeUp[2] = {-1, -1};
+volatile sig_atomic_t ending = 0;
 
 void OnSignal(int signal) {
-    // The next one of this kind is not caught: a program stuck in its shut-down still ends.
-    std::signal(signal, SIG_DFL);
+    // Closing a terminal sends SIGHUP twice (the kernel, then the shell): the later ones are
+    // absorbed so the save they interrupt completes; the alarm still ends a stuck shut-down.
+    if (ending != 0) {
+        return;
+    }
+    ending = 1;
+    alarm(ShutDownSeconds);
     const char byte = static_cast<char>(signal);
     [[maybe_unused]] const ssize_t written = write(wakeUp[0], &byte, 1);
 }

@@ -1,7 +1,8 @@
 // The ways a desktop or a terminal asks a program to end without closing its window: SIGTERM
 // (log-out, `kill`), SIGHUP (the terminal was closed) and SIGINT (Ctrl+C). Each is turned into a
 // call on the event loop, so the program ends through its normal shut-down and keeps what the
-// session made. A second signal of the same kind ends the program at once, as without this.
+// session made. Further signals during the shut-down are absorbed, so the save completes; a
+// shut-down that has not ended a few seconds after the first signal is ended by SIGALRM.
 #pragma once
 
 #include <QObject>

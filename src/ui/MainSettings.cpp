@@ -15,6 +15,7 @@
 #include <algorithm>
 #include <limits>
 
+#include "settings/AtomicFile.h"
 #include "settings/IniFile.h"
 #include "settings/SettingsFile.h"
 #include "settings/WindowPlacement.h"
@@ -35,6 +36,7 @@ bool CanPlaceWindows() {
 }  // namespace
 
 void Tfrm_Main::LoadSettings() {
+    RemoveStaleTemporaries(ToStdString(settingsFiles_.Write));
     TIniFile ini;
     const bool read = ini.Load(ToStdString(settingsFiles_.Read));
     const QRect area = screen() != nullptr ? screen()->geometry() : QRect(0, 0, 800, 600);
@@ -123,7 +125,8 @@ void Tfrm_Main::SaveSettings() {
     state.PressureOutType = cmb_PressureOut->currentIndex();
     state.Toolbar = ToolbarPlace();
     // A settings file that cannot be written is no reason to bother the user at exit.
-    SaveConfig(ToStdString(settingsFiles_.Write), config_, categories_, state, format_.DecimalChar);
+    SaveConfig(ToStdString(settingsFiles_.Write), config_, categories_, state, format_.DecimalChar,
+               &session_.CustomDataAtStart);
 }
 
 void Tfrm_Main::ApplySettings() {

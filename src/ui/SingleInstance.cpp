@@ -2,8 +2,9 @@
 
 #include <QCryptographicHash>
 #include <QDir>
-#include <QGuiApplication>
+#include <QFileSystemWatcher>
 #include <QLockFile>
+#include <QSysInfo>
 #include <QThread>
 
 #include "ui/WakeSocket.h"
@@ -29,7 +30,46 @@ bool IsPrivateFolder(const QString& path) {
     return !path.isEmpty() && lstat(QFile::encodeName(path).constData(), &status) == 0 &&
            S_ISDIR(status.st_mode) && status.st_uid == getuid() && (status.st_mode & 077) == 0;
 }
+
+// `path` made as a folder only this user may enter, unless it is one already; empty when it
+// cannot be had (another account made it first, or with other permissions).
+QString MadePrivate(const QString& path) {
+    mkdir(QFile::encodeName(path).constData(), 0700);
+    return IsPrivateFolder(path) ? path : QString();
+}
+
+// The file at `path`, as its device and inode; none when nothing is there.
+TSingleInstance::TFileId FileAt(const QString& path) {
+    struct stat there {};
+    if (lstat(QFile::encodeName(path).constData(), &there) != 0) {
+        return {};
+    }
+    return {static_cast<unsigned long long>(there.st_dev),
+            static_cast<unsigned long long>(there.st_ino)};
+}
+
+TSingleInstance::TFileId FileOf(int descriptor) {
+    struct stat held {};
+    if (fstat(descriptor, &held) != 0) {
+        return {};
+    }
+    return {static_cast<unsigned long long>(held.st_dev),
+            static_cast<unsigned long long>(held.st_ino)};
+}
 #endif
+
+// The display's name as one screen has it: ":8", ":8.0" and "unix:8" are one display.
+QByteArray DisplayOfScreen(QByteArray display) {
+    if (display.startsWith("unix:")) {
+        display.remove(0, 4);
+    }
+    const qsizetype colon = display.lastIndexOf(':');
+    const qsizetype dot = display.indexOf('.', colon + 1);
+    if (colon >= 0 && dot > colon) {
+        display.truncate(dot);
+    }
+    return display;
+}
 
 }  // namespace
 
@@ -37,6 +77,7 @@ TSingleInstance::TSingleInstance(QString folder, QString key)
     : folder_(std::move(folder)), key_(std::move(key)) {}
 
 TSingleInstance::~TSingleInstance() {
+    watcher_.reset();   // its own removal of the socket is no loss to take back
     listener_.reset();  // while the lock is still held: it removes the socket
 #ifdef Q_OS_UNIX
     if (lock_ >= 0) {
@@ -51,10 +92,18 @@ QString TSingleInstance::PrivateFolder() {
     if (QDir::isAbsolutePath(runtime) && IsPrivateFolder(runtime)) {
         return runtime;
     }
-    const QString own = QDir::tempPath() + "/quantora-" + QString::number(getuid());
-    mkdir(QFile::encodeName(own).constData(), 0700);
-    // Made by someone else first, or with other permissions: not ours to use.
-    return IsPrivateFolder(own) ? own : QString();
+    const QString own = MadePrivate(QDir::tempPath() + "/quantora-" + QString::number(getuid()));
+    if (!own.isEmpty()) {
+        return own;
+    }
+    // Another account made that name first: a folder in the user's own cache instead, where no
+    // other account can make anything, one per machine for a home shared between machines.
+    QString cache = qEnvironmentVariable("XDG_CACHE_HOME");
+    if (!QDir::isAbsolutePath(cache)) {
+        cache = QDir::homePath() + "/.cache";
+    }
+    QDir().mkpath(cache + "/Quantora");
+    return MadePrivate(cache + "/Quantora/runtime-" + QSysInfo::machineHostName());
 #else
     return QDir::tempPath();
 #endif
@@ -64,10 +113,14 @@ QString TSingleInstance::DefaultKey() {
     if (qEnvironmentVariableIsSet("QUANTORA_INSTANCE_KEY")) {
         return qEnvironmentVariable("QUANTORA_INSTANCE_KEY");
     }
-    // Two desktop sessions of one user each get their own copy.
-    const QByteArray session = QGuiApplication::platformName().toUtf8() + '\n' +
-                               qgetenv("WAYLAND_DISPLAY") + '\n' + qgetenv("DISPLAY") + '\n' +
-                               qgetenv("XDG_SESSION_ID");
+    // Two desktop sessions of one user each get their own copy; every way of naming one
+    // desktop gives the same key, so two copies never share one settings file there. The login
+    // session counts only without a display (a terminal opened over ssh has a session of its
+    // own on the same desktop).
+    QByteArray session = qgetenv("WAYLAND_DISPLAY") + '\n' + DisplayOfScreen(qgetenv("DISPLAY"));
+    if (session == "\n") {
+        session += qgetenv("XDG_SESSION_ID");
+    }
     const QByteArray hash = QCryptographicHash::hash(session, QCryptographicHash::Sha1);
 #ifdef Q_OS_UNIX
     const QString user = QString::number(getuid());
@@ -90,8 +143,7 @@ TSingleInstance::TClaim TSingleInstance::Claim() {
         return TClaim::Unguarded;
     }
 #ifdef Q_OS_UNIX
-    const QByteArray lockPath = QFile::encodeName(folder_ + "/" + key_ + ".lock");
-    lock_ = open(lockPath.constData(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0600);
+    lock_ = OpenLock();
     if (lock_ < 0) {
         return TClaim::Unguarded;
     }
@@ -104,12 +156,11 @@ TSingleInstance::TClaim TSingleInstance::Claim() {
 #endif
     if (first) {
         // Only the holder of the lock gets here: a socket left behind is one that nobody answers.
-        listener_ = TWakeListener::Listen(SocketPath(), [this] {
-            if (wake_) {
-                wake_();
-            }
-        });
-        return listener_ ? TClaim::First : TClaim::Unguarded;
+        if (!Listen()) {
+            return TClaim::Unguarded;
+        }
+        WatchTheClaim();
+        return TClaim::First;
     }
     // The copy that holds the lock may still be on its way to listening.
     for (int attempt = 0; attempt < AnswerAttempts; ++attempt) {
@@ -121,6 +172,56 @@ TSingleInstance::TClaim TSingleInstance::Claim() {
     // It holds the lock but does not answer: running a second copy would still lose settings.
     return TClaim::NoAnswer;
 }
+
+bool TSingleInstance::Listen() {
+    listener_.reset();  // first, since it removes what is at its path as it goes
+    listener_ = TWakeListener::Listen(SocketPath(), [this] {
+        if (wake_) {
+            wake_();
+        }
+    });
+#ifdef Q_OS_UNIX
+    socket_ = listener_ ? FileAt(SocketPath()) : TFileId{};
+#endif
+    return listener_ != nullptr;
+}
+
+#ifdef Q_OS_UNIX
+QString TSingleInstance::LockPath() const {
+    return folder_ + "/" + key_ + ".lock";
+}
+
+int TSingleInstance::OpenLock() const {
+    return open(QFile::encodeName(LockPath()).constData(),
+                O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0600);
+}
+
+void TSingleInstance::WatchTheClaim() {
+    // A lock or socket removed while this copy runs would let a later start run beside it.
+    watcher_ = std::make_unique<QFileSystemWatcher>(QStringList{folder_});
+    QObject::connect(watcher_.get(), &QFileSystemWatcher::directoryChanged,
+                     [this] { KeepTheClaim(); });
+}
+
+void TSingleInstance::KeepTheClaim() {
+    if (FileOf(lock_) != FileAt(LockPath())) {
+        const int fresh = OpenLock();
+        if (fresh >= 0 && flock(fresh, LOCK_EX | LOCK_NB) == 0) {
+            close(lock_);
+            lock_ = fresh;
+        } else if (fresh >= 0) {
+            // A later start took the new lock first: the socket there is its own.
+            close(fresh);
+            return;
+        }
+    }
+    if (FileAt(SocketPath()) != socket_) {
+        Listen();
+    }
+}
+#else
+void TSingleInstance::WatchTheClaim() {}
+#endif
 
 void TSingleInstance::OnWake(std::function<void()> wake) {
     wake_ = std::move(wake);

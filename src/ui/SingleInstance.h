@@ -9,6 +9,7 @@
 #include <functional>
 #include <memory>
 
+class QFileSystemWatcher;
 class QLockFile;
 
 namespace quantora {
@@ -46,12 +47,31 @@ class TSingleInstance {
     // The socket's path.
     QString SocketPath() const;
 
+    // A file as the system knows it, to tell whether a path still names the file this copy holds.
+    struct TFileId {
+        unsigned long long Device = 0;
+        unsigned long long Inode = 0;
+        bool operator==(const TFileId&) const = default;
+    };
+
   private:
+    // Listens on the socket, replacing whatever is at its path; false when it cannot.
+    bool Listen();
+    // From now on a lock or socket removed or replaced while this copy runs is taken back.
+    void WatchTheClaim();
+#ifdef Q_OS_UNIX
+    QString LockPath() const;
+    int OpenLock() const;
+    void KeepTheClaim();
+#endif
+
     QString folder_;
     QString key_;
     int lock_ = -1;                        // held with flock where the system has it
     std::unique_ptr<QLockFile> lockFile_;  // elsewhere
     std::unique_ptr<TWakeListener> listener_;
+    std::unique_ptr<QFileSystemWatcher> watcher_;
+    TFileId socket_;  // the socket this copy listens on
     std::function<void()> wake_;
 };
 

@@ -1,6 +1,7 @@
 #include <QApplication>
 #include <cstdio>
 
+#include "engine/Platform.h"
 #include "ui/ExitSignals.h"
 #include "ui/Main.h"
 #include "ui/QuitAfterShow.h"
@@ -9,6 +10,8 @@
 #include "ui/Translations.h"
 
 int main(int argc, char** argv) {
+    // A save past the user's file size limit fails and keeps the old file, as on a full disk.
+    quantora::platform::FailWritesPastTheSizeLimit();
     QApplication application(argc, argv);
     // The name alone, no display name: with one, Qt would add " — Quantora" to every dialog's
     // title on the desktop ("Preferences — Quantora").

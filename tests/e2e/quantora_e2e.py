@@ -91,6 +91,31 @@ class XServer:
         shutil.rmtree(self.wm_home, ignore_errors=True)
 
 
+def program_environment(server, folder, language=None):
+    """The environment of a run in `folder`: a home, XDG folders and a single-instance key of its
+    own, the settings file `folder`/quantora.ini, and the user's UI languages when given."""
+    home = os.path.join(folder, "home")
+    runtime = os.path.join(folder, "runtime")
+    for path in (home, runtime):
+        os.makedirs(path, mode=0o700, exist_ok=True)
+    env = dict(server.env,
+               HOME=home,
+               XDG_CONFIG_HOME=os.path.join(home, ".config"),
+               XDG_DATA_HOME=os.path.join(home, ".local", "share"),
+               XDG_CACHE_HOME=os.path.join(home, ".cache"),
+               XDG_RUNTIME_DIR=runtime,
+               LC_ALL="C.UTF-8",
+               QT_QPA_PLATFORM="xcb",
+               QUANTORA_SETTINGS_FILE=os.path.join(folder, "quantora.ini"),
+               QUANTORA_INSTANCE_KEY="quantora-e2e-" + uuid.uuid4().hex)
+    for variable in ("QUANTORA_TESTING", "QT_SCALE_FACTOR", "QT_SCREEN_SCALE_FACTORS",
+                     "LANGUAGE"):
+        env.pop(variable, None)
+    if language is not None:
+        env["LANGUAGE"] = language
+    return env
+
+
 class Quantora:
     """One run of the program on an XServer, in its own folder."""
 
@@ -101,26 +126,7 @@ class Quantora:
         if settings_text is not None:
             with open(self.settings_file, "w", encoding="utf-8") as settings:
                 settings.write(settings_text)
-        home = os.path.join(folder, "home")
-        runtime = os.path.join(folder, "runtime")
-        for path in (home, runtime):
-            os.makedirs(path, mode=0o700, exist_ok=True)
-        env = dict(server.env,
-                   HOME=home,
-                   XDG_CONFIG_HOME=os.path.join(home, ".config"),
-                   XDG_DATA_HOME=os.path.join(home, ".local", "share"),
-                   XDG_CACHE_HOME=os.path.join(home, ".cache"),
-                   XDG_RUNTIME_DIR=runtime,
-                   LC_ALL="C.UTF-8",
-                   QT_QPA_PLATFORM="xcb",
-                   QUANTORA_SETTINGS_FILE=self.settings_file,
-                   QUANTORA_INSTANCE_KEY="quantora-e2e-" + uuid.uuid4().hex)
-        for variable in ("QUANTORA_TESTING", "QT_SCALE_FACTOR", "QT_SCREEN_SCALE_FACTORS",
-                         "LANGUAGE"):
-            env.pop(variable, None)
-        if language is not None:
-            env["LANGUAGE"] = language
-        self.env = env
+        self.env = program_environment(server, folder, language)
         self.log_path = os.path.join(folder, "quantora.log")
         self.log = open(self.log_path, "w", encoding="utf-8")
         self.process = subprocess.Popen([PROGRAM], env=env, cwd=folder,

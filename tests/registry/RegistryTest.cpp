@@ -202,6 +202,31 @@ TEST_F(Registry, ArrangeUnitsSortsByFoldedNameAndRestoresTheOrderOfAddition) {
     EXPECT_EQ(Orders(units), (std::vector<int>{1, 2, 3, 4, 5, 6, 7}));
 }
 
+TEST_F(Registry, NamesTheCollationTiesKeepOneOrderWhateverTheOrderOfAddition) {
+    // A collation that ignores case: "É" and "é" tie, as do "Äx" and "äx".
+    setenv("LC_ALL", "de_DE.UTF-8", 1);
+    categories.InsertOrder.SortUnits = true;
+    const std::vector<std::vector<std::string>> additions = {
+        {"\xC3\xA9", "\xC3\x89", "\xC3\x84x", "\xC3\xA4x", "a"},
+        {"\xC3\x89", "a", "\xC3\xA4x", "\xC3\xA9", "\xC3\x84x"},
+    };
+    std::vector<std::vector<std::string>> arranged;
+    for (const auto& names : additions) {
+        TUnits& units =
+            categories.Item(categories.AddCategory("Ties" + std::to_string(arranged.size())));
+        for (const std::string& name : names) {
+            units.AddUnit(name, "", 1);
+        }
+        arranged.push_back(units.UnitNames);
+        // Arranged again, as every start does with the order the file keeps: nothing moves.
+        for (int again = 0; again < 3; ++again) {
+            units.ArrangeUnits(true);
+            EXPECT_EQ(units.UnitNames, arranged.back());
+        }
+    }
+    EXPECT_EQ(arranged[0], arranged[1]);
+}
+
 TEST_F(Registry, SortAllUnitsArrangesEveryCategory) {
     TUnits& first = categories.Item(categories.AddCategory("First"));
     TUnits& second = categories.Item(categories.AddCategory("Second"));

@@ -348,6 +348,34 @@ TEST_F(IniFileOnDisk, AFifoOrADeviceIsRefusedWithoutWaiting) {
     EXPECT_FALSE(ini.Load((folder_ / "link.ini").string()));
 }
 
+TEST_F(IniFileOnDisk, AUtf16Or32FileIsNotReadAndSoNeverRewritten) {
+    const auto path = folder_ / "quantora.ini";
+    const std::string marks[] = {"\xFF\xFE", "\xFE\xFF", std::string("\xFF\xFE\0\0", 4),
+                                 std::string("\0\0\xFE\xFF", 4)};
+    for (const std::string& mark : marks) {
+        // "[A]" in UTF-16 LE after the mark.
+        Put(path, mark + std::string("[\0A\0]\0", 6));
+        TIniFile ini;
+        EXPECT_FALSE(ini.Load(path.string()));
+        EXPECT_TRUE(ini.Sections().empty());
+    }
+    // The UTF-8 mark is no such mark.
+    Put(path, "\xEF\xBB\xBF[A]\nK=1\n");
+    TIniFile ini;
+    EXPECT_TRUE(ini.Load(path.string()));
+    EXPECT_EQ(ini.ReadInteger("A", "K", 0), 1);
+}
+
+TEST_F(IniFileOnDisk, ADanglingLinkIntoAMissingFolderCreatesTheFolderAndItsTarget) {
+    const auto link = folder_ / "quantora.ini";
+    std::filesystem::create_symlink("dotfiles/quantora/quantora.ini", link);
+    TIniFile ini;
+    ASSERT_TRUE(ini.Load(link.string()));
+    ASSERT_TRUE(Parsed("[B]\n").Save(link.string()));
+    EXPECT_TRUE(std::filesystem::is_symlink(link));
+    EXPECT_EQ(Contents(folder_ / "dotfiles" / "quantora" / "quantora.ini"), "[B]\n");
+}
+
 TEST_F(IniFileOnDisk, ADanglingLinkIsWrittenThroughAndCreatesItsTarget) {
     const auto link = folder_ / "quantora.ini";
     // A relative link, as dotfile managers make them, through a second link.
@@ -465,6 +493,37 @@ TEST(IniFileHostile, LargeFilesAreReadAsFarAsTheLimitsAllow) {
     EXPECT_FALSE(ini.ValueExists("B", "Name"));
     ini.Parse(big.substr(0, 900));
     EXPECT_FALSE(ini.Truncated());
+}
+
+TEST_F(IniFileOnDisk, ASaveThatTheReaderWouldNotTakeBackWholeKeepsTheOldFile) {
+    struct Case {
+        const char* what;
+        TIniLimits limits;
+        std::string file;  // just within the limits
+    };
+    const std::string comment = ";" + std::string(75, 'x') + "\n";
+    const Case cases[] = {
+        {"bytes", {200, 80, 10, 100}, "[A]\n" + comment + comment},
+        {"lines", {10000, 80, 10, 6}, "[A]\nK1=1\nK2=2\nK3=3\n"},
+        {"sections", {10000, 80, 2, 100}, "[A]\nK=1\n[B]\nK=1\n"},
+    };
+    const auto path = folder_ / "quantora.ini";
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Put(path, c.file);
+        TIniFile ini(c.limits);
+        ASSERT_TRUE(ini.Load(path.string()));
+        ASSERT_FALSE(ini.Truncated());
+        // What the program adds at exit: a section of its own with a few keys.
+        ini.WriteString("Quantora", "IniVersion", "2");
+        ini.WriteString("Quantora", "Precision", "4");
+        ini.WriteString("Quantora", "Format", "AutoFormat");
+        EXPECT_FALSE(ini.Save(path.string()));
+        EXPECT_EQ(Contents(path), c.file);
+        // Without the additions the file is written again.
+        ini.EraseSection("Quantora");
+        EXPECT_TRUE(ini.Save(path.string()));
+    }
 }
 
 TEST(IniFileHostile, AMillionSectionsAndAHugeLineStayWithinTheDefaultLimits) {

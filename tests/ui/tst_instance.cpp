@@ -113,6 +113,28 @@ class TestInstance : public QObject {
         QVERIFY(!QFile::exists(path));
     }
 
+    void aLockOrSocketRemovedWhileTheCopyRunsIsTakenBack_data() {
+        QTest::addColumn<QStringList>("removed");
+        QTest::newRow("the lock") << QStringList{"taken.lock"};
+        QTest::newRow("the socket") << QStringList{"taken"};
+        QTest::newRow("both") << QStringList{"taken.lock", "taken"};
+    }
+
+    void aLockOrSocketRemovedWhileTheCopyRunsIsTakenBack() {
+        QFETCH(QStringList, removed);
+        const QTemporaryDir folder;
+        TRunningCopy running(folder.path(), "taken");
+        QCOMPARE(running.Claim(), TClaim::First);
+        for (const QString& name : removed) {
+            QVERIFY(QFile::remove(folder.path() + "/" + name));
+        }
+        QTRY_VERIFY(QFile::exists(folder.path() + "/taken.lock") &&
+                    QFile::exists(running.SocketPath()));
+        // A later start finds the running copy, not an empty place to run beside it.
+        QCOMPARE(StartLaterCopy(folder.path(), "taken"), TClaim::Woken);
+        QTRY_COMPARE(running.Wakes(), 1);
+    }
+
     void aSocketPathTooLongForASocketAddressLeavesTheCopyUnguarded_data() {
         QTest::addColumn<QString>("subfolder");
         QTest::addColumn<int>("pathLength");

@@ -5,6 +5,7 @@
 #include <QLocalServer>
 #include <QLocalSocket>
 #include <QProcess>
+#include <QSysInfo>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QUuid>
@@ -12,6 +13,7 @@
 #include <vector>
 
 #include <signal.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -48,6 +50,7 @@ class TProgramHome {
     // returns the private folder they make there.
     QString WithoutRuntimeFolder() {
         environment_.remove("XDG_RUNTIME_DIR");
+        environment_.remove("XDG_CACHE_HOME");
         environment_.insert("TMPDIR", Folder());
         return Folder() + "/quantora-" + QString::number(getuid());
     }
@@ -62,9 +65,21 @@ class TProgramHome {
         file.write(text);
     }
 
+    // The copies started from now on may write no file larger than `bytes`.
+    void LimitFileSize(rlim_t bytes) { fileSizeLimit_ = bytes; }
+
     std::unique_ptr<QProcess> Start() const {
         auto program = std::make_unique<QProcess>();
         program->setProcessEnvironment(environment_);
+        if (fileSizeLimit_ != 0) {
+            const rlim_t limit = fileSizeLimit_;
+            program->setChildProcessModifier([limit] {
+                rlimit size{};
+                getrlimit(RLIMIT_FSIZE, &size);
+                size.rlim_cur = limit;
+                setrlimit(RLIMIT_FSIZE, &size);
+            });
+        }
         program->start(QUANTORA_GUI_PATH, {});
         return program;
     }
@@ -73,6 +88,7 @@ class TProgramHome {
     QTemporaryDir dir_;
     QString key_ = "quantora-test-" + QUuid::createUuid().toString(QUuid::Id128);
     QProcessEnvironment environment_;
+    rlim_t fileSizeLimit_ = 0;
 };
 
 // A copy answers on `socket`.
@@ -124,6 +140,17 @@ class TestProcess : public QObject {
         QVERIFY(saved.contains("[Mine]\nK=v\n"));
         // Its socket went with it.
         QVERIFY(!Answers(home.Socket()));
+    }
+
+    void aSaveBeyondTheFileSizeLimitKeepsTheOldFileAndEndsNormally() {
+        TProgramHome home;
+        const QByteArray old = "[Mine]\nK=v\n";
+        home.WriteSettings(old);
+        // Room for the old file, not for what the program writes at exit.
+        home.LimitFileSize(200);
+        RunUntilSignal(home, SIGTERM);
+        QCOMPARE(home.Settings(), old);
+        QCOMPARE(QDir(home.Folder()).entryList({"*.tmp"}, QDir::Files), QStringList());
     }
 
     void anEndingSignalWhileAStartUpMessageIsShownEndsTheProgram() {
@@ -221,23 +248,38 @@ class TestProcess : public QObject {
         End(*program);
     }
 
-    void aSharedFolderPlantedInItsPlaceIsNotUsed() {
+    void aSharedFolderPlantedInItsPlaceGivesWayToOneInTheUsersCache() {
         TProgramHome home;
         const QString own = home.WithoutRuntimeFolder();
         QVERIFY(QDir().mkdir(own));
         chmod(QFile::encodeName(own).constData(), 0777);
+        const QString cache =
+            home.Folder() + "/.cache/Quantora/runtime-" + QSysInfo::machineHostName();
         const auto program = home.Start();
-        QTest::qWait(3000);
-        QCOMPARE(program->state(), QProcess::Running);
+        QTRY_VERIFY_WITH_TIMEOUT(Answers(cache + "/" + home.Key()), StartMilliseconds);
         QVERIFY(!QFile::exists(own + "/" + home.Key()));
+        struct stat status {};
+        QCOMPARE(lstat(QFile::encodeName(cache).constData(), &status), 0);
+        QCOMPARE(status.st_mode & 0777, mode_t(0700));
+        // Still one copy: a later start finds it there.
+        const auto later = home.Start();
+        QVERIFY(later->waitForFinished(StartMilliseconds));
+        QCOMPARE(later->exitCode(), 0);
         End(*program);
-        QVERIFY(program->readAllStandardError().contains("no private folder"));
+        QVERIFY(!program->readAllStandardError().contains("no private folder"));
     }
 
-    void eachDisplayGetsItsOwnCopy() {
+    void eachDisplayGetsItsOwnCopyAndEveryNameOfOneDisplayTheSame() {
         qunsetenv("QUANTORA_INSTANCE_KEY");
+        qunsetenv("WAYLAND_DISPLAY");
         qputenv("DISPLAY", ":5");
         const QString first = TSingleInstance::DefaultKey();
+        for (const char* same : {":5.0", "unix:5", "unix:5.1"}) {
+            qputenv("DISPLAY", same);
+            QCOMPARE(TSingleInstance::DefaultKey(), first);
+        }
+        qputenv("XDG_SESSION_ID", "another-login");
+        QCOMPARE(TSingleInstance::DefaultKey(), first);
         qputenv("DISPLAY", ":6");
         const QString second = TSingleInstance::DefaultKey();
         QVERIFY(first != second);
