@@ -11,16 +11,18 @@ constexpr TUnitSymbols ThermalConductivitySymbols[] = {
 
 void BuildThermalConductivity(TCategories& categories) {
     TUnits& c = categories.Item(categories.AddCategory("Thermal Conductivity"));
-    // Thermochemical calories per second-centimeter-°C in one BTU-inch/hour-foot²-°F: the BTU is
-    // 453.59237 ÷ 1.8 calories (a pound of water warmed 1 °F), the inch 2.54 centimeters and the
-    // foot 30.48.
+    // Calories per second-centimeter-°C in one BTU-inch/hour-foot²-°F: the BTU is 453.59237 ÷ 1.8
+    // calories (a pound of water warmed 1 °F), the inch 2.54 centimeters and the foot 30.48. Both
+    // are the international-table ones, as the unqualified BTU and calorie are everywhere else,
+    // and a calorie is 4.1868 joules.
     const long double calorie = 453.59237L * 2.54L / (3600 * Square(30.48L));
+    const long double joulesPerCalorie = 4.1868L;
     c.AddUnit("BTU-inch/hour-foot²-°F", "", 1);
     c.AddUnit("BTU/hour-foot-°F", "", 1.0L / 12);
     c.AddUnit("calorie/second-centimeter-°C", "", calorie);
-    c.AddUnit("kilowatt/meter-K", "", calorie * 4.184L / prefix::centi / prefix::kilo);
-    c.AddUnit("watt/meter-K", "", calorie * 4.184L / prefix::centi);
-    c.AddUnit("watt/centimeter-°C", "", calorie * 4.184L);
+    c.AddUnit("kilowatt/meter-K", "", calorie * joulesPerCalorie / prefix::centi / prefix::kilo);
+    c.AddUnit("watt/meter-K", "", calorie * joulesPerCalorie / prefix::centi);
+    c.AddUnit("watt/centimeter-°C", "", calorie * joulesPerCalorie);
     categories.Symbols.Add(c.Name, ThermalConductivitySymbols);
 }
 

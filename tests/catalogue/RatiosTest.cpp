@@ -114,7 +114,7 @@ const Ratio Ratios[] = {
     {"Charge", "faraday", "coulomb", 96485.33212331L},
     {"Charge", "ampere-hour", "coulomb", 3600},
     {"Charge", "statcoulomb", "coulomb", 3.33564095198152e-10L},
-    {"Thermal Conductivity", "watt/meter-K", "BTU-inch/hour-foot²-°F", 6.93811178920332L},
+    {"Thermal Conductivity", "watt/meter-K", "BTU-inch/hour-foot²-°F", 6.93347179851598L},
     {"Radiation - Activity", "curie", "becquerel", 37000000000.0L},
     {"Radiation - Activity", "rutherford", "becquerel", 1000000},
     {"Radiation - Exposure", "roentgen", "sievert", 0.00838L},
