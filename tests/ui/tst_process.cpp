@@ -62,10 +62,28 @@ class TProgramHome {
         file.write(text);
     }
 
-    std::unique_ptr<QProcess> Start() const {
+    // Starts the copies on X11 with no display to open.
+    void WithoutDisplay() {
+        environment_.insert("QT_QPA_PLATFORM", "xcb");
+        environment_.remove("DISPLAY");
+        environment_.remove("WAYLAND_DISPLAY");
+    }
+
+    // Lets the copies find their settings file themselves, with this home's configuration
+    // folder as $XDG_CONFIG_HOME, and starts them from a copy of the program in `folder`.
+    void FindingTheirSettings(const QString& folder) {
+        environment_.remove("QUANTORA_SETTINGS_FILE");
+        environment_.insert("XDG_CONFIG_HOME", ConfigFolder());
+        QVERIFY(QDir().mkpath(folder));
+        program_ = folder + "/quantora";
+        QVERIFY(QFile::copy(QUANTORA_GUI_PATH, program_));
+    }
+    QString ConfigFolder() const { return dir_.path() + "/config"; }
+
+    std::unique_ptr<QProcess> Start(const QStringList& arguments = {}) const {
         auto program = std::make_unique<QProcess>();
         program->setProcessEnvironment(environment_);
-        program->start(QUANTORA_GUI_PATH, {});
+        program->start(program_, arguments);
         return program;
     }
 
@@ -73,6 +91,7 @@ class TProgramHome {
     QTemporaryDir dir_;
     QString key_ = "quantora-test-" + QUuid::createUuid().toString(QUuid::Id128);
     QProcessEnvironment environment_;
+    QString program_ = QUANTORA_GUI_PATH;
 };
 
 // A copy answers on `socket`.
@@ -124,6 +143,41 @@ class TestProcess : public QObject {
         QVERIFY(saved.contains("[Mine]\nK=v\n"));
         // Its socket went with it.
         QVERIFY(!Answers(home.Socket()));
+    }
+
+    // Where the program keeps its settings when nothing names the file: in the user's
+    // configuration folder, even where the program's own folder may be written, unless a
+    // settings file is beside it already (a portable copy).
+    void theSettingsFileIsBesideOnlyAPortableCopy_data() {
+        QTest::addColumn<QString>("beside");  // the file put beside the program first
+        QTest::addColumn<QString>("written");
+        QTest::newRow("installed") << QString() << "config/Quantora/quantora.ini";
+        QTest::newRow("portable") << "quantora.ini"
+                                  << "bin/quantora.ini";
+        QTest::newRow("portable, the standard file") << "ZENTRIX.INI"
+                                                     << "bin/quantora.ini";
+    }
+
+    void theSettingsFileIsBesideOnlyAPortableCopy() {
+        QFETCH(QString, beside);
+        QFETCH(QString, written);
+        TProgramHome home;
+        const QString bin = home.Folder() + "/bin";
+        home.FindingTheirSettings(bin);
+        if (!beside.isEmpty()) {
+            QFile file(bin + "/" + beside);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write("[Quantora]\nPrecision=7\n");
+        }
+        RunUntilSignal(home, SIGTERM);
+        QFile saved(home.Folder() + "/" + written);
+        QVERIFY2(saved.open(QIODevice::ReadOnly), qPrintable(saved.fileName()));
+        const QByteArray text = saved.readAll();
+        QVERIFY(text.contains("IniVersion=2\n"));
+        QCOMPARE(text.contains("Precision=7\n"), !beside.isEmpty());
+        // The other place stays as it was.
+        QCOMPARE(QFile::exists(bin + "/quantora.ini"), written.startsWith("bin/"));
+        QCOMPARE(QDir(home.ConfigFolder()).exists(), written.startsWith("config/"));
     }
 
     void anEndingSignalWhileAStartUpMessageIsShownEndsTheProgram() {
