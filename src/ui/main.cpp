@@ -1,14 +1,23 @@
 #include <QApplication>
 #include <cstdio>
+#include <string>
+#include <vector>
 
 #include "ui/ExitSignals.h"
 #include "ui/Main.h"
 #include "ui/QuitAfterShow.h"
 #include "ui/SettingsPath.h"
 #include "ui/SingleInstance.h"
+#include "ui/TerminalOptions.h"
 #include "ui/Translations.h"
 
 int main(int argc, char** argv) {
+    // Answered before the application opens the display, so they work where there is none.
+    if (const auto answer =
+            quantora::TerminalAnswer(std::vector<std::string>(argv + 1, argv + argc))) {
+        std::fputs(answer->c_str(), stdout);
+        return 0;
+    }
     QApplication application(argc, argv);
     // The name alone, no display name: with one, Qt would add " — Quantora" to every dialog's
     // title on the desktop ("Preferences — Quantora").

@@ -125,6 +125,43 @@ class TestProcess : public QObject {
     Q_OBJECT
 
   private slots:
+    void helpAndVersionAnswerOnTheTerminal_data() {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QString>("start");
+        QTest::addColumn<QString>("holds");
+        QTest::newRow("--help") << QStringList{"--help"} << "Usage: quantora [-iconic]"
+                                << "  --version ";
+        QTest::newRow("-h") << QStringList{"-h"} << "Usage: quantora [-iconic]"
+                            << "-iconic ";
+        QTest::newRow("--version")
+            << QStringList{"--version"} << "quantora " QUANTORA_VERSION "\nCopyright \u00a9 "
+            << "License GPL-3.0-or-later";
+        QTest::newRow("-iconic --version")
+            << QStringList{"-iconic", "--version"} << "quantora " QUANTORA_VERSION "\n"
+            << "NO WARRANTY";
+    }
+
+    void helpAndVersionAnswerOnTheTerminal() {
+        QFETCH(QStringList, arguments);
+        QFETCH(QString, start);
+        QFETCH(QString, holds);
+        TProgramHome home;
+        // No display to open, and a copy already running: neither is asked.
+        home.WithoutDisplay();
+        QLocalServer running;
+        QVERIFY(running.listen(home.Socket()));
+        const auto program = home.Start(arguments);
+        QVERIFY(program->waitForFinished(StartMilliseconds));
+        const QString out = QString::fromUtf8(program->readAllStandardOutput());
+        QCOMPARE(program->exitStatus(), QProcess::NormalExit);
+        QCOMPARE(program->exitCode(), 0);
+        QVERIFY2(out.startsWith(start), qPrintable(out));
+        QVERIFY2(out.contains(holds), qPrintable(out));
+        QCOMPARE(program->readAllStandardError(), QByteArray());
+        QVERIFY(!running.hasPendingConnections());
+        QVERIFY(!QFile::exists(home.SettingsFile()));
+    }
+
     void anEndingSignalClosesTheWindowAndSaves_data() {
         QTest::addColumn<int>("signal");
         QTest::newRow("SIGTERM") << int(SIGTERM);
