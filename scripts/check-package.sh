@@ -2,7 +2,7 @@
 # Installs a built tree into an empty prefix and builds its Debian package, then checks that both
 # hold every file a desktop needs, that the package holds exactly what the install holds, that
 # the desktop entry and the metainfo pass their validators and that the manual pages are clean
-# and name every command and option of quantora-cli --help.
+# and quantora-cli(1) describes what quantora-cli --help names.
 #   scripts/check-package.sh BUILD_DIR
 set -euo pipefail
 build=$(realpath "$1")
@@ -53,12 +53,8 @@ for page in quantora quantora-cli; do
     man --warnings -E UTF-8 -l -Tutf8 -Z "$prefix/share/man/man1/$page.1.gz" 2>&1 >/dev/null)
   [ -z "$warnings" ] || fail "$page.1: $warnings"
 done
-page_text=$(MANWIDTH=200 man -l "$prefix/share/man/man1/quantora-cli.1.gz" 2>/dev/null)
-help_text=$("$prefix/bin/quantora-cli" --help)
-for word in $(grep -oE -- '--[a-z-]+' <<<"$help_text" | sort -u) \
-  $(sed -n '/^Commands:/,/^$/p' <<<"$help_text" | awk 'NF && !/:$/ { print $1 }'); do
-  grep -qF -- "$word" <<<"$page_text" || fail "quantora-cli.1 does not describe $word"
-done
+python3 tests/manual/check_cli_manual.py "$prefix/bin/quantora-cli" \
+  "$prefix/share/man/man1/quantora-cli.1.gz" || fail "quantora-cli.1 differs from quantora-cli --help"
 
 echo "== Building the Debian package"
 cpack -G DEB --config "$build/CPackConfig.cmake" -B "$work/package" >"$work/cpack.log" 2>&1 ||
