@@ -62,6 +62,15 @@ grep -q '<release version=.*<description>' <(tr -d '\n' <"$metainfo") || fail "t
 # No invented address anywhere a user or a software centre reads one.
 grep -lF '.example' "$metainfo" "$desktop" && fail "an invented .example address is installed"
 grep -qF 'License: GPL-3+' "$prefix/share/doc/quantora/copyright" || fail "the copyright file names no licence"
+# Each release's closing line carries its date as Debian writes it (lintian cannot tell while the
+# maintainer has no address).
+while read -r stamp; do
+  [ "$(LC_ALL=C date -u -R -d "$stamp" 2>/dev/null | sed 's/ 0\([0-9] \)/ \1/')" = "$stamp" ] ||
+    fail "the changelog's date \"$stamp\" is not in Debian's form"
+done < <(zcat "$prefix/share/doc/quantora/changelog.gz" | sed -n 's/^ -- .*  \(.*\)$/\1/p')
+version=$("$prefix/bin/quantora-cli" --version | sed -n '1s/^quantora-cli //p')
+[ "$(zcat "$prefix/share/doc/quantora/changelog.gz" | sed -n 1p)" = "quantora ($version) unstable; urgency=medium" ] ||
+  fail "the changelog does not begin with version $version"
 for program in quantora quantora-cli; do
   "$prefix/bin/$program" --version | grep -qF GPL-3.0-or-later || fail "$program --version names no licence"
 done
