@@ -8,7 +8,7 @@
 
 # Reads `changelog` into QUANTORA_RELEASES (the versions, newest first) and, for each version V,
 # QUANTORA_RELEASE_<V>_DATE and QUANTORA_RELEASE_<V>_NOTES (a list of "p:TEXT" and "li:TEXT").
-# The texts are without Markdown's backticks and hold placeholders for ";", "[" and "]"
+# The texts are without Markdown's backticks and hold marks in place of ";", "[" and "]"
 # (quantora_plain_text gives them back).
 macro(quantora_read_changelog changelog)
   file(READ "${changelog}" _text)
