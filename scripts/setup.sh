@@ -12,7 +12,7 @@ packages=(
   qt6-wayland weston
   python3 xvfb openbox xdotool xclip x11-utils imagemagick
   zsh
-  lintian
+  lintian libxcb1-dev
 )
 
 missing=()

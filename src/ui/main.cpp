@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "ui/DesktopPlatform.h"
 #include "ui/ExitSignals.h"
 #include "ui/Main.h"
 #include "ui/QuitAfterShow.h"
@@ -18,6 +19,8 @@ int main(int argc, char** argv) {
         std::fputs(answer->c_str(), stdout);
         return 0;
     }
+    // Qt takes the desktop's startup notice from the environment as the application starts.
+    const QByteArray startupNotice = quantora::desktop::StartupNotice();
     QApplication application(argc, argv);
     // The name alone, no display name: with one, Qt would add " — Quantora" to every dialog's
     // title on the desktop ("Preferences — Quantora").
@@ -38,7 +41,8 @@ int main(int argc, char** argv) {
     switch (instance.Claim()) {
         case quantora::TSingleInstance::TClaim::Woken:
             // The running copy comes to the front; this one ends before it has a window or
-            // settings.
+            // settings, and tells the launcher that its start is over.
+            quantora::desktop::EndStartupFeedback(startupNotice);
             return 0;
         case quantora::TSingleInstance::TClaim::NoAnswer:
             std::fprintf(stderr, "Quantora is already running, but it does not answer.\n");
