@@ -5,13 +5,14 @@
 # destination decided while the install runs is noted by its own step through
 # quantora_note_new_folders.
 set(QUANTORA_FOLDER_RECORD "${QUANTORA_BUILD_DIR}/install_folders.txt")
+# CMake's install_manifest.txt names the files without the DESTDIR of a staged install (the
+# package's): the uninstall reads from here which one the last install had.
+file(WRITE "${QUANTORA_BUILD_DIR}/install_destdir.txt" "$ENV{DESTDIR}")
 
-# Adds to the record every missing folder from `folder` up to the first that exists. A staged
-# install (a package) is never uninstalled from here, so it notes nothing.
+# Adds to the record every missing folder from the destination `folder` (under DESTDIR for a
+# staged install) up to the first that exists.
 function(quantora_note_new_folders folder)
-  if(NOT "$ENV{DESTDIR}" STREQUAL "")
-    return()
-  endif()
+  set(folder "$ENV{DESTDIR}${folder}")
   set(folders)
   if(EXISTS "${QUANTORA_FOLDER_RECORD}")
     file(STRINGS "${QUANTORA_FOLDER_RECORD}" folders)

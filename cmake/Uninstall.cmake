@@ -6,8 +6,20 @@ set(record "${QUANTORA_BUILD_DIR}/install_folders.txt")
 if(NOT EXISTS "${manifest}")
   message(FATAL_ERROR "Nothing to uninstall: ${manifest} does not exist")
 endif()
+# The manifest names the files without the DESTDIR the install had: the same one, or none, is
+# needed here, so that a staged install never removes the system's own files of those names.
+set(destdir "")
+if(EXISTS "${QUANTORA_BUILD_DIR}/install_destdir.txt")
+  file(READ "${QUANTORA_BUILD_DIR}/install_destdir.txt" destdir)
+endif()
+if(NOT "$ENV{DESTDIR}" STREQUAL "${destdir}")
+  message(FATAL_ERROR "The last install went into DESTDIR=\"${destdir}\" (a package is staged "
+    "so), but this uninstall has DESTDIR=\"$ENV{DESTDIR}\". Uninstall with the same DESTDIR, "
+    "or install again the way to be undone first.")
+endif()
 file(STRINGS "${manifest}" files)
 foreach(file IN LISTS files)
+  set(file "${destdir}${file}")
   if(EXISTS "${file}" OR IS_SYMLINK "${file}")
     message(STATUS "Removing ${file}")
     file(REMOVE "${file}")

@@ -101,6 +101,10 @@ echo "== Building the Debian package"
 cpack -G DEB --config "$build/CPackConfig.cmake" -B "$work/package" >"$work/cpack.log" 2>&1 ||
   { cat "$work/cpack.log"; fail "cpack"; }
 package=$(find "$work/package" -maxdepth 1 -name '*.deb' | head -n 1)
+# The package was staged under a DESTDIR, which CMake's manifest does not name: an uninstall
+# without it would remove the system's own /usr files of those names, so it refuses.
+cmake --build "$build" --target uninstall >/dev/null 2>&1 &&
+  fail "an uninstall after the package's staged install went ahead without its DESTDIR"
 if [ -z "$package" ]; then
   fail "cpack made no package"
 else
