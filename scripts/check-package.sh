@@ -2,10 +2,10 @@
 # Installs a built tree under /usr into an empty folder and builds its Debian package, then checks
 # that both hold every file a desktop needs, that the package holds exactly what the install
 # holds, that the desktop entry and the metainfo pass their validators, that the licence and the
-# changelog are there, that the manual pages are clean and quantora-cli(1) describes what
-# quantora-cli --help names, that a per-user install finds its zsh folder and uninstalls without
-# a trace, that the programs are hardened and stripped as Debian's are, and that lintian
-# --pedantic finds no error or warning.
+# changelog are there, that the manual pages are clean and describe what the programs' --help
+# names, that a per-user install finds its zsh folder and uninstalls without a trace, that the
+# programs are hardened and stripped as Debian's are, and that lintian --pedantic finds no error
+# or warning.
 #   scripts/check-package.sh BUILD_DIR
 set -euo pipefail
 build=$(realpath "$1")
@@ -81,8 +81,10 @@ for page in quantora quantora-cli; do
     man --warnings -E UTF-8 -l -Tutf8 -Z "$prefix/share/man/man1/$page.1.gz" 2>&1 >/dev/null)
   [ -z "$warnings" ] || fail "$page.1: $warnings"
 done
-python3 tests/manual/check_cli_manual.py "$prefix/bin/quantora-cli" \
-  "$prefix/share/man/man1/quantora-cli.1.gz" || fail "quantora-cli.1 differs from quantora-cli --help"
+for program in quantora quantora-cli; do
+  python3 tests/manual/check_manual.py "$prefix/bin/$program" "$prefix/share/man/man1/$program.1.gz" ||
+    fail "$program.1 differs from $program --help"
+done
 
 echo "== Installing for one user and uninstalling again"
 # zsh looks in site-functions under every prefix but /usr; the uninstall removes the files and

@@ -1,14 +1,16 @@
 #!/usr/bin/env python3
-"""quantora-cli(1) against quantora-cli --help: the page describes what the help names, in the
+"""A program's manual page against its --help: the page describes what the help names, in the
 same forms, and no command or option the help lacks.
 
-    check_cli_manual.py QUANTORA_CLI MANUAL_PAGE      (the page may be compressed)
+    check_manual.py PROGRAM MANUAL_PAGE      (the page may be compressed)
 
-Read from the help: the usage lines with a form of their own, the examples, every line of
+Read from the help: the usage lines with a form of their own (not the one that stands for every
+COMMAND), the examples (lines that start with the program's name, indented by two), every line of
 "Commands:" and "Options:" (its form is the text before the first run of blanks), and every
-quoted name. The page, as man renders it, must hold each usage form and example, each command's
-form in SYNOPSIS and COMMANDS, each option's form in OPTIONS, each quoted name anywhere, and its
-COMMANDS and OPTIONS sections must name no command or option the help does not.
+quoted name. The page, as man renders it, must hold each usage form in SYNOPSIS and each example
+in EXAMPLES, each command's form in SYNOPSIS and COMMANDS, each option's form in OPTIONS, each
+quoted name anywhere, and its COMMANDS and OPTIONS entries must name no command or option the
+help does not.
 """
 import gzip
 import os
@@ -60,8 +62,11 @@ def one_line(text):
 
 
 def help_entries(help_text, title):
-    """The forms of the entries of the help's section `title` ("Commands:")."""
+    """The forms of the entries of the help's section `title` ("Commands:"); none when the help
+    has no such section."""
     lines = help_text.splitlines()
+    if title not in lines:
+        return []
     start = lines.index(title) + 1
     forms = []
     for line in lines[start:]:
@@ -74,6 +79,7 @@ def help_entries(help_text, title):
 
 def main():
     program, page = sys.argv[1], sys.argv[2]
+    name = os.path.basename(program)
     help_text = subprocess.run([program, "--help"], check=True, capture_output=True,
                                text=True).stdout
     opener = gzip.open if page.endswith(".gz") else open
@@ -89,21 +95,24 @@ def main():
         if one_line(text) not in one_line("\n".join(where)):
             failures.append(f"{place} lacks \"{text}\"")
 
-    for section in ("SYNOPSIS", "COMMANDS", "OPTIONS", "EXAMPLES"):
+    commands = help_entries(help_text, "Commands:")
+    wanted = ["SYNOPSIS", "OPTIONS"] + (["COMMANDS"] if commands else [])
+    for section in wanted + ["EXAMPLES"]:
         if section not in page_sections:
-            failures.append(f"the page has no {section} section")
+            if section in wanted:
+                failures.append(f"the page has no {section} section")
             page_sections[section] = []
 
     for line in help_text.splitlines():
-        usage = re.match(r"^(?:Usage:)?\s+(quantora-cli \S.*)$", line)
-        if usage and "COMMAND" not in usage.group(1):
-            form = re.split(r"\s{2,}", usage.group(1))[0]
-            section = "SYNOPSIS" if line.startswith("Usage:") or "[options]" in form else "EXAMPLES"
-            need(form, page_sections[section], section)
+        usage = re.match(r"^(Usage: |       )(" + re.escape(name) + r" \S.*)$", line)
+        example = re.match(r"^  (" + re.escape(name) + r" \S.*)$", line)
+        if usage and "COMMAND" not in usage.group(2):
+            need(re.split(r"\s{2,}", usage.group(2))[0], page_sections["SYNOPSIS"], "SYNOPSIS")
+        elif example:
+            need(re.split(r"\s{2,}", example.group(1))[0], page_sections["EXAMPLES"], "EXAMPLES")
 
-    commands = help_entries(help_text, "Commands:")
     for form in commands:
-        need("quantora-cli [options] " + form, page_sections["SYNOPSIS"], "SYNOPSIS")
+        need(f"{name} [options] {form}", page_sections["SYNOPSIS"], "SYNOPSIS")
         need(form, page_terms.get("COMMANDS", []), "COMMANDS")
     for form in help_entries(help_text, "Options:"):
         need(form, page_terms.get("OPTIONS", []), "OPTIONS")
@@ -125,9 +134,9 @@ def main():
     for failure in failures:
         print("FAIL:", failure)
     if failures:
-        print(f"quantora-cli(1) differs from quantora-cli --help in {len(failures)} places")
+        print(f"{name}(1) differs from {name} --help in {len(failures)} places")
         return 1
-    print("quantora-cli(1) describes everything quantora-cli --help names, in its forms")
+    print(f"{name}(1) describes everything {name} --help names, in its forms")
     return 0
 
 
