@@ -1,9 +1,10 @@
 # The Debian package: `cpack -G DEB` in the build folder, after the build. It holds what
 # `cmake --install` installs, under /usr.
 set(CPACK_PACKAGE_NAME "quantora")
-set(CPACK_PACKAGE_VENDOR "The Quantora developers")
-set(CPACK_PACKAGE_CONTACT "${QUANTORA_EMAIL}")
-set(CPACK_PACKAGE_HOMEPAGE_URL "${QUANTORA_WEBSITE}")
+set(CPACK_PACKAGE_VENDOR "${QUANTORA_PUBLISHER}")
+if(QUANTORA_HOMEPAGE)
+  set(CPACK_PACKAGE_HOMEPAGE_URL "${QUANTORA_HOMEPAGE}")
+endif()
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "unit converter for the desktop and the command line")
 # Debian's description lines stay below 80 characters.
 string(JOIN "\n" CPACK_PACKAGE_DESCRIPTION
@@ -18,7 +19,7 @@ set(CPACK_STRIP_FILES ON)
 set(CPACK_GENERATOR "DEB")
 
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
-set(CPACK_DEBIAN_PACKAGE_MAINTAINER "${CPACK_PACKAGE_VENDOR} <${QUANTORA_EMAIL}>")
+set(CPACK_DEBIAN_PACKAGE_MAINTAINER "${QUANTORA_MAINTAINER}")
 set(CPACK_DEBIAN_PACKAGE_SECTION "utils")
 set(CPACK_DEBIAN_PACKAGE_PRIORITY "optional")
 # The libraries come from dpkg-shlibdeps; the window also needs a platform plugin, which no

@@ -13,6 +13,7 @@ packages=(
   python3 xvfb openbox xdotool xclip x11-utils imagemagick
   zsh
   units
+  lintian libxcb1-dev
 )
 
 missing=()

@@ -638,6 +638,10 @@
         <source>Settings file</source>
         <translation>Einstellungsdatei</translation>
     </message>
+    <message>
+        <source>License: GNU General Public License, version 3 or later</source>
+        <translation>Lizenz: GNU General Public License, Version 3 oder später</translation>
+    </message>
 </context>
 <context>
     <name>quantora::Tfrm_AddCustCat</name>

@@ -6,6 +6,7 @@
 #include "cli/Options.h"
 #include "cli/Session.h"
 #include "cli/ShortForm.h"
+#include "engine/Version.h"
 
 namespace quantora::cli {
 namespace {
@@ -67,7 +68,7 @@ int Run(const std::vector<std::string>& arguments, std::istream& in, std::ostrea
             return ExitOk;
         }
         if (options.Version) {
-            out << "quantora-cli " << QUANTORA_VERSION << "\n";
+            out << VersionNotice("quantora-cli");
             return ExitOk;
         }
         if (options.Positional.empty()) {

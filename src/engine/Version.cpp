@@ -40,4 +40,17 @@ std::string CopyrightText(const TReleaseDate& date, const std::string& publisher
     return "Copyright \u00a9 " + std::to_string(date.Year) + " " + publisher;
 }
 
+std::string VersionNotice(const std::string& program, const std::string& version,
+                          const TReleaseDate& date) {
+    return program + " " + version + "\n" + CopyrightText(date, CopyrightHolder) + "\n" +
+           "License " + LicenseId +
+           ": GNU GPL version 3 or later <https://www.gnu.org/licenses/gpl-3.0.html>.\n"
+           "This is free software: you are free to change and redistribute it.\n"
+           "There is NO WARRANTY, to the extent permitted by law.\n";
+}
+
+std::string VersionNotice(const std::string& program) {
+    return VersionNotice(program, QUANTORA_VERSION, ParseReleaseDate(QUANTORA_RELEASE_DATE));
+}
+
 }  // namespace quantora

@@ -1,4 +1,4 @@
-// The texts of the About box's version line and copyright notice.
+// The texts of the About box's version line, copyright notice and licence, and of `--version`.
 #pragma once
 
 #include <array>
@@ -32,5 +32,16 @@ std::string ReleaseDateText(const TReleaseDate& date,
 
 // "Copyright © <year> <publisher>".
 std::string CopyrightText(const TReleaseDate& date, const std::string& publisher);
+
+// The holder in the copyright line, and the licence's SPDX identifier.
+inline constexpr const char* CopyrightHolder = "the Quantora developers";
+inline constexpr const char* LicenseId = "GPL-3.0-or-later";
+
+// What `--version` prints for `program`: its name and version, the copyright line of the
+// release date and the licence with its warranty disclaimer, in the form of GNU programs.
+std::string VersionNotice(const std::string& program, const std::string& version,
+                          const TReleaseDate& date);
+// The same for the version and release date built into this program.
+std::string VersionNotice(const std::string& program);
 
 }  // namespace quantora

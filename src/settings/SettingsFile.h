@@ -58,10 +58,12 @@ struct TSettingsLocation {
 // Name of the standard settings file, read when the program's own file does not exist.
 inline constexpr const char* FallbackIniName = "ZENTRIX.INI";
 
-// Beside the program as "<program base name>.ini" when the program's folder belongs to the user,
-// may be written by the user and by no other account, and the settings files found there (or
-// links in their place) belong to the user too; else in $XDG_CONFIG_HOME/Quantora/ (default
-// ~/.config/Quantora/; %APPDATA%\Quantora on Windows).
+// Beside the program as "<program base name>.ini" only for a portable copy: a settings file
+// ("<program base name>.ini" or "ZENTRIX.INI", or a link in its place) is there already, the
+// program's folder belongs to the user, may be written by the user and by no other account, and
+// the settings files found there belong to the user too. Else in $XDG_CONFIG_HOME/Quantora/
+// (default ~/.config/Quantora/; %APPDATA%\Quantora on Windows); beside the program also when
+// the user has no such folder (no home).
 // In either folder the program's own file is read when it exists, else "ZENTRIX.INI" when that
 // exists, else nothing (ReadPath is then the program's own file, which does not exist).
 TSettingsLocation SettingsFileLocation(const std::string& programPath,

@@ -27,6 +27,22 @@ fs::path UserConfigFolder(const TSettingsEnvironment& environment) {
     return {};
 }
 
+// Something is at `path`: a file, or a link, also one whose target is missing.
+bool Exists(const fs::path& path) {
+    std::error_code error;
+    return fs::symlink_status(path, error).type() != fs::file_type::not_found && !error;
+}
+
+// The user set up a copy of the program with its settings beside it: a settings file is there
+// already, in a folder of the user's own that no other account may write to, and the files
+// found there belong to the user. An installed program has none, so it never writes into its
+// own folder, not even where its user may (root in /usr/bin, a user's ~/.local/bin).
+bool IsPortableCopy(const fs::path& folder, const fs::path& ownFile) {
+    const fs::path standardFile = folder / FallbackIniName;
+    return (Exists(ownFile) || Exists(standardFile)) && platform::IsWritableFolder(folder) &&
+           platform::IsOwnFile(ownFile) && platform::IsOwnFile(standardFile);
+}
+
 }  // namespace
 
 TSettingsEnvironment TSettingsEnvironment::Current() {
@@ -46,8 +62,7 @@ TSettingsLocation SettingsFileLocation(const std::string& programPath,
         baseName = "quantora";
     }
     fs::path folder = program.parent_path();
-    if (!platform::IsWritableFolder(folder) || !platform::IsOwnFile(folder / (baseName + ".ini")) ||
-        !platform::IsOwnFile(folder / FallbackIniName)) {
+    if (!IsPortableCopy(folder, folder / (baseName + ".ini"))) {
         const fs::path userFolder = UserConfigFolder(environment);
         if (!userFolder.empty()) {
             folder = userFolder;

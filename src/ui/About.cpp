@@ -182,7 +182,8 @@ Tfrm_About::Tfrm_About(const QString& settingsFilePath, QWidget* parent) : QDial
     palette.setColor(QPalette::Window, Qt::black);
     palette.setColor(QPalette::WindowText, Qt::white);
     setPalette(palette);
-    setFixedSize(ClientWidth, ClientHeight + SettingsLineHeight);
+    // Below the logo and the column: the licence line, then the settings file's line.
+    setFixedSize(ClientWidth, ClientHeight + 2 * SettingsLineHeight);
     // The box opens with the focus on itself, so no link looks chosen until Tab chooses one.
     setFocusPolicy(Qt::StrongFocus);
     setFocus();
@@ -223,6 +224,13 @@ Tfrm_About::Tfrm_About(const QString& settingsFilePath, QWidget* parent) : QDial
     lab_Web = LinkLabel(this, "lab_Web", QStringLiteral(QUANTORA_WEBSITE), 150);
     bev_2 = Bevel(this, "bev_2", 174);
 
+    lab_License = new QLabel(tr("License: GNU General Public License, version 3 or later"), this);
+    lab_License->setObjectName(QStringLiteral("lab_License"));
+    lab_License->setAlignment(Qt::AlignCenter);
+    lab_License->setGeometry(8, ClientHeight, ClientWidth - 16, SettingsLineHeight - 2);
+    lab_License->setToolTip(QString::fromLatin1(LicenseId));
+    lab_License->setAttribute(Qt::WA_TransparentForMouseEvents);
+
     // A long path does not fit the line: it scrolls, selects and copies like any text field,
     // and its tooltip shows it whole.
     const QString settingsText = tr("Settings: %1").arg(settingsFilePath);
@@ -233,7 +241,8 @@ Tfrm_About::Tfrm_About(const QString& settingsFilePath, QWidget* parent) : QDial
     lab_Settings->setFocusPolicy(Qt::ClickFocus);
     lab_Settings->setToolTip(settingsText);
     lab_Settings->setAccessibleName(tr("Settings file"));
-    lab_Settings->setGeometry(8, ClientHeight, ClientWidth - 16, SettingsLineHeight - 2);
+    lab_Settings->setGeometry(8, ClientHeight + SettingsLineHeight, ClientWidth - 16,
+                              SettingsLineHeight - 2);
     lab_Settings->setAlignment(Qt::AlignCenter);
     lab_Settings->setStyleSheet(QStringLiteral("color: #b0b0b0; background: black;"));
     lab_Settings->setCursorPosition(0);

@@ -1,4 +1,5 @@
-// The About box: logo, title, version line, copyright notice and the publisher's links.
+// The About box: logo, title, version line, copyright notice, the publisher's links, the licence
+// and the settings file in use.
 #pragma once
 
 #include <QDialog>
@@ -38,6 +39,7 @@ class Tfrm_About : public QDialog {
     QFrame* bev_2;
     QLabel* lab_Email;
     QLabel* lab_Web;
+    QLabel* lab_License;
     QLineEdit* lab_Settings;  // read-only: the whole path can be scrolled and selected
 
   protected:

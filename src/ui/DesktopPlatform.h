@@ -2,6 +2,7 @@
 // the window has no system branches; Qt's portable calls cover everything else.
 #pragma once
 
+#include <QByteArray>
 #include <QStringList>
 
 namespace quantora::desktop {
@@ -18,5 +19,14 @@ bool ProgramsHaveExtension();
 
 // Whether file names ignore case, so a path may be stored in lower case and name the same file.
 bool FileNamesIgnoreCase();
+
+// The startup notice the desktop gave this start ($DESKTOP_STARTUP_ID on X11), to be read before
+// the application object is made, which takes it from the environment.
+QByteArray StartupNotice();
+
+// Tells the desktop that the start with that notice is over, so its launcher stops showing the
+// program as starting: what a start that only woke the running copy does, since it shows no
+// window of its own. Nothing without a notice or on a desktop that has none.
+void EndStartupFeedback(const QByteArray& notice);
 
 }  // namespace quantora::desktop

@@ -1,15 +1,27 @@
 #include <QApplication>
 #include <cstdio>
+#include <string>
+#include <vector>
 
 #include "engine/Platform.h"
+#include "ui/DesktopPlatform.h"
 #include "ui/ExitSignals.h"
 #include "ui/Main.h"
 #include "ui/QuitAfterShow.h"
 #include "ui/SettingsPath.h"
 #include "ui/SingleInstance.h"
+#include "ui/TerminalOptions.h"
 #include "ui/Translations.h"
 
 int main(int argc, char** argv) {
+    // Answered before the application opens the display, so they work where there is none.
+    if (const auto answer =
+            quantora::TerminalAnswer(std::vector<std::string>(argv + 1, argv + argc))) {
+        std::fputs(answer->c_str(), stdout);
+        return 0;
+    }
+    // Qt takes the desktop's startup notice from the environment as the application starts.
+    const QByteArray startupNotice = quantora::desktop::StartupNotice();
     // A save past the user's file size limit fails and keeps the old file, as on a full disk.
     quantora::platform::FailWritesPastTheSizeLimit();
     QApplication application(argc, argv);
@@ -32,7 +44,8 @@ int main(int argc, char** argv) {
     switch (instance.Claim()) {
         case quantora::TSingleInstance::TClaim::Woken:
             // The running copy comes to the front; this one ends before it has a window or
-            // settings.
+            // settings, and tells the launcher that its start is over.
+            quantora::desktop::EndStartupFeedback(startupNotice);
             return 0;
         case quantora::TSingleInstance::TClaim::NoAnswer:
             std::fprintf(stderr, "Quantora is already running, but it does not answer.\n");

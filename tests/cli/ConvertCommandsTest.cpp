@@ -283,5 +283,15 @@ TEST(ConvertCommands, HelpNamesEveryCommand) {
     }
 }
 
+TEST(ConvertCommands, VersionNamesTheLicence) {
+    const TCliRun run = RunQuantoraCli({"--version"});
+    EXPECT_EQ(run.Status, Ok);
+    EXPECT_EQ(
+        run.Out.rfind(std::string("quantora-cli ") + QUANTORA_VERSION + "\nCopyright \u00a9 ", 0),
+        0u);
+    EXPECT_NE(run.Out.find("License GPL-3.0-or-later"), std::string::npos) << run.Out;
+    EXPECT_NE(run.Out.find("NO WARRANTY"), std::string::npos) << run.Out;
+}
+
 }  // namespace
 }  // namespace quantora

@@ -30,5 +30,15 @@ TEST(ReleaseDateText, ShortMonthTwoDigitDayFourDigitYear) {
     EXPECT_EQ(ParseReleaseDate("2004-13-01").Month, 1);
 }
 
+TEST(VersionNotice, NameVersionCopyrightAndLicence) {
+    EXPECT_EQ(VersionNotice("quantora", "3.1.2", ParseReleaseDate("2004-03-07")),
+              "quantora 3.1.2\n"
+              "Copyright \u00a9 2004 the Quantora developers\n"
+              "License GPL-3.0-or-later: GNU GPL version 3 or later "
+              "<https://www.gnu.org/licenses/gpl-3.0.html>.\n"
+              "This is free software: you are free to change and redistribute it.\n"
+              "There is NO WARRANTY, to the extent permitted by law.\n");
+}
+
 }  // namespace
 }  // namespace quantora

@@ -6,6 +6,8 @@
 
 #include <filesystem>
 #include <fstream>
+#include <string>
+#include <vector>
 
 #include "SettingsSession.h"
 #include "TempFolder.h"
@@ -32,16 +34,79 @@ class SettingsOnDisk : public testing::TTempFolderTest {
 
 // ---- Location ----
 
-TEST_F(SettingsOnDisk, LivesBesideAProgramWhoseFolderIsWritable) {
-    const TSettingsLocation location =
-        SettingsFileLocation((folder_ / "bin" / "quantora").string(), {"/xdg", "/home/u", ""});
-    // The folder does not exist, so it is not writable: the user's folder instead.
-    EXPECT_EQ(location.WritePath, "/xdg/Quantora/quantora.ini");
-    fs::create_directories(folder_ / "bin");
-    const TSettingsLocation beside =
-        SettingsFileLocation((folder_ / "bin" / "quantora").string(), {"/xdg", "/home/u", ""});
-    EXPECT_EQ(beside.WritePath, (folder_ / "bin" / "quantora.ini").string());
-    EXPECT_EQ(beside.ReadPath, beside.WritePath);
+TEST_F(SettingsOnDisk, LivesBesideTheProgramOnlyInAPortableCopy) {
+    const fs::path bin = folder_ / "bin";
+    const std::string program = (bin / "quantora").string();
+    const TSettingsEnvironment environment{"/xdg", "/home/u", ""};
+    const std::string userFile = "/xdg/Quantora/quantora.ini";
+    const std::string own = (bin / "quantora.ini").string();
+    const std::string standard = (bin / FallbackIniName).string();
+    struct Case {
+        const char* what;
+        std::vector<const char*> files;  // put beside the program first
+        std::string read;
+        std::string write;
+    };
+    const std::vector<Case> cases = {
+        // An installed program, also in a folder its user may write to (root in /usr/bin, a
+        // user's ~/.local/bin): no settings beside it.
+        {"no settings file", {}, userFile, userFile},
+        {"its own file", {"quantora.ini"}, own, own},
+        {"the standard file only", {FallbackIniName}, standard, own},
+        {"both", {"quantora.ini", FallbackIniName}, own, own},
+        {"a link in its place", {"link"}, own, own},
+    };
+    // The folder does not exist yet.
+    EXPECT_EQ(SettingsFileLocation(program, environment).WritePath, userFile);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        fs::remove_all(bin);
+        fs::create_directories(bin);
+        for (const char* name : c.files) {
+            if (std::string(name) == "link") {
+                fs::create_symlink(folder_ / "elsewhere.ini", own);
+            } else {
+                Put(bin / name, "[Quantora]\n");
+            }
+        }
+        const TSettingsLocation location = SettingsFileLocation(program, environment);
+        EXPECT_EQ(location.ReadPath, c.read);
+        EXPECT_EQ(location.WritePath, c.write);
+    }
+}
+
+TEST_F(SettingsOnDisk, APortableCopysFileKeepsBeingReadAndWrittenThere) {
+    const fs::path bin = folder_ / "portable";
+    const fs::path xdg = folder_ / "xdg";
+    const std::string program = (bin / "quantora").string();
+    Put(bin / "quantora.ini", "[Quantora]\nPrecision=6\n");
+    const TSettingsLocation location = SettingsFileLocation(program, {xdg.string(), "", ""});
+    TSession session;
+    Start(session, location.ReadPath);
+    EXPECT_EQ(session.Config.Precision, 6);
+    session.Config.Precision = 2;
+    ASSERT_TRUE(
+        SaveConfig(location.WritePath, session.Config, session.Categories, session.State, "."));
+    TSession next;
+    Start(next, SettingsFileLocation(program, {xdg.string(), "", ""}).ReadPath);
+    EXPECT_EQ(next.Config.Precision, 2);
+    EXPECT_FALSE(fs::exists(xdg));
+}
+
+TEST_F(SettingsOnDisk, AnInstalledProgramWritesIntoTheUsersFolderOnly) {
+    const fs::path bin = folder_ / "usr" / "bin";
+    const fs::path xdg = folder_ / "xdg";
+    fs::create_directories(bin);
+    const std::string program = (bin / "quantora").string();
+    const TSettingsLocation location = SettingsFileLocation(program, {xdg.string(), "", ""});
+    EXPECT_EQ(location.WritePath, (xdg / "Quantora" / "quantora.ini").string());
+    TSession session;
+    session.Load(TIniFile{});
+    ASSERT_TRUE(
+        SaveConfig(location.WritePath, session.Config, session.Categories, session.State, "."));
+    EXPECT_TRUE(fs::is_empty(bin));
+    // The next start finds it there, not beside the program.
+    EXPECT_EQ(SettingsFileLocation(program, {xdg.string(), "", ""}).ReadPath, location.WritePath);
 }
 
 TEST_F(SettingsOnDisk, ElseLivesInTheUsersConfigurationFolder) {
@@ -162,6 +227,7 @@ TEST_F(SettingsOnDisk, AProgramFolderOthersMayWriteToIsNotUsed) {
     const TSettingsEnvironment environment{"/xdg", "/home/u", ""};
     const std::string beside = (bin / "quantora.ini").string();
     const std::string userFile = "/xdg/Quantora/quantora.ini";
+    Put(bin / "quantora.ini", "[Quantora]\n");
     fs::permissions(bin, fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
                              fs::perms::others_read | fs::perms::others_exec);
     EXPECT_EQ(SettingsFileLocation(program, environment).WritePath, beside);

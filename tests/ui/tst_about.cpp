@@ -90,10 +90,13 @@ class TestAbout : public TDialogTests {
         QCOMPARE(box.lab_Email->text(), QStringLiteral(QUANTORA_EMAIL));
         QCOMPARE(box.lab_Web->text(), QStringLiteral(QUANTORA_WEBSITE));
         QVERIFY(box.lab_Settings->toolTip().endsWith(QStringLiteral("Quantora/Quantora.ini")));
+        QCOMPARE(box.lab_License->text(),
+                 QStringLiteral("License: GNU General Public License, version 3 or later"));
+        QCOMPARE(box.lab_License->toolTip(), QStringLiteral("GPL-3.0-or-later"));
         QCOMPARE(box.palette().color(QPalette::Window), QColor(Qt::black));
         QVERIFY(!box.img_Logo->pixmap().isNull());
         // Laid out in 96-dpi pixels and grown with the screen's logical dpi.
-        QCOMPARE(box.size(), ScaledSize(&box, QSize(473, 213)));
+        QCOMPARE(box.size(), ScaledSize(&box, QSize(473, 233)));
         QCOMPARE(box.img_Logo->pixmap().size(), ScaledSize(&box, QSize(225, 175)));
         QCOMPARE(box.lab_Title->font().pixelSize(), ScaledPixels(&box, 29));
     }
@@ -152,6 +155,7 @@ class TestAbout : public TDialogTests {
         QTest::addColumn<QString>("part");
         QTest::newRow("version") << "lab_Version";
         QTest::newRow("copyright") << "lab_Copyright";
+        QTest::newRow("licence") << "lab_License";
         QTest::newRow("background") << "";
     }
 

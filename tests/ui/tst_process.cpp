@@ -68,7 +68,25 @@ class TProgramHome {
     // The copies started from now on may write no file larger than `bytes`.
     void LimitFileSize(rlim_t bytes) { fileSizeLimit_ = bytes; }
 
-    std::unique_ptr<QProcess> Start() const {
+    // Starts the copies on X11 with no display to open.
+    void WithoutDisplay() {
+        environment_.insert("QT_QPA_PLATFORM", "xcb");
+        environment_.remove("DISPLAY");
+        environment_.remove("WAYLAND_DISPLAY");
+    }
+
+    // Lets the copies find their settings file themselves, with this home's configuration
+    // folder as $XDG_CONFIG_HOME, and starts them from a copy of the program in `folder`.
+    void FindingTheirSettings(const QString& folder) {
+        environment_.remove("QUANTORA_SETTINGS_FILE");
+        environment_.insert("XDG_CONFIG_HOME", ConfigFolder());
+        QVERIFY(QDir().mkpath(folder));
+        program_ = folder + "/quantora";
+        QVERIFY(QFile::copy(QUANTORA_GUI_PATH, program_));
+    }
+    QString ConfigFolder() const { return dir_.path() + "/config"; }
+
+    std::unique_ptr<QProcess> Start(const QStringList& arguments = {}) const {
         auto program = std::make_unique<QProcess>();
         program->setProcessEnvironment(environment_);
         if (fileSizeLimit_ != 0) {
@@ -80,7 +98,7 @@ class TProgramHome {
                 setrlimit(RLIMIT_FSIZE, &size);
             });
         }
-        program->start(QUANTORA_GUI_PATH, {});
+        program->start(program_, arguments);
         return program;
     }
 
@@ -88,6 +106,7 @@ class TProgramHome {
     QTemporaryDir dir_;
     QString key_ = "quantora-test-" + QUuid::createUuid().toString(QUuid::Id128);
     QProcessEnvironment environment_;
+    QString program_ = QUANTORA_GUI_PATH;
     rlim_t fileSizeLimit_ = 0;
 };
 
@@ -122,6 +141,43 @@ class TestProcess : public QObject {
     Q_OBJECT
 
   private slots:
+    void helpAndVersionAnswerOnTheTerminal_data() {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QString>("start");
+        QTest::addColumn<QString>("holds");
+        QTest::newRow("--help") << QStringList{"--help"} << "Usage: quantora [-iconic]"
+                                << "  --version ";
+        QTest::newRow("-h") << QStringList{"-h"} << "Usage: quantora [-iconic]"
+                            << "-iconic ";
+        QTest::newRow("--version")
+            << QStringList{"--version"} << "quantora " QUANTORA_VERSION "\nCopyright \u00a9 "
+            << "License GPL-3.0-or-later";
+        QTest::newRow("-iconic --version")
+            << QStringList{"-iconic", "--version"} << "quantora " QUANTORA_VERSION "\n"
+            << "NO WARRANTY";
+    }
+
+    void helpAndVersionAnswerOnTheTerminal() {
+        QFETCH(QStringList, arguments);
+        QFETCH(QString, start);
+        QFETCH(QString, holds);
+        TProgramHome home;
+        // No display to open, and a copy already running: neither is asked.
+        home.WithoutDisplay();
+        QLocalServer running;
+        QVERIFY(running.listen(home.Socket()));
+        const auto program = home.Start(arguments);
+        QVERIFY(program->waitForFinished(StartMilliseconds));
+        const QString out = QString::fromUtf8(program->readAllStandardOutput());
+        QCOMPARE(program->exitStatus(), QProcess::NormalExit);
+        QCOMPARE(program->exitCode(), 0);
+        QVERIFY2(out.startsWith(start), qPrintable(out));
+        QVERIFY2(out.contains(holds), qPrintable(out));
+        QCOMPARE(program->readAllStandardError(), QByteArray());
+        QVERIFY(!running.hasPendingConnections());
+        QVERIFY(!QFile::exists(home.SettingsFile()));
+    }
+
     void anEndingSignalClosesTheWindowAndSaves_data() {
         QTest::addColumn<int>("signal");
         QTest::newRow("SIGTERM") << int(SIGTERM);
@@ -151,6 +207,41 @@ class TestProcess : public QObject {
         RunUntilSignal(home, SIGTERM);
         QCOMPARE(home.Settings(), old);
         QCOMPARE(QDir(home.Folder()).entryList({"*.tmp"}, QDir::Files), QStringList());
+    }
+
+    // Where the program keeps its settings when nothing names the file: in the user's
+    // configuration folder, even where the program's own folder may be written, unless a
+    // settings file is beside it already (a portable copy).
+    void theSettingsFileIsBesideOnlyAPortableCopy_data() {
+        QTest::addColumn<QString>("beside");  // the file put beside the program first
+        QTest::addColumn<QString>("written");
+        QTest::newRow("installed") << QString() << "config/Quantora/quantora.ini";
+        QTest::newRow("portable") << "quantora.ini"
+                                  << "bin/quantora.ini";
+        QTest::newRow("portable, the standard file") << "ZENTRIX.INI"
+                                                     << "bin/quantora.ini";
+    }
+
+    void theSettingsFileIsBesideOnlyAPortableCopy() {
+        QFETCH(QString, beside);
+        QFETCH(QString, written);
+        TProgramHome home;
+        const QString bin = home.Folder() + "/bin";
+        home.FindingTheirSettings(bin);
+        if (!beside.isEmpty()) {
+            QFile file(bin + "/" + beside);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write("[Quantora]\nPrecision=7\n");
+        }
+        RunUntilSignal(home, SIGTERM);
+        QFile saved(home.Folder() + "/" + written);
+        QVERIFY2(saved.open(QIODevice::ReadOnly), qPrintable(saved.fileName()));
+        const QByteArray text = saved.readAll();
+        QVERIFY(text.contains("IniVersion=2\n"));
+        QCOMPARE(text.contains("Precision=7\n"), !beside.isEmpty());
+        // The other place stays as it was.
+        QCOMPARE(QFile::exists(bin + "/quantora.ini"), written.startsWith("bin/"));
+        QCOMPARE(QDir(home.ConfigFolder()).exists(), written.startsWith("config/"));
     }
 
     void anEndingSignalWhileAStartUpMessageIsShownEndsTheProgram() {

@@ -1,0 +1,15 @@
+// `quantora --help` and `quantora --version`: answered on the terminal, before the program
+// opens a display, looks for a running copy or reads its settings.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace quantora {
+
+// The text to print for the program's arguments (without the program's name), or nothing when
+// they ask for the window.
+std::optional<std::string> TerminalAnswer(const std::vector<std::string>& arguments);
+
+}  // namespace quantora
