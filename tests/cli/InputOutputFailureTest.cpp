@@ -60,7 +60,7 @@ TFinished RunWith(const std::vector<std::string>& arguments, const std::function
 }
 
 void Redirect(const char* path, int flags, int descriptor) {
-    const int file = open(path, flags);
+    const int file = open(path, flags, 0600);
     dup2(file, descriptor);
     close(file);
 }
