@@ -24,6 +24,8 @@ constexpr TUnitSymbols PressureSymbols[] = {
     {"pound/foot²", "lb/ft²|psf"},
     {"pound/inch²", "lb/in²"},
     {"kip/inch²", "ksi"},
+    // Absolute pressure is what the category converts unless gauge is chosen.
+    {"psi", "psia|PSIA"},
     {"centimeter mercury (0°C)", "cmHg|cm Hg"},
     {"millimeter mercury (0°C)", "mmHg|mm Hg"},
     {"micron mercury (0°C)", "µmHg|μmHg|umHg"},
