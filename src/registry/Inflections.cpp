@@ -105,6 +105,21 @@ std::string WithPluralWord(std::string_view text, std::size_t end,
     return std::string(text.substr(0, word->Start)) + plural + std::string(text.substr(word->End));
 }
 
+// "foot³" said as "cubic foot", "meter²" as "square meter"; empty for anything else.
+std::string SpokenPower(std::string_view word) {
+    for (const auto& [sign, said] :
+         {std::pair<std::string_view, std::string_view>{"\xc2\xb2", "square "},
+          std::pair<std::string_view, std::string_view>{"\xc2\xb3", "cubic "}}) {
+        if (word.size() > sign.size() && word.ends_with(sign)) {
+            const std::string_view base = word.substr(0, word.size() - sign.size());
+            if (std::all_of(base.begin(), base.end(), IsAsciiLetter)) {
+                return std::string(said) + std::string(base);
+            }
+        }
+    }
+    return {};
+}
+
 bool AnyWord(std::string_view) {
     return true;
 }
@@ -166,14 +181,35 @@ std::vector<std::string> NameInflections(std::string_view name) {
         return forms;
     }
     const std::size_t slash = slashes.empty() ? name.size() : slashes.front();
+    const std::string_view counted = name.substr(0, slash);
     const std::string plural = WithPluralWord(name, slash, AnyWord);
     AddForm(forms, plural, name);
-    if (!slashes.empty() && slash > 0 && slash + 1 < name.size()) {
-        const std::string per = " per " + std::string(name.substr(slash + 1));
-        AddForm(forms, std::string(name.substr(0, slash)) + per, name);
-        if (!plural.empty()) {
-            const std::size_t pluralSlash = SlashesOf(plural).front();
-            AddForm(forms, plural.substr(0, pluralSlash) + per, name);
+    // What is counted, as written and said: "foot³", "feet³", "cubic foot", "cubic feet".
+    std::vector<std::string> numerators{std::string(counted)};
+    if (!plural.empty()) {
+        numerators.push_back(plural.substr(0, plural.size() - (name.size() - slash)));
+    }
+    const std::string spoken = SpokenPower(counted);
+    if (!spoken.empty()) {
+        numerators.push_back(spoken);
+        numerators.push_back(WithPluralWord(spoken, spoken.size(), AnyWord));
+    }
+    if (slashes.empty()) {
+        for (std::string& numerator : numerators) {
+            AddForm(forms, std::move(numerator), name);
+        }
+        return forms;
+    }
+    if (slash == 0 || slash + 1 == name.size()) {
+        return forms;
+    }
+    const std::string_view denominator = name.substr(slash + 1);
+    const std::vector<std::string> denominators{std::string(denominator), SpokenPower(denominator)};
+    for (const std::string& numerator : numerators) {
+        for (const std::string& per : denominators) {
+            if (!numerator.empty() && !per.empty()) {
+                AddForm(forms, numerator + " per " + per, name);
+            }
         }
     }
     return forms;

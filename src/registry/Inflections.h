@@ -15,7 +15,8 @@ namespace quantora {
 std::string PluralOfWord(std::string_view word);
 
 // The other forms of a unit's name, without the name itself. The word made plural is the last one
-// before the slash, leaving out bracketed remarks and a closing "force", "mercury" or "water".
+// before the slash, leaving out bracketed remarks and a closing "force", "mercury" or "water"; a
+// lone word with a power is also said with "square" or "cubic" ("cubic feet per minute").
 std::vector<std::string> NameInflections(std::string_view name);
 
 // The plurals of a symbol written as lowercase words of three letters or more ("mins", "gals",
