@@ -11,10 +11,17 @@ namespace {
 
 constexpr std::size_t ClosestCount = 5;
 
-// A scale's name without a category means the temperature, as people say "100 fahrenheit"; a
-// difference is named by its own symbols ("Δ°F", "delta F") or by its category.
-constexpr std::string_view ScaleCategory = "Temperature";
-constexpr std::string_view DifferenceCategory = "Temperature Interval";
+// Without a category, a name two categories share means what people mean by it: a scale's name
+// the temperature ("100 fahrenheit"), not the difference ("delta F", "Δ°F"); "quart" or "pint"
+// the liquid measure, not the dry one ("dry qt").
+struct TPreferredCategory {
+    std::string_view Meant;
+    std::string_view Other;
+};
+constexpr TPreferredCategory PreferredCategories[] = {
+    {"Temperature", "Temperature Interval"},
+    {"Volume", "Volume - Dry"},
+};
 
 // `name` in double quotes as a shell reads it back: the characters a shell gives a meaning inside
 // double quotes get a backslash.
@@ -65,15 +72,17 @@ UsageError UnknownUnit(const TCategories& categories, int category, const std::s
     return UsageError(message, closest.empty() ? "" : "Did you mean " + QuotedList(closest) + "?");
 }
 
-// Of the categories holding both units, the one a scale's name means, or all of them.
-void PreferScales(const TCategories& categories, std::vector<int>& holding) {
+// Of the categories holding both units, the one people mean, or all of them.
+void PreferMeant(const TCategories& categories, std::vector<int>& holding) {
     const auto named = [&](std::string_view name) {
         return std::find_if(holding.begin(), holding.end(),
                             [&](int c) { return categories.Item(c).Name == name; });
     };
-    if (holding.size() == 2 && named(ScaleCategory) != holding.end() &&
-        named(DifferenceCategory) != holding.end()) {
-        holding.erase(named(DifferenceCategory));
+    for (const TPreferredCategory& preferred : PreferredCategories) {
+        if (holding.size() == 2 && named(preferred.Meant) != holding.end() &&
+            named(preferred.Other) != holding.end()) {
+            holding.erase(named(preferred.Other));
+        }
     }
 }
 
@@ -105,7 +114,7 @@ int CategoryHolding(const TCategories& categories, const std::string& from, cons
             holding.push_back(c);
         }
     }
-    PreferScales(categories, holding);
+    PreferMeant(categories, holding);
     if (holding.size() == 1) {
         return holding.front();
     }

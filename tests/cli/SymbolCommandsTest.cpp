@@ -172,6 +172,13 @@ TEST(SymbolCommands, EverydaySpellingsPrintWhatTheNamesPrint) {
         {{"10", "Δ°F", "ΔK"}, {"convert", "Temperature Interval", "Fahrenheit", "Kelvin", "10"}},
         {{"convert", "fahrenheit", "celsius", "100"},
          {"convert", "Temperature", "Fahrenheit", "Celsius", "100"}},
+        // A quart is the liquid one unless said otherwise.
+        {{"1", "quarts", "liters"}, {"convert", "Volume", "quart", "liter", "1"}},
+        {{"1", "dry qt", "liters"}, {"convert", "Volume - Dry", "quart", "liter", "1"}},
+        {{"1", "pounds per square inch", "kPa"},
+         {"convert", "Pressure", "pound/inch²", "kilopascal", "1"}},
+        {{"1", "grams per cubic centimeter", "kg/m³"},
+         {"convert", "Density", "gram/centimeter³", "kilogram/meter³", "1"}},
         {{"100", "ºC", "℉"}, {"convert", "Temperature", "Celsius", "Fahrenheit", "100"}},
         {{"1", "Mb", "kb"}, {"convert", "Data Storage", "megabit", "kilobit", "1"}},
         {{"1", "BTU", "J"}, {"convert", "Energy", "BTU (international table)", "joule", "1"}},
