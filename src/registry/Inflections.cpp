@@ -223,4 +223,18 @@ std::vector<std::string> SymbolInflections(std::string_view symbol) {
     return forms;
 }
 
+const std::vector<std::string>& TInflections::OfName(const std::string& name) const {
+    const auto found = names_.find(name);
+    return found != names_.end() ? found->second
+                                 : names_.emplace(name, NameInflections(name)).first->second;
+}
+
+// Symbols are the catalogue's constants, so a view of them lasts.
+const std::vector<std::string>& TInflections::OfSymbol(std::string_view symbol) const {
+    const auto found = symbols_.find(symbol);
+    return found != symbols_.end()
+               ? found->second
+               : symbols_.emplace(symbol, SymbolInflections(symbol)).first->second;
+}
+
 }  // namespace quantora

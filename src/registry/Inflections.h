@@ -5,6 +5,7 @@
 
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 namespace quantora {
@@ -23,5 +24,17 @@ std::vector<std::string> NameInflections(std::string_view name);
 // "fluid ounces"); a short symbol ("m", "ms", "Mb") has none, as its case and letters are all it
 // has.
 std::vector<std::string> SymbolInflections(std::string_view symbol);
+
+// The inflections made once for each name and symbol: lookups and Locate's searches ask for the
+// same ones again and again. A renamed unit simply asks for its new name.
+class TInflections {
+  public:
+    const std::vector<std::string>& OfName(const std::string& name) const;
+    const std::vector<std::string>& OfSymbol(std::string_view symbol) const;
+
+  private:
+    mutable std::unordered_map<std::string, std::vector<std::string>> names_;
+    mutable std::unordered_map<std::string_view, std::vector<std::string>> symbols_;
+};
 
 }  // namespace quantora

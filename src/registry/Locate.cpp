@@ -57,8 +57,11 @@ std::vector<TFoundUnit> FindByName(const TCategories& categories,
                     return LocateMatches(key, form, findStyle);
                 });
             };
-            const std::vector<std::string> inflections = NameInflections(name);
-            if (matches(name) || std::any_of(inflections.begin(), inflections.end(), matches)) {
+            const auto inflectionMatches = [&] {
+                const std::vector<std::string>& inflections = categories.Inflections.OfName(name);
+                return std::any_of(inflections.begin(), inflections.end(), matches);
+            };
+            if (matches(name) || inflectionMatches()) {
                 found.push_back(TFoundUnit{c, u, {}});
             }
         }

@@ -116,7 +116,7 @@ TUnitMatch MatchInflection(const TCategories& categories, const TUnits& units,
     };
     std::vector<int> found;
     for (int u = 1; u <= units.Count(); ++u) {
-        if (inflects(NameInflections(units.Unit(u).Name))) {
+        if (inflects(categories.Inflections.OfName(units.Unit(u).Name))) {
             found.push_back(u);
         }
     }
@@ -125,7 +125,8 @@ TUnitMatch MatchInflection(const TCategories& categories, const TUnits& units,
     }
     std::vector<const TSymbol*> symbols;
     for (const TSymbol& symbol : categories.Symbols.Entries()) {
-        if (symbol.Category == units.Name && inflects(SymbolInflections(symbol.Text))) {
+        if (symbol.Category == units.Name &&
+            inflects(categories.Inflections.OfSymbol(symbol.Text))) {
             symbols.push_back(&symbol);
         }
     }
