@@ -157,20 +157,22 @@ std::string PluralOfWord(std::string_view word) {
         }
     }
     const char last = word.back();
-    const std::string stem(word);
-    std::string plural;
-    if (word.size() >= 2 && std::all_of(word.begin(), word.end(), IsAsciiUpper)) {
-        plural = stem + "s";
-    } else if (std::string_view("sSxXzZ").find(last) != std::string_view::npos) {
+    // An acronym takes an "s" whatever its last letter: "BTUs".
+    const bool acronym = word.size() >= 2 && std::all_of(word.begin(), word.end(), IsAsciiUpper);
+    if (!acronym && std::string_view("sSxXzZ").find(last) != std::string_view::npos) {
         return {};
-    } else if (word.ends_with("ch") || word.ends_with("sh")) {
-        plural = stem + "es";
-    } else if ((last == 'y') && word.size() >= 2 && !IsVowel(word[word.size() - 2])) {
-        plural = stem.substr(0, stem.size() - 1) + "ies";
-    } else {
-        plural = stem + "s";
     }
-    return plural + std::string(power);
+    std::string plural(word);
+    if (!acronym && (word.ends_with("ch") || word.ends_with("sh"))) {
+        plural += "es";
+    } else if (!acronym && last == 'y' && word.size() >= 2 && !IsVowel(word[word.size() - 2])) {
+        plural.pop_back();
+        plural += "ies";
+    } else {
+        plural += "s";
+    }
+    plural += power;
+    return plural;
 }
 
 std::vector<std::string> NameInflections(std::string_view name) {
@@ -208,7 +210,10 @@ std::vector<std::string> NameInflections(std::string_view name) {
     for (const std::string& numerator : numerators) {
         for (const std::string& per : denominators) {
             if (!numerator.empty() && !per.empty()) {
-                AddForm(forms, numerator + " per " + per, name);
+                std::string form = numerator;
+                form += " per ";
+                form += per;
+                AddForm(forms, std::move(form), name);
             }
         }
     }
