@@ -103,16 +103,24 @@ int NamedUnitPosition(const TCategories& categories, int category, const std::st
 
 int CategoryHolding(const TCategories& categories, const std::string& from, const std::string* to) {
     std::vector<int> holding;
+    std::vector<int> holdingAsTyped;  // without folding the case of a symbol
     bool fromFound = false;
     bool toFound = false;
     for (int c = 1; c <= categories.Count(); ++c) {
-        const bool fromFits = Fits(MatchUnit(categories, c, from));
-        const bool toFits = to == nullptr || Fits(MatchUnit(categories, c, *to));
-        fromFound = fromFound || fromFits;
-        toFound = toFound || toFits;
-        if (fromFits && toFits) {
+        const TUnitMatch fromMatch = MatchUnit(categories, c, from);
+        const TUnitMatch toMatch = to == nullptr ? fromMatch : MatchUnit(categories, c, *to);
+        fromFound = fromFound || Fits(fromMatch);
+        toFound = toFound || Fits(toMatch);
+        if (Fits(fromMatch) && Fits(toMatch)) {
             holding.push_back(c);
+            if (!fromMatch.Folded && !toMatch.Folded) {
+                holdingAsTyped.push_back(c);
+            }
         }
+    }
+    // "MB" is the megabyte as typed before it is the millibar folded.
+    if (!holdingAsTyped.empty()) {
+        holding = holdingAsTyped;
     }
     PreferMeant(categories, holding);
     if (holding.size() == 1) {

@@ -72,12 +72,12 @@ std::size_t EditDistance(std::string_view a, std::string_view b) {
 }
 
 // Whether `text` may stand for `symbol`, which it equals only after folding a to z. Case tells
-// prefixes and units apart ("Ms" is not "ms", "M" not "m", "mb" not "MB"), so a single letter
-// never folds; small letters never make a small "m" or "p" at a word's start mega or peta, nor a
-// small "b" at its end a byte; mixed case folds only in capitalised words of three letters or
-// more over small ones ("Imp Gal"). Capitals alone fold freely ("KWH", "MPH").
+// prefixes and units apart ("Ms" is not "ms", "M" not "m", "mb" not "MB"), so a letter alone
+// never folds ("°c" does); small letters never make a small "m" or "p" at a word's start mega or
+// peta, nor a small "b" at its end a byte; mixed case folds only in capitalised words of three
+// letters or more over small ones ("Imp Gal"). Capitals alone fold freely ("KWH", "MPH").
 bool MayFold(std::string_view text, std::string_view symbol) {
-    if (std::count_if(text.begin(), text.end(), IsAsciiLetter) < 2) {
+    if (text.size() == 1) {
         return false;
     }
     const bool upper = std::any_of(text.begin(), text.end(), IsAsciiUpper);
@@ -168,7 +168,9 @@ TUnitMatch MatchUnit(const TCategories& categories, int category, std::string_vi
             return s->Category == units.Name && MayFold(spelling, s->Text);
         });
         if (mayFold && (found.size() == 1 || (found.size() > 1 && marked))) {
-            return MatchFound(units, found);
+            TUnitMatch match = MatchFound(units, found);
+            match.Folded = true;
+            return match;
         }
     }
     for (const std::string& spelling : spellings) {

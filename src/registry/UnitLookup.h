@@ -17,6 +17,7 @@ class TCategories;
 struct TUnitMatch {
     int Unit = -1;                     // 1-based position when the text names one unit
     std::vector<std::string> Choices;  // the units an ambiguous symbol stands for
+    bool Folded = false;               // found only after folding a to z in a symbol
 };
 TUnitMatch MatchUnit(const TCategories& categories, int category, std::string_view text);
 

@@ -123,6 +123,8 @@ TEST(SymbolCommands, UsageErrorsNameTheProblem) {
          {"may be in \"Volume\" or \"Mass\"; name the category\n",
           "The category goes first in: convert CATEGORY FROM TO INPUT, as in: convert "
           "\"Volume\" ...\n"}},
+        // As typed before folded: "MB" is no millibar ("mb") while a category has it as it is.
+        {{"table", "MB", "1"}, {"quantora-cli: \"MB\" in \"Data Storage\" may be"}},
         // Unknown categories get hints.
         {{"convert", "Temprature", "Celsius", "Kelvin", "1"},
          {"quantora-cli: unknown category \"Temprature\"\nDid you mean \"Temperature\""}},
@@ -181,6 +183,7 @@ TEST(SymbolCommands, EverydaySpellingsPrintWhatTheNamesPrint) {
          {"convert", "Density", "gram/centimeter³", "kilogram/meter³", "1"}},
         {{"100", "ºC", "℉"}, {"convert", "Temperature", "Celsius", "Fahrenheit", "100"}},
         {{"1", "Mb", "kb"}, {"convert", "Data Storage", "megabit", "kilobit", "1"}},
+        {{"100", "°c", "°f"}, {"convert", "Temperature", "Celsius", "Fahrenheit", "100"}},
         {{"1", "BTU", "J"}, {"convert", "Energy", "BTU (international table)", "joule", "1"}},
         {{"1", "calories (thermochemical)", "J"},
          {"convert", "Energy", "calorie (thermochemical)", "joule", "1"}},
