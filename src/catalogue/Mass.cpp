@@ -13,7 +13,7 @@ constexpr TUnitSymbols MassSymbols[] = {
     {"milligram", "mg"},
     {"microgram", "µg|μg|ug|mcg"},
     {"dalton", "Da|u|amu"},
-    {"pound", "lb|lbs|pounds"},
+    {"pound", "lb|lbs|pounds|lbm|pound mass|pound-mass"},
     {"ounce", "oz|ounces"},
     {"ton", "short ton|US ton|tn"},
     {"ton (long)", "long ton|imperial ton|UK ton"},

@@ -19,8 +19,8 @@ void AddTemperatureScales(TUnits& c) {
 constexpr TUnitSymbols TemperatureSymbols[] = {
     // "º" (U+00BA) is the degree sign of Spanish and Portuguese keyboards; "℃" and "℉" are the
     // one-character signs of East Asian input, as is "K" (the Kelvin sign).
-    {"Celsius", "°C|degC|deg C|C|centigrade|ºC|℃|degree Celsius|degrees Celsius"},
-    {"Fahrenheit", "°F|degF|deg F|F|ºF|℉|degree Fahrenheit|degrees Fahrenheit"},
+    {"Celsius", "°C|degC|deg C|C|centigrade|ºC|℃|degree Celsius|degrees Celsius|degrees C"},
+    {"Fahrenheit", "°F|degF|deg F|F|ºF|℉|degree Fahrenheit|degrees Fahrenheit|degrees F"},
     {"Kelvin", "K|°K|ºK|K|degree Kelvin|degrees Kelvin"},
     {"Rankine", "°R|degR|R|ºR|degree Rankine|degrees Rankine"},
     {"Réaumur", "°Ré|°Re|Reaumur"},

@@ -223,7 +223,10 @@ std::vector<std::string> NameInflections(std::string_view name) {
 std::vector<std::string> SymbolInflections(std::string_view symbol) {
     std::vector<std::string> forms;
     if (symbol.find('/') == std::string_view::npos) {
-        AddForm(forms, WithPluralWord(symbol, symbol.size(), LowercaseWord), symbol);
+        // What is counted stands before "per" or "of": "inches of mercury", "miles per hour".
+        const std::size_t counted =
+            std::min({symbol.find(" per "), symbol.find(" of "), symbol.size()});
+        AddForm(forms, WithPluralWord(symbol, counted, LowercaseWord), symbol);
     }
     return forms;
 }

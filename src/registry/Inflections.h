@@ -21,8 +21,8 @@ std::string PluralOfWord(std::string_view word);
 std::vector<std::string> NameInflections(std::string_view name);
 
 // The plurals of a symbol written as lowercase words of three letters or more ("mins", "gals",
-// "fluid ounces"); a short symbol ("m", "ms", "Mb") has none, as its case and letters are all it
-// has.
+// "fluid ounces", "inches of mercury"); a short symbol ("m", "ms", "Mb") has none, as its case and
+// letters are all it has.
 std::vector<std::string> SymbolInflections(std::string_view symbol);
 
 // The inflections made once for each name and symbol: lookups and Locate's searches ask for the

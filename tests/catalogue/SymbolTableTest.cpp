@@ -214,6 +214,16 @@ TEST_F(SymbolTable, NamesPeopleTypeFindTheirUnits) {
         {"Angle", "'", "minute"},
         {"Angle", "\"", "second"},
         {"Length", " mile ", "mile"},
+        {"Pressure", "inches of mercury", "inch mercury (32°F)"},
+        {"Pressure", "mm of mercury", "millimeter mercury (0°C)"},
+        {"Energy", "newton metres", "newton-meter"},
+        {"Energy", "ft-lbs", "foot-pound"},
+        {"Power", "tons of refrigeration", "ton (refrigeration)"},
+        {"Power", "BTUs per hour", "BTU/hour (international table)"},
+        {"Illumination", "footcandles", "foot-candle"},
+        {"Mass", "lbm", "pound"},
+        {"Temperature", "°c", "Celsius"},
+        {"Temperature", "degrees C", "Celsius"},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(Named(c.category, c.text), c.unit) << c.category << ": " << c.text;
