@@ -12,8 +12,8 @@ namespace quantora::cli {
 namespace {
 
 constexpr const char* Forms =
-    "A conversion is INPUT FROM TO or INPUT FROM to TO, as in: quantora-cli 60 mph km/h; "
-    "the commands are in 'quantora-cli --help'";
+    "A conversion is INPUT FROM [to|in] TO, as in: quantora-cli 60 mph km/h; the commands are "
+    "in 'quantora-cli --help'";
 
 // Words that are neither a command nor the short form: what was wrong with them.
 UsageError NotACommandLine(const TArguments& words) {

@@ -34,6 +34,7 @@ TEST(SymbolCommands, PrintWhatTheCataloguesNamesPrint) {
         {{"60", "mph", "km/h"}, {"convert", "Speed", "mile/hour", "kilometer/hour", "60"}},
         {{"60", "mph", "to", "km/h"}, {"convert", "Speed", "mile/hour", "kilometer/hour", "60"}},
         {{"60", "mph", "in", "kph"}, {"convert", "Speed", "mile/hour", "kilometer/hour", "60"}},
+        {{"60", "mph", "To", "kph"}, {"convert", "Speed", "mile/hour", "kilometer/hour", "60"}},
         {{"convert", "Speed", "MPH", "km/h", "60"},
          {"convert", "Speed", "mile/hour", "kilometer/hour", "60"}},
         {{"convert", "mph", "kilometer/hour", "60"},
@@ -108,13 +109,12 @@ TEST(SymbolCommands, UsageErrorsNameTheProblem) {
         {{"table", "Length", "meter", "1", "2"}, {"'table' takes 2 or 3 arguments"}},
         // The wrong number of words names the forms.
         {{"60", "mph", "into", "km/h"},
-         {"quantora-cli: \"into\" stands where \"to\" or \"in\" goes\n",
-          "INPUT FROM TO or INPUT FROM to TO"}},
+         {"quantora-cli: \"into\" stands where \"to\" or \"in\" goes\n", "INPUT FROM [to|in] TO"}},
         {{"60", "mph"},
          {"quantora-cli: a conversion takes 3 words, or 4 with \"to\" or \"in\": 2 given\n",
           "as in: quantora-cli 60 mph km/h"}},
         {{"12", "feet", "3", "inches", "meter"}, {"a conversion takes 3 words", ": 5 given\n"}},
-        {{"12"}, {"quantora-cli: unknown command \"12\"\n", "INPUT FROM TO"}},
+        {{"12"}, {"quantora-cli: unknown command \"12\"\n", "INPUT FROM [to|in] TO"}},
         // An ambiguity shows the choices as a shell reads them back, and says to keep the quotes.
         {{"1", "gal", "L"},
          {"may be \"gallon\" or \"gallon (UK)\"; name the unit\n",
