@@ -136,7 +136,11 @@ TEST(SymbolCommands, UsageErrorsNameTheProblem) {
     };
     for (const ErrorCase& c : cases) {
         const TCliRun run = RunQuantoraCli(c.arguments);
-        SCOPED_TRACE(c.arguments[0] + " " + c.arguments[1]);
+        std::string words;
+        for (const std::string& word : c.arguments) {
+            words += word + " ";
+        }
+        SCOPED_TRACE(words);
         EXPECT_EQ(run.Status, cli::ExitUsage);
         EXPECT_EQ(run.Out, "");
         for (const std::string& part : c.errorParts) {
