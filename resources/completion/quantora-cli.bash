@@ -11,11 +11,18 @@ _quantora_cli_unquote() {
     printf '%s' "$word"
 }
 
-# Offers the lines of standard input that start with the current word, quoted for the shell.
+# Offers the lines of standard input that start with the current word, written so that the word
+# stays valid: inside an open quote the shell keeps the quote and closes it, so a name goes in as it
+# is (with what a double quote must escape); otherwise it is quoted for the shell.
 _quantora_cli_offer() {
-    local prefix=$1 line
+    local prefix=$1 quote=$2 line
     while IFS= read -r line; do
-        [[ $line == "$prefix"* ]] && COMPREPLY+=("$(printf '%q' "$line")")
+        [[ $line == "$prefix"* ]] || continue
+        case $quote in
+            \') COMPREPLY+=("$line") ;;
+            \") COMPREPLY+=("$(printf '%s' "$line" | sed 's/[\\"$`]/\\&/g')") ;;
+            *) COMPREPLY+=("$(printf '%q' "$line")") ;;
+        esac
     done
 }
 
@@ -27,17 +34,56 @@ _quantora_cli_all_units() {
         sort -u
 }
 
+# The units of the one category that holds unit $2 (name or symbol), or every unit when none or
+# several do. $1 is the program with its settings options.
+_quantora_cli_units_beside() {
+    local -a program=("${@:1:$#-1}")
+    local from=${!#} names
+    if names=$("${program[@]}" table "$from" 0 2>/dev/null) || [[ -n $names ]]; then
+        printf '%s\n' "$names" | cut -f1
+    else
+        _quantora_cli_all_units "${program[@]}"
+    fi
+}
+
+# The values of an option that takes one from a list.
+_quantora_cli_values() {
+    case $1 in
+        --format) echo 'auto scientific fixed thousands' ;;
+        --pressure-in | --pressure-out) echo 'absolute gauge' ;;
+        --precision) echo '0 1 2 3 4 5 6 7 8 9' ;;
+    esac
+}
+
 _quantora_cli() {
     local cur=${COMP_WORDS[COMP_CWORD]}
     local prev=${COMP_WORDS[COMP_CWORD - 1]}
     local program=${COMP_WORDS[0]}
     COMPREPLY=()
 
-    case $prev in
-        --format) COMPREPLY=($(compgen -W 'auto scientific fixed thousands' -- "$cur")); return ;;
-        --pressure-in | --pressure-out) COMPREPLY=($(compgen -W 'absolute gauge' -- "$cur")); return ;;
-        --precision) COMPREPLY=($(compgen -W '0 1 2 3 4 5 6 7 8 9' -- "$cur")); return ;;
-        --settings) compopt -o filenames 2>/dev/null; COMPREPLY=($(compgen -f -- "$cur")); return ;;
+    # "--format=sc": one word, or three when "=" breaks words (as it does by default).
+    local option='' value=$cur joined=''
+    if [[ $cur == --*=* ]]; then
+        option=${cur%%=*} value=${cur#*=} joined=$option=
+    elif [[ $cur == = && $prev == --* ]]; then
+        option=$prev value=''
+    elif [[ $prev == = ]] && ((COMP_CWORD >= 2)); then
+        option=${COMP_WORDS[COMP_CWORD - 2]}
+    else
+        option=$prev
+    fi
+    case $option in
+        --format | --pressure-in | --pressure-out | --precision)
+            local choice
+            for choice in $(_quantora_cli_values "$option"); do
+                [[ $choice == "$value"* ]] && COMPREPLY+=("$joined$choice")
+            done
+            return ;;
+        --settings)
+            compopt -o filenames 2>/dev/null
+            local file
+            while IFS= read -r file; do COMPREPLY+=("$joined$file"); done < <(compgen -f -- "$value")
+            return ;;
         --decimal-char | --thousands-char) return ;;
     esac
     if [[ $cur == --* ]]; then
@@ -52,24 +98,32 @@ _quantora_cli() {
     local i word
     for ((i = 1; i < COMP_CWORD; i++)); do
         word=${COMP_WORDS[i]}
+        [[ ${COMP_WORDS[i + 1]-} == = ]] && [[ $word == --* ]] && word=$word= && ((i++))
         case $word in
             --settings) settings=(--settings "$(_quantora_cli_unquote "${COMP_WORDS[i + 1]}")"); ((i++)) ;;
+            --settings=*)
+                [[ $word == --settings= ]] && word=$word${COMP_WORDS[i + 1]} && ((i++))
+                settings=(--settings "$(_quantora_cli_unquote "${word#--settings=}")") ;;
             --format | --precision | --decimal-char | --thousands-char | --pressure-in | --pressure-out) ((i++)) ;;
+            --*=) ((i++)) ;;
             --*) ;;
             *) positional+=("$(_quantora_cli_unquote "$word")") ;;
         esac
     done
 
-    local typed
+    local typed quote=''
     typed=$(_quantora_cli_unquote "$cur")
+    [[ $cur == [\'\"]* ]] && quote=${cur:0:1}
+    local -a cli=("$program" "${settings[@]}")
     local command=${positional[0]-}
     case $command in
         '' | convert | table | batch | units | categories | dump | eval | info) ;;
         *)
-            # The short form: INPUT FROM [to|in] TO, units of any category.
-            if [[ ${#positional[@]} == 1 || ${#positional[@]} == 2 ||
-                (${#positional[@]} == 3 && ${positional[2]} =~ ^(to|in)$) ]]; then
-                _quantora_cli_offer "$typed" < <(_quantora_cli_all_units "$program" "${settings[@]}")
+            # The short form: INPUT FROM [to|in] TO, units of any category; TO beside FROM.
+            if [[ ${#positional[@]} == 1 ]]; then
+                _quantora_cli_offer "$typed" "$quote" < <(_quantora_cli_all_units "${cli[@]}")
+            elif [[ ${#positional[@]} == 2 || (${#positional[@]} == 3 && ${positional[2]} =~ ^(to|in)$) ]]; then
+                _quantora_cli_offer "$typed" "$quote" < <(_quantora_cli_units_beside "${cli[@]}" "${positional[1]}")
             fi
             return
             ;;
@@ -80,18 +134,24 @@ _quantora_cli() {
             ;;
         1)
             case $command in
-                convert | table | units)
-                    _quantora_cli_offer "$typed" < <("$program" "${settings[@]}" categories 2>/dev/null) ;;
-                info)
-                    # info [CATEGORY] UNIT: a category, or a unit of any category.
-                    _quantora_cli_offer "$typed" < <("$program" "${settings[@]}" categories 2>/dev/null
-                        _quantora_cli_all_units "$program" "${settings[@]}") ;;
+                units)
+                    _quantora_cli_offer "$typed" "$quote" < <("${cli[@]}" categories 2>/dev/null) ;;
+                convert | table | info)
+                    # The category, or FROM (info: UNIT) when it is left out.
+                    _quantora_cli_offer "$typed" "$quote" < <("${cli[@]}" categories 2>/dev/null
+                        _quantora_cli_all_units "${cli[@]}") ;;
             esac
             ;;
         2 | 3)
-            # convert CATEGORY FROM TO INPUT, table CATEGORY FROM INPUT, info CATEGORY UNIT
-            if [[ $command == convert || ($command == table || $command == info) && ${#positional[@]} == 2 ]]; then
-                _quantora_cli_offer "$typed" < <("$program" "${settings[@]}" units "${positional[1]}" 2>/dev/null)
+            local category=${positional[1]}
+            if "${cli[@]}" units "$category" >/dev/null 2>&1; then
+                # convert CATEGORY FROM TO INPUT, table CATEGORY FROM INPUT, info CATEGORY UNIT
+                if [[ $command == convert || ($command == table || $command == info) && ${#positional[@]} == 2 ]]; then
+                    _quantora_cli_offer "$typed" "$quote" < <("${cli[@]}" units "$category" 2>/dev/null)
+                fi
+            elif [[ $command == convert && ${#positional[@]} == 2 ]]; then
+                # convert FROM TO INPUT: TO beside FROM.
+                _quantora_cli_offer "$typed" "$quote" < <(_quantora_cli_units_beside "${cli[@]}" "$category")
             fi
             ;;
     esac

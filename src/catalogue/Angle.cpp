@@ -8,8 +8,8 @@ constexpr TUnitSymbols AngleSymbols[] = {
     {"degree", "°|deg|degrees"},
     {"radian", "rad|radians"},
     {"grad", "gon|gradian|grads"},
-    {"minute", "′|arcmin|arcminute|arc minute"},
-    {"second", "″|arcsec|arcsecond|arc second"},
+    {"minute", "′|'|arcmin|arcminute|arc minute"},
+    {"second", "″|\"|arcsec|arcsecond|arc second"},
     {"revolution", "rev|revs"},
     {"percent grade", "%|percent"},
 };

@@ -5,8 +5,8 @@
 namespace quantora::builders {
 
 constexpr TUnitSymbols FuelEfficiencySymbols[] = {
-    {"miles/gallon", "?mpg|?MPG|US mpg"},
-    {"miles/gallon (UK)", "?mpg|?MPG|UK mpg|imp mpg"},
+    {"miles/gallon", "?mpg|?MPG|US mpg|mpg US|mpg (US)"},
+    {"miles/gallon (UK)", "?mpg|?MPG|UK mpg|imp mpg|mpg UK|mpg (UK)|mpg imp"},
     {"liters/10 kilometers", "L/10 km|L/10km|l/10km"},
     {"liters/100 kilometers", "L/100 km|L/100km|l/100km|l/100 km"},
     {"miles/liter", "mi/L|mpl"},

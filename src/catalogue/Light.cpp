@@ -43,7 +43,7 @@ void BuildLuminance(TCategories& categories) {
 }
 
 constexpr TUnitSymbols IlluminationSymbols[] = {
-    {"foot-candle", "fc|ftc"},
+    {"foot-candle", "fc|ftc|footcandle|foot candle"},
     {"lux", "lx"},
     {"phot", "ph"},
     {"lumen/meter²", "lm/m²"},

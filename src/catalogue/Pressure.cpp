@@ -25,14 +25,16 @@ constexpr TUnitSymbols PressureSymbols[] = {
     {"pound/foot²", "lb/ft²|psf"},
     {"pound/inch²", "lb/in²"},
     {"kip/inch²", "ksi"},
-    {"centimeter mercury (0°C)", "cmHg|cm Hg"},
-    {"millimeter mercury (0°C)", "mmHg|mm Hg"},
+    // Absolute pressure is what the category converts unless gauge is chosen.
+    {"psi", "psia|PSIA"},
+    {"centimeter mercury (0°C)", "cmHg|cm Hg|centimeter of mercury|cm of mercury"},
+    {"millimeter mercury (0°C)", "mmHg|mm Hg|millimeter of mercury|mm of mercury"},
     {"micron mercury (0°C)", "µmHg|μmHg|umHg"},
-    {"centimeter water (4°C)", "cmH2O|cm H2O"},
-    {"millimeter water (4°C)", "mmH2O|mm H2O"},
-    {"inch mercury (32°F)", "inHg|in Hg"},
-    {"inch water (60°F)", "inH2O|in H2O|inWC"},
-    {"foot water (60°F)", "ftH2O|ft H2O"},
+    {"centimeter water (4°C)", "cmH2O|cm H2O|centimeter of water|cm of water"},
+    {"millimeter water (4°C)", "mmH2O|mm H2O|millimeter of water|mm of water"},
+    {"inch mercury (32°F)", "inHg|in Hg|inch of mercury|in of mercury"},
+    {"inch water (60°F)", "inH2O|in H2O|inWC|inch of water|in of water"},
+    {"foot water (60°F)", "ftH2O|ft H2O|foot of water|ft of water"},
 };
 
 void BuildPressure(TCategories& categories) {

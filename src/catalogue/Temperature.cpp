@@ -17,10 +17,12 @@ void AddTemperatureScales(TUnits& c) {
 }  // namespace
 
 constexpr TUnitSymbols TemperatureSymbols[] = {
-    {"Celsius", "°C|degC|deg C|C|centigrade"},
-    {"Fahrenheit", "°F|degF|deg F|F"},
-    {"Kelvin", "K|°K"},
-    {"Rankine", "°R|degR|R"},
+    // "º" (U+00BA) is the degree sign of Spanish and Portuguese keyboards; "℃" and "℉" are the
+    // one-character signs of East Asian input, as is "K" (the Kelvin sign).
+    {"Celsius", "°C|degC|deg C|C|centigrade|ºC|℃|degree Celsius|degrees Celsius|degrees C"},
+    {"Fahrenheit", "°F|degF|deg F|F|ºF|℉|degree Fahrenheit|degrees Fahrenheit|degrees F"},
+    {"Kelvin", "K|°K|ºK|K|degree Kelvin|degrees Kelvin"},
+    {"Rankine", "°R|degR|R|ºR|degree Rankine|degrees Rankine"},
     {"Réaumur", "°Ré|°Re|Reaumur"},
 };
 
@@ -33,10 +35,10 @@ void BuildTemperature(TCategories& categories) {
 
 // Differences get their own symbols, so "°F" alone means a temperature.
 constexpr TUnitSymbols TemperatureIntervalSymbols[] = {
-    {"Celsius", "Δ°C|delta °C|delta C"},
-    {"Fahrenheit", "Δ°F|delta °F|delta F"},
+    {"Celsius", "Δ°C|delta °C|delta C|ΔºC|delta degC"},
+    {"Fahrenheit", "Δ°F|delta °F|delta F|ΔºF|delta degF"},
     {"Kelvin", "ΔK|delta K"},
-    {"Rankine", "Δ°R|delta °R|delta R"},
+    {"Rankine", "Δ°R|delta °R|delta R|ΔºR|delta degR"},
     {"Réaumur", "Δ°Ré|delta °Ré"},
 };
 

@@ -7,9 +7,27 @@
 #include "cli/Session.h"
 #include "cli/ShortForm.h"
 #include "engine/Version.h"
+#include "registry/Names.h"
 
 namespace quantora::cli {
 namespace {
+
+constexpr const char* Forms =
+    "A conversion is INPUT FROM [to|in] TO, as in: quantora-cli 60 mph km/h; the commands are "
+    "in 'quantora-cli --help'";
+
+// Words that are neither a command nor the short form: what was wrong with them.
+UsageError NotACommandLine(const TArguments& words) {
+    if (words.size() == 4) {
+        return UsageError(Quoted(words[2]) + " stands where \"to\" or \"in\" goes", Forms);
+    }
+    if (words.size() == 1) {
+        return UsageError("unknown command " + Quoted(words.front()), Forms);
+    }
+    return UsageError("a conversion takes 3 words, or 4 with \"to\" or \"in\": " +
+                          std::to_string(words.size()) + " given",
+                      Forms);
+}
 
 int Dispatch(TSession& session, const TCliOptions& options, TStreams streams) {
     const std::string& command = options.Positional.front();
@@ -44,7 +62,7 @@ int Dispatch(TSession& session, const TCliOptions& options, TStreams streams) {
     if (IsShortForm(options.Positional)) {
         return RunShortForm(session, options.Positional, streams);
     }
-    throw UsageError("unknown command \"" + command + "\"");
+    throw NotACommandLine(options.Positional);
 }
 
 // Flushes what is left of the output; false, with a message, when any of it could not be

@@ -50,6 +50,9 @@ bool ConvertNamed(TSession& session, std::string_view category, std::string_view
 
 constexpr std::size_t BatchFieldCount = 4;
 
+// Spreadsheets start the text they save as "CSV UTF-8" with a byte order mark.
+constexpr std::string_view ByteOrderMark = "\xef\xbb\xbf";
+
 // The fields of a batch line, split at tabs as views into the line; a line ended by CR LF loses
 // its CR. False unless there are exactly four.
 bool SplitFields(std::string_view line, std::array<std::string_view, BatchFieldCount>& fields) {
@@ -149,6 +152,9 @@ int RunBatch(TSession& session, const TArguments& arguments, TStreams streams) {
     std::string output;
     for (std::string_view line; NextLine(lines, line) && streams.Out;) {
         ++lineNumber;
+        if (lineNumber == 1 && line.starts_with(ByteOrderMark)) {
+            line.remove_prefix(ByteOrderMark.size());
+        }
         bool converted = false;
         try {
             if (lines.LineTooLong()) {

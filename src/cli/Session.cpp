@@ -84,9 +84,9 @@ TSession::TSession(const TCliOptions& options) : quantora::TSession(SessionOptio
 }
 
 int TSession::CategoryNamed(std::string_view name) const {
-    const int position = Names.Category(name);
+    const int position = Names.Category(TrimEnds(name));
     if (position < 1) {
-        throw UsageError("unknown category " + Quoted(name));
+        throw UsageError("unknown category " + Quoted(name), UnknownCategoryHint(Categories, name));
     }
     return position;
 }
@@ -94,7 +94,7 @@ int TSession::CategoryNamed(std::string_view name) const {
 int TSession::UnitPosition(int category, std::string_view name) const {
     // The unit's own name through the hash tables first; symbols, other names and the error
     // texts after it.
-    const int position = Names.Unit(category, name);
+    const int position = Names.Unit(category, TrimEnds(name));
     if (position >= 1) {
         return position - 1;
     }

@@ -1,12 +1,15 @@
 #include "cli/ShortForm.h"
 
 #include "cli/UnitNames.h"
+#include "registry/Names.h"
 
 namespace quantora::cli {
 
 bool IsShortForm(const TArguments& positional) {
-    return positional.size() == 3 ||
-           (positional.size() == 4 && (positional[2] == "to" || positional[2] == "in"));
+    const auto joins = [](std::string_view word) {
+        return SameName(TrimEnds(word), "to") || SameName(TrimEnds(word), "in");
+    };
+    return positional.size() == 3 || (positional.size() == 4 && joins(positional[2]));
 }
 
 int RunShortForm(TSession& session, const TArguments& positional, TStreams streams) {

@@ -1,5 +1,7 @@
 #include "cli/UnitNames.h"
 
+#include <algorithm>
+
 #include "cli/Options.h"
 #include "registry/Names.h"
 #include "registry/UnitLookup.h"
@@ -9,13 +11,50 @@ namespace {
 
 constexpr std::size_t ClosestCount = 5;
 
-// "a", "b" and "c": quoted names for a message.
+// Without a category, a name two categories share means what people mean by it: a scale's name
+// the temperature ("100 fahrenheit"), not the difference ("delta F", "Δ°F"); "quart" or "pint"
+// the liquid measure, not the dry one ("dry qt").
+struct TPreferredCategory {
+    std::string_view Meant;
+    std::string_view Other;
+};
+constexpr TPreferredCategory PreferredCategories[] = {
+    {"Temperature", "Temperature Interval"},
+    {"Volume", "Volume - Dry"},
+};
+
+// `name` in double quotes as a shell reads it back: the characters a shell gives a meaning inside
+// double quotes get a backslash.
+std::string ShellQuoted(std::string_view name) {
+    std::string quoted = "\"";
+    for (const char c : name) {
+        if (c == '"' || c == '\\' || c == '$' || c == '`') {
+            quoted += '\\';
+        }
+        quoted += c;
+    }
+    return quoted + "\"";
+}
+
+// "a", "b" or "c": names quoted for a message, as a shell reads them back.
 std::string QuotedList(const std::vector<std::string>& names) {
     std::string list;
     for (std::size_t k = 0; k < names.size(); ++k) {
-        list += (k == 0 ? "" : k + 1 == names.size() ? " or " : ", ") + Quoted(names[k]);
+        list += (k == 0 ? "" : k + 1 == names.size() ? " or " : ", ") + ShellQuoted(names[k]);
     }
     return list;
+}
+
+// The hint for choices that a shell would split or read as its own: their quotes are typed too.
+std::string QuotingHint(const std::vector<std::string>& names) {
+    const auto needsQuotes = [](const std::string& name) {
+        return name.find_first_of(" ()\"'$`\\;&|<>*?[]#~") != std::string::npos;
+    };
+    const auto quoted = std::find_if(names.begin(), names.end(), needsQuotes);
+    if (quoted == names.end()) {
+        return {};
+    }
+    return "On a command line, type a name with its quotes: " + ShellQuoted(*quoted);
 }
 
 // An unknown unit, with the names and symbols it may have been meant as.
@@ -24,13 +63,27 @@ UsageError UnknownUnit(const TCategories& categories, int category, const std::s
     if (category != 0) {
         message += " in " + Quoted(categories.Item(category).Name);
     }
-    if (category == 0 && categories.FindCategory(text) >= 1) {
+    if (category == 0 && categories.FindCategory(std::string(TrimEnds(text))) >= 1) {
         // A category with an argument left out after it.
         return UsageError(message,
                           Quoted(text) + " is a category: the units and the input follow it");
     }
     const std::vector<std::string> closest = ClosestNames(categories, category, text, ClosestCount);
     return UsageError(message, closest.empty() ? "" : "Did you mean " + QuotedList(closest) + "?");
+}
+
+// Of the categories holding both units, the one people mean, or all of them.
+void PreferMeant(const TCategories& categories, std::vector<int>& holding) {
+    const auto named = [&](std::string_view name) {
+        return std::find_if(holding.begin(), holding.end(),
+                            [&](int c) { return categories.Item(c).Name == name; });
+    };
+    for (const TPreferredCategory& preferred : PreferredCategories) {
+        if (holding.size() == 2 && named(preferred.Meant) != holding.end() &&
+            named(preferred.Other) != holding.end()) {
+            holding.erase(named(preferred.Other));
+        }
+    }
 }
 
 }  // namespace
@@ -42,24 +95,34 @@ int NamedUnitPosition(const TCategories& categories, int category, const std::st
     }
     if (!match.Choices.empty()) {
         throw UsageError(Quoted(text) + " in " + Quoted(categories.Item(category).Name) +
-                         " may be " + QuotedList(match.Choices) + "; name the unit");
+                             " may be " + QuotedList(match.Choices) + "; name the unit",
+                         QuotingHint(match.Choices));
     }
     throw UnknownUnit(categories, category, text);
 }
 
 int CategoryHolding(const TCategories& categories, const std::string& from, const std::string* to) {
     std::vector<int> holding;
+    std::vector<int> holdingAsTyped;  // without folding the case of a symbol
     bool fromFound = false;
     bool toFound = false;
     for (int c = 1; c <= categories.Count(); ++c) {
-        const bool fromFits = Fits(MatchUnit(categories, c, from));
-        const bool toFits = to == nullptr || Fits(MatchUnit(categories, c, *to));
-        fromFound = fromFound || fromFits;
-        toFound = toFound || toFits;
-        if (fromFits && toFits) {
+        const TUnitMatch fromMatch = MatchUnit(categories, c, from);
+        const TUnitMatch toMatch = to == nullptr ? fromMatch : MatchUnit(categories, c, *to);
+        fromFound = fromFound || Fits(fromMatch);
+        toFound = toFound || Fits(toMatch);
+        if (Fits(fromMatch) && Fits(toMatch)) {
             holding.push_back(c);
+            if (!fromMatch.Folded && !toMatch.Folded) {
+                holdingAsTyped.push_back(c);
+            }
         }
     }
+    // "MB" is the megabyte as typed before it is the millibar folded.
+    if (!holdingAsTyped.empty()) {
+        holding = holdingAsTyped;
+    }
+    PreferMeant(categories, holding);
     if (holding.size() == 1) {
         return holding.front();
     }
@@ -78,7 +141,17 @@ int CategoryHolding(const TCategories& categories, const std::string& from, cons
     for (const int c : holding) {
         names.push_back(categories.Item(c).Name);
     }
-    throw UsageError(units + " may be in " + QuotedList(names) + "; name the category");
+    const std::string form =
+        to == nullptr ? "table CATEGORY FROM INPUT" : "convert CATEGORY FROM TO INPUT";
+    throw UsageError(units + " may be in " + QuotedList(names) + "; name the category",
+                     "The category goes first in: " + form +
+                         ", as in: " + (to == nullptr ? "table " : "convert ") +
+                         ShellQuoted(names.front()) + " ...");
+}
+
+std::string UnknownCategoryHint(const TCategories& categories, std::string_view name) {
+    const std::vector<std::string> closest = ClosestCategoryNames(categories, name, ClosestCount);
+    return closest.empty() ? "" : "Did you mean " + QuotedList(closest) + "?";
 }
 
 }  // namespace quantora::cli

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "registry/Registry.h"
 
@@ -15,5 +16,8 @@ int NamedUnitPosition(const TCategories& categories, int category, const std::st
 // The one category that holds the unit `from` and, unless `to` is null, the unit `to`. Throws
 // UsageError when none or several do.
 int CategoryHolding(const TCategories& categories, const std::string& from, const std::string* to);
+
+// The hint for an unknown category: the closest category names, or nothing.
+std::string UnknownCategoryHint(const TCategories& categories, std::string_view name);
 
 }  // namespace quantora::cli

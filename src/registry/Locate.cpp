@@ -5,6 +5,7 @@
 #include <set>
 
 #include "registry/CustomUnits.h"
+#include "registry/Inflections.h"
 #include "registry/Names.h"
 #include "registry/Registry.h"
 #include "registry/Translate.h"
@@ -40,7 +41,8 @@ struct TFoundUnit {
     std::string_view Symbol;
 };
 
-// The units whose names match, in catalogue order.
+// The units whose names match, in catalogue order; a plural or a "per" form of a name counts as the
+// name ("gallons", "miles per hour").
 std::vector<TFoundUnit> FindByName(const TCategories& categories,
                                    const std::vector<std::string>& spellings, int findStyle) {
     std::vector<std::string> keys = spellings;
@@ -50,9 +52,16 @@ std::vector<TFoundUnit> FindByName(const TCategories& categories,
         const TUnits& category = categories.Item(c);
         for (int u = 1; u <= category.Count(); ++u) {
             const std::string& name = category.Unit(u).Name;
-            if (std::any_of(keys.begin(), keys.end(), [&](const std::string& key) {
-                    return LocateMatches(key, name, findStyle);
-                })) {
+            const auto matches = [&](std::string_view form) {
+                return std::any_of(keys.begin(), keys.end(), [&](const std::string& key) {
+                    return LocateMatches(key, form, findStyle);
+                });
+            };
+            const auto inflectionMatches = [&] {
+                const std::vector<std::string>& inflections = categories.Inflections.OfName(name);
+                return std::any_of(inflections.begin(), inflections.end(), matches);
+            };
+            if (matches(name) || inflectionMatches()) {
                 found.push_back(TFoundUnit{c, u, {}});
             }
         }

@@ -35,10 +35,11 @@ struct TLocateResult {
     std::vector<TLocateMatch> Matches;
     int CategoryCount = 0;
 };
-// Units match by name and also by symbol (in its exact case when any symbol matches so,
-// otherwise a to z folded), each tried as typed and in the catalogue's spelling ("metre",
-// "m^2"). An entry found by a symbol shows it, "kilometer/hour  (km/h)"; a name found in several
-// categories shows its category, "ounce (Mass)"; so every entry leads to one unit.
+// Units match by name, by the name's plurals and "per" forms ("gallons", "miles per hour"), and
+// by symbol (in its exact case when any symbol matches so, otherwise a to z folded), each tried as
+// typed and in the catalogue's spelling ("metre", "m^2"). An entry found by a symbol shows it,
+// "kilometer/hour  (km/h)"; a name found in several categories shows its category, "ounce (Mass)";
+// so every entry leads to one unit.
 TLocateResult SearchUnits(const TCategories& categories, std::string_view text, int findStyle);
 TLocateResult SearchCategories(const TCategories& categories, std::string_view text, int findStyle);
 

@@ -14,6 +14,18 @@ bool IsContinuationByte(unsigned char byte) {
 
 }  // namespace
 
+bool IsAsciiLower(char c) {
+    return c >= 'a' && c <= 'z';
+}
+
+bool IsAsciiUpper(char c) {
+    return c >= 'A' && c <= 'Z';
+}
+
+bool IsAsciiLetter(char c) {
+    return IsAsciiLower(c) || IsAsciiUpper(c);
+}
+
 char AsciiUpperChar(char c) {
     return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c;
 }

@@ -22,6 +22,11 @@ bool IsValidUtf8(std::string_view text);
 // Number of UTF-8 characters in `text` (a stray byte counts as one character).
 std::size_t CharacterCount(std::string_view text);
 
+// Whether `c` is one of a to z, A to Z, or either.
+bool IsAsciiLower(char c);
+bool IsAsciiUpper(char c);
+bool IsAsciiLetter(char c);
+
 // `c` with a to z changed to A to Z; every other byte stays as it is.
 char AsciiUpperChar(char c);
 // `text` with a to z changed to A to Z; every other byte stays as it is.

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "registry/CategoryTabs.h"
+#include "registry/Inflections.h"
 #include "registry/Symbols.h"
 
 namespace quantora {
@@ -117,6 +118,8 @@ class TCategories {
     TCategoryTabs Tabs;
     // Symbols and other names of the built-in units, filled by their builders.
     TSymbolTable Symbols;
+    // Plurals and "per" forms of the names and symbols, made when first asked for.
+    TInflections Inflections;
 
     int Count() const { return static_cast<int>(items_.size()); }
     TUnits& Item(int position);

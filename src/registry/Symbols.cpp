@@ -8,10 +8,6 @@ namespace {
 constexpr char AmbiguousMark = '?';
 constexpr char Separator = '|';
 
-bool IsAsciiLetter(char c) {
-    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
-}
-
 bool IsAsciiAlphanumeric(char c) {
     return IsAsciiLetter(c) || (c >= '0' && c <= '9');
 }

@@ -9,12 +9,15 @@ namespace quantora {
 
 class TCategories;
 
-// The unit a text names in one category. The unit's name wins (a to z folded, as the registry
-// matches names); then a symbol in its exact case; then a symbol equal after folding a to z, when
-// that leaves one unit. Each step tries the text as typed and in the catalogue's spelling.
+// The unit a text names in one category, blanks around it left out. The unit's name wins (a to z
+// folded, as the registry matches names); then a symbol in its exact case; then a symbol equal
+// after folding a to z, when that leaves one unit and changes no prefix; then an inflection of a
+// name or a symbol ("gallons", "kilometers per hour"). Each step tries the text as typed and in the
+// catalogue's spelling.
 struct TUnitMatch {
     int Unit = -1;                     // 1-based position when the text names one unit
     std::vector<std::string> Choices;  // the units an ambiguous symbol stands for
+    bool Folded = false;               // found only after folding a to z in a symbol
 };
 TUnitMatch MatchUnit(const TCategories& categories, int category, std::string_view text);
 
@@ -22,8 +25,16 @@ TUnitMatch MatchUnit(const TCategories& categories, int category, std::string_vi
 bool Fits(const TUnitMatch& match);
 
 // The unit names and symbols closest to `text` (fewest edits, a to z folded), of one category or
-// of every category when `category` is 0; at most `count` of them, closest first.
+// of every category when `category` is 0; at most `count` of them, closest first. A text far
+// longer than the longest of them gets none, so the time a hint takes is bounded.
 std::vector<std::string> ClosestNames(const TCategories& categories, int category,
                                       std::string_view text, std::size_t count);
+// The same for the names of the categories.
+std::vector<std::string> ClosestCategoryNames(const TCategories& categories, std::string_view text,
+                                              std::size_t count);
+// The same among `candidates`.
+std::vector<std::string> ClosestTexts(std::string_view text,
+                                      const std::vector<std::string_view>& candidates,
+                                      std::size_t count);
 
 }  // namespace quantora

@@ -6,7 +6,9 @@
 #include <set>
 
 #include "catalogue/Catalogue.h"
+#include "registry/Inflections.h"
 #include "registry/Locate.h"
+#include "registry/Names.h"
 #include "registry/Registry.h"
 #include "registry/UnitLookup.h"
 #include "registry/UnitMatchText.h"
@@ -95,12 +97,12 @@ TEST_F(SymbolTable, NamesPeopleTypeFindTheirUnits) {
         {"Mass", "lb", "pound"},
         {"Mass", "lbs", "pound"},
         {"Mass", "oz", "ounce"},
-        {"Mass", "t", "? ton ton (long) ton (metric) tonne"},
+        {"Mass", "t", "tonne"},
         {"Energy", "kWh", "kilowatt-hour"},
         {"Energy", "KWH", "kilowatt-hour"},
         {"Energy", "kilowatt hour", "kilowatt-hour"},
         {"Energy", "J", "joule"},
-        {"Energy", "BTU", "? BTU (international table) BTU (thermochemical)"},
+        {"Energy", "BTU", "BTU (international table)"},
         {"Power", "hp", "horsepower"},
         {"Power", "mW", "milliwatt"},
         {"Power", "MW", "megawatt"},
@@ -124,10 +126,155 @@ TEST_F(SymbolTable, NamesPeopleTypeFindTheirUnits) {
         {"Angular Velocity", "rpm", "revolution/minute"},
         {"Numbers", "hex", "hexadecimal"},
         {"Fuel Efficiency", "L/100 km", "liters/100 kilometers"},
+        // Plurals and inflections by rule.
+        {"Volume", "gallons", "gallon"},
+        {"Volume", "gallons (UK)", "gallon (UK)"},
+        {"Volume", "pints", "pint"},
+        {"Volume", "quarts", "quart"},
+        {"Volume", "tablespoons", "tablespoon"},
+        {"Volume", "cups", "cup"},
+        {"Volume", "cubic feet", "foot³"},
+        {"Volume", "fluid ounces", "ounce"},
+        {"Mass", "milligrams", "milligram"},
+        {"Mass", "tons", "ton"},
+        {"Mass", "carats", "carat"},
+        {"Mass", "troy ounces", "troy ounce"},
+        {"Time", "milliseconds", "millisecond"},
+        {"Time", "centuries", "century"},
+        {"Length", "nanometers", "nanometer"},
+        {"Length", "nanometres", "nanometer"},
+        {"Length", "light years", "light year"},
+        {"Length", "nautical miles", "nautical mile"},
+        {"Energy", "kilojoules", "kilojoule"},
+        {"Energy", "foot-pounds", "foot-pound"},
+        {"Energy", "kilowatt-hours", "kilowatt-hour"},
+        {"Pressure", "kilopascals", "kilopascal"},
+        {"Pressure", "inches mercury (32°F)", "inch mercury (32°F)"},
+        {"Data Storage", "kilobytes", "kilobyte"},
+        {"Data Storage", "megabytes", "megabyte"},
+        {"Data Storage", "megabytes (10^6 bytes)", "megabyte (10^6 bytes)"},
+        {"Temperature", "kelvins", "Kelvin"},
+        {"Speed", "kilometers/hour", "kilometer/hour"},
+        {"Speed", "kilometres per hour", "kilometer/hour"},
+        {"Speed", "miles per hour", "mile/hour"},
+        {"Speed", "mile per hour", "mile/hour"},
+        {"Force", "pounds force", "pound force"},
+        {"Force", "pounds-force", "pound force"},
+        {"Flow", "gallons per minute", "gallon/minute"},
+        {"Fuel Efficiency", "miles per gallon", "miles/gallon"},
+        {"Angle", "seconds", "second"},
+        {"Time", "mins", "minute"},
+        // Calories: two tables and the food calorie; "Cal" is the food calorie alone.
+        {"Energy", "calorie",
+         "? calorie (international table) calorie (thermochemical) calorie (nutritional)"},
+        {"Energy", "calories",
+         "? calorie (international table) calorie (thermochemical) calorie (nutritional)"},
+        {"Energy", "kilocalories",
+         "? kilocalorie (international table) kilocalorie (thermochemical)"},
+        {"Energy", "cal", "? calorie (international table) calorie (thermochemical)"},
+        {"Energy", "Cal", "calorie (nutritional)"},
+        {"Energy", "kcal", "? kilocalorie (international table) kilocalorie (thermochemical)"},
+        {"Energy", "BTUs", "BTU (international table)"},
+        {"Energy", "btu", "BTU (international table)"},
+        {"Energy", "Btu_th", "BTU (thermochemical)"},
+        {"Power", "BTUH", "BTU/hour (international table)"},
+        {"Power", "Btu/h", "BTU/hour (international table)"},
+        // Bits are not bytes.
+        {"Data Storage", "Mb", "megabit"},
+        {"Data Storage", "Gb", "gigabit"},
+        {"Data Storage", "Tb", "terabit"},
+        {"Data Storage", "kbit", "kilobit"},
+        {"Data Storage", "Mbit", "megabit"},
+        {"Data Storage", "Gbit", "gigabit"},
+        {"Data Storage", "mb", ""},
+        // No folding changes a prefix.
+        {"Time", "Ms", ""},
+        {"Length", "M", ""},
+        {"Length", "MM", "millimeter"},
+        {"Power", "mw", ""},
+        {"Pressure", "mpa", ""},
+        {"Pressure", "MPA", "megapascal"},
+        // Everyday spellings.
+        {"Area", "sqft", "foot²"},
+        {"Area", "sqm", "meter²"},
+        {"Volume", "floz", "? ounce ounce (UK)"},
+        {"Mass", "troy oz", "troy ounce"},
+        {"Force", "pound-force", "pound force"},
+        {"Energy", "ft·lbf", "foot-pound"},
+        {"Energy", "ft-lbf", "foot-pound"},
+        {"Energy", "ft lbf", "foot-pound"},
+        {"Pressure", "psia", "psi"},
+        {"Fuel Efficiency", "mpg UK", "miles/gallon (UK)"},
+        {"Fuel Efficiency", "mpg", "? miles/gallon miles/gallon (UK)"},
+        {"Temperature", "ºC", "Celsius"},
+        {"Temperature", "℃", "Celsius"},
+        {"Temperature", "℉", "Fahrenheit"},
+        {"Temperature", "degrees Fahrenheit", "Fahrenheit"},
+        {"Temperature Interval", "delta F", "Fahrenheit"},
+        {"Angle", "'", "minute"},
+        {"Angle", "\"", "second"},
+        {"Length", " mile ", "mile"},
+        {"Pressure", "inches of mercury", "inch mercury (32°F)"},
+        {"Pressure", "mm of mercury", "millimeter mercury (0°C)"},
+        {"Energy", "newton metres", "newton-meter"},
+        {"Energy", "ft-lbs", "foot-pound"},
+        {"Power", "tons of refrigeration", "ton (refrigeration)"},
+        {"Power", "BTUs per hour", "BTU/hour (international table)"},
+        {"Illumination", "footcandles", "foot-candle"},
+        {"Mass", "lbm", "pound"},
+        {"Temperature", "°c", "Celsius"},
+        {"Temperature", "degrees C", "Celsius"},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(Named(c.category, c.text), c.unit) << c.category << ": " << c.text;
     }
+}
+
+// Every plural and "per" form of every name and symbol leads to its own unit, and reaches no unit
+// that the name or symbol itself does not: no inflection makes a name ambiguous or means another.
+TEST_F(SymbolTable, NoInflectionCollidesWithAnotherUnitsNameOrSymbol) {
+    using TUnitKey = std::pair<int, std::string>;
+    std::map<std::string, std::set<TUnitKey>> reached;  // a to z folded
+    for (int c = 1; c <= categories.Count(); ++c) {
+        for (int u = 1; u <= categories.Item(c).Count(); ++u) {
+            const std::string& name = categories.Item(c).Unit(u).Name;
+            reached[AsciiUpper(name)].emplace(c, name);
+        }
+    }
+    for (const TSymbol& symbol : categories.Symbols.Entries()) {
+        reached[AsciiUpper(symbol.Text)].emplace(categories.FindCategory(symbol.Category),
+                                                 std::string(symbol.Unit));
+    }
+    std::size_t checked = 0;
+    const auto check = [&](int c, const std::string& unit, std::string_view form,
+                           const std::vector<std::string>& inflections) {
+        std::set<TUnitKey> allowed = reached[AsciiUpper(form)];
+        allowed.emplace(c, unit);
+        for (const std::string& inflection : inflections) {
+            SCOPED_TRACE(categories.Item(c).Name + ": " + std::string(form) + " -> " + inflection);
+            for (const TUnitKey& other : reached[AsciiUpper(inflection)]) {
+                EXPECT_TRUE(allowed.contains(other))
+                    << "also names " << other.second << " of " << categories.Item(other.first).Name;
+            }
+            const std::string found = testing::UnitMatchText(categories, c, inflection);
+            EXPECT_TRUE(found == unit ||
+                        (found.starts_with("?") &&
+                         (found + " ").find(" " + unit + " ") != std::string::npos))
+                << found;
+            ++checked;
+        }
+    };
+    for (int c = 1; c <= categories.Count(); ++c) {
+        for (int u = 1; u <= categories.Item(c).Count(); ++u) {
+            const std::string& name = categories.Item(c).Unit(u).Name;
+            check(c, name, name, NameInflections(name));
+        }
+    }
+    for (const TSymbol& symbol : categories.Symbols.Entries()) {
+        check(categories.FindCategory(symbol.Category), std::string(symbol.Unit), symbol.Text,
+              SymbolInflections(symbol.Text));
+    }
+    EXPECT_GT(checked, 900u);
 }
 
 TEST_F(SymbolTable, LocateFindsWhatANewUserTypes) {
@@ -144,6 +291,9 @@ TEST_F(SymbolTable, LocateFindsWhatANewUserTypes) {
         {"oz", "ounce (Mass)  (oz)"},
         {"oz", "ounce (Volume)  (oz)"},
         {"ounce", "ounce (Volume)"},
+        {"gallons", "gallon (UK)"},
+        {"miles per hour", "mile/hour"},
+        {"kilometres per h", "kilometer/hour"},
     };
     for (const auto& [text, entry] : cases) {
         std::vector<std::string> shown;

@@ -59,9 +59,9 @@ TEST(InfoCommand, NamesTheChoicesOfAnAmbiguousOrUnknownUnit) {
         std::string Err;  // the first line
     };
     const TCase cases[] = {
-        {{"info", "Fahrenheit"},
-         "quantora-cli: \"Fahrenheit\" may be in \"Temperature\" or \"Temperature Interval\"; "
-         "name the category\n"},
+        {{"info", "gal"},
+         "quantora-cli: \"gal\" in \"Volume\" may be \"gallon\" or \"gallon (UK)\"; name the "
+         "unit\n"},
         {{"info", "Temperature Interval", "°F"},
          "quantora-cli: unknown unit \"°F\" in \"Temperature Interval\"\n"},
         {{"info", "Nowhere", "meter"}, "quantora-cli: unknown category \"Nowhere\"\n"},

@@ -44,7 +44,24 @@ expect_bash 'Temperature\ Interval' convert Temp
 expect_bash Temperature units Temp
 expect_bash mile/hour convert Speed mile/h
 expect_bash 'light\ year' table Length 'light\ y'
-expect_bash 'ton\ \(long\)' convert Mass meter "'ton (l"
+# Inside an open quote the shell keeps the quote and closes it: the name goes in as it is, and
+# inside double quotes with what they must escape.
+expect_bash 'ton (long)' convert Mass meter "'ton (l"
+expect_bash 'Volume - Dry' units "'Volume - D"
+expect_bash 'floppy disk (3.5\", HD)' convert 'Data\ Storage' byte '"floppy disk (3.5'
+expect_bash 'Volume\ -\ Dry' units 'Volume\ -\ D'
+# Options with their value after "=", as one word or split at "=" as bash splits by default.
+expect_bash --format=scientific --format=sc
+expect_bash scientific --format = sc
+expect_bash gauge --pressure-out = g
+expect_bash kilometer/hour --format = fixed 60 mph kilometer/h
+# convert and table without a category: FROM among every unit, TO beside FROM.
+expect_bash mile/hour convert mile/h
+expect_bash Speed convert Spe
+expect_bash kilometer/hour convert mph kilometer/h
+expect_bash_none convert mph kilogr
+expect_bash mile/hour table mile/h
+expect_bash kilometer/hour 60 mph kilometer/h
 expect_bash Fahrenheit convert 'Temperature\ Interval' Celsius Fahr
 expect_bash Fahrenheit --format fixed convert '"Temperature Interval"' Fahr
 expect_bash_none table Speed knot ''
@@ -110,6 +127,10 @@ if command -v zsh >/dev/null; then
     expect_zsh Fahrenheit info Temperature ''
     [ -z "$(zsh_candidates info Temperature Fahrenheit '')" ] || fail "zsh: nothing after info's unit"
     expect_zsh 'ounce (UK)' 1 ''
+    expect_zsh scientific --format=sc
+    expect_zsh kilometer/hour convert mph ''
+    expect_zsh mile/hour convert ''
+    [ -z "$(zsh_candidates convert mph '' | grep -x kilogram)" ] || fail "zsh: TO beside FROM"
     [ -z "$(zsh_candidates 1 '' | grep -x 'Length\|Volume\|Total.*')" ] || fail "zsh: headings offered"
 else
     fail "zsh is not installed"

@@ -96,8 +96,8 @@ TEST_F(LocateSymbolsTest, ASymbolShowsBesideTheNameAndLeadsToItsUnit) {
     EXPECT_EQ(Found(" m/s "), Entries{"meter/second  (m/s)"});
     EXPECT_EQ(Found("kt", FindStartOfName), Entries{"knot  (kt)"});
     EXPECT_EQ(Found("t", FindStartOfName), Entries{});  // "kt" does not start with it
-    // Found by its name, a unit shows no symbol; "feet" names a unit of one category only.
-    EXPECT_EQ(Found("feet"), Entries{"foot  (feet)"});
+    // Found by its name, a unit shows no symbol; "feet" is the plural of every "foot".
+    EXPECT_EQ(Found("feet"), (Entries{"foot (Length)", "foot (Mine)"}));
     EXPECT_EQ(Found("knot"), Entries{"knot"});
     // The symbol equal to the text is the one shown.
     EXPECT_EQ(Found("ft"), Entries{"foot  (ft)"});

@@ -58,10 +58,50 @@ TEST_F(UnitLookupTest, NameThenSymbolInItsCaseThenAUniqueFoldedSymbol) {
         {Volume, "Imp Gal", "gallon (UK)"},
         {Volume, "", ""},
         {Volume, "pint", ""},
+        {Volume, "  imp gal\t", "gallon (UK)"},  // blanks around a name
+        {Volume, "gallons", "gallon"},
+        {Volume, "Gallons (UK)", "gallon (UK)"},
+        {Volume, "gals", "? gallon gallon (UK)"},  // the plural of a symbol asks as it does
+        {Power, "milliwatts", "milliwatt"},
+        {Power, "kilowatts per hour", ""},  // no slash to say as "per"
     };
     for (const auto& c : cases) {
         EXPECT_EQ(Named(c.category, c.text), c.unit) << c.text;
         EXPECT_EQ(Fits(MatchUnit(categories, c.category, c.text)), *c.unit != '\0') << c.text;
+    }
+}
+
+// Case tells prefixes and units apart; folding that would change what a letter means is refused.
+TEST(UnitLookupFolding, NoFoldChangesAPrefixOrABit) {
+    constexpr TUnitSymbols Symbols[] = {{"millisecond", "ms"},      {"meter", "m"},
+                                        {"megabyte", "MB"},         {"kilobyte", "kB"},
+                                        {"megapascal", "MPa"},      {"kilowatt-hour", "kWh"},
+                                        {"gallon (UK)", "imp gal"}, {"mile/hour", "mph"}};
+    TCategories categories;
+    TUnits& units = categories.Item(categories.AddCategory("Mixed"));
+    for (const TUnitSymbols& symbol : Symbols) {
+        units.AddUnit(std::string(symbol.Unit), "", 1);
+    }
+    categories.Symbols.Add("Mixed", Symbols);
+    const std::pair<const char*, const char*> cases[] = {
+        {"Ms", ""},
+        {"MS", "millisecond"},
+        {"M", ""},
+        {"mb", ""},
+        {"Mb", ""},
+        {"KB", "kilobyte"},
+        {"kb", ""},
+        {"mpa", ""},
+        {"MPA", "megapascal"},
+        {"kwh", "kilowatt-hour"},
+        {"Kwh", ""},
+        {"Imp Gal", "gallon (UK)"},
+        {"IMP GAL", "gallon (UK)"},
+        {"iMP gAL", ""},
+        {"MPH", "mile/hour"},
+    };
+    for (const auto& [text, unit] : cases) {
+        EXPECT_EQ(testing::UnitMatchText(categories, 1, text), unit) << text;
     }
 }
 
@@ -78,6 +118,16 @@ TEST_F(UnitLookupTest, ClosestNamesAndSymbols) {
     EXPECT_EQ(all.front(), "megawatt");
     EXPECT_EQ(ClosestNames(categories, 1, "mw", 5).front(), "MW");
     EXPECT_TRUE(ClosestNames(categories, 0, "xyzzy-quux", 5).empty());
+    EXPECT_EQ(ClosestNames(categories, 0, " galon ", 1), (std::vector<std::string>{"gallon"}));
+    EXPECT_EQ(ClosestCategoryNames(categories, "Volum", 3), (std::vector<std::string>{"Volume"}));
+}
+
+// A name far longer than any other gets no hint at all; so a hint never takes long.
+TEST_F(UnitLookupTest, NoHintForANameFarLongerThanAny) {
+    const std::string longest = "gallon (UK)";
+    EXPECT_FALSE(ClosestNames(categories, 0, longest + "xxxxx", 5).empty());
+    EXPECT_TRUE(ClosestNames(categories, 0, longest + std::string(9, 'x'), 5).empty());
+    EXPECT_TRUE(ClosestNames(categories, 0, std::string(1000000, 'g'), 5).empty());
 }
 
 TEST(CatalogueSpelling, BritishSpellingsAndPowers) {
