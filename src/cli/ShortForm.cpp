@@ -4,11 +4,6 @@
 
 namespace quantora::cli {
 
-bool IsShortForm(const TArguments& positional) {
-    return positional.size() == 3 ||
-           (positional.size() == 4 && (positional[2] == "to" || positional[2] == "in"));
-}
-
 int RunShortForm(TSession& session, const TArguments& positional, TStreams streams) {
     const std::string& input = positional.front();
     const std::string& from = positional[1];

@@ -2,6 +2,7 @@
 
 #include "cli/Options.h"
 #include "registry/Names.h"
+#include "registry/ShortForm.h"
 #include "registry/UnitLookup.h"
 
 namespace quantora::cli {
@@ -48,25 +49,16 @@ int NamedUnitPosition(const TCategories& categories, int category, const std::st
 }
 
 int CategoryHolding(const TCategories& categories, const std::string& from, const std::string* to) {
-    std::vector<int> holding;
-    bool fromFound = false;
-    bool toFound = false;
-    for (int c = 1; c <= categories.Count(); ++c) {
-        const bool fromFits = Fits(MatchUnit(categories, c, from));
-        const bool toFits = to == nullptr || Fits(MatchUnit(categories, c, *to));
-        fromFound = fromFound || fromFits;
-        toFound = toFound || toFits;
-        if (fromFits && toFits) {
-            holding.push_back(c);
-        }
-    }
+    const std::string_view toView = to == nullptr ? std::string_view() : std::string_view(*to);
+    const std::vector<int> holding =
+        CategoriesHolding(categories, from, to == nullptr ? nullptr : &toView);
     if (holding.size() == 1) {
         return holding.front();
     }
-    if (!fromFound) {
+    if (CategoriesHolding(categories, from, nullptr).empty()) {
         throw UnknownUnit(categories, 0, from);
     }
-    if (!toFound) {
+    if (to != nullptr && CategoriesHolding(categories, *to, nullptr).empty()) {
         throw UnknownUnit(categories, 0, *to);
     }
     const std::string units = Quoted(from) + (to == nullptr ? "" : " and " + Quoted(*to));
