@@ -1,0 +1,63 @@
+#include "search/Desktop.h"
+
+#include <cstdlib>
+#include <filesystem>
+#include <vector>
+
+#include <spawn.h>
+
+#include "settings/SettingsFile.h"
+
+extern char** environ;
+
+namespace quantora::search {
+namespace {
+
+// This program's folder.
+std::filesystem::path OwnFolder() {
+    std::error_code error;
+    return std::filesystem::read_symlink("/proc/self/exe", error).parent_path();
+}
+
+// Starts `program` with `arguments` and does not wait for it: the service ignores SIGCHLD, so
+// the system reaps it whenever it ends.
+bool Start(const std::string& program, std::vector<std::string> arguments) {
+    arguments.insert(arguments.begin(), program);
+    std::vector<char*> argv;
+    for (std::string& argument : arguments) {
+        argv.push_back(argument.data());
+    }
+    argv.push_back(nullptr);
+    pid_t child = 0;
+    return posix_spawnp(&child, program.c_str(), nullptr, nullptr, argv.data(), environ) == 0;
+}
+
+// QUANTORA_WINDOW_PROGRAM when set; else the window where the install puts it beside this
+// program's folder; else "quantora" from the PATH.
+std::string WindowProgram() {
+    if (const char* program = std::getenv("QUANTORA_WINDOW_PROGRAM")) {
+        return program;
+    }
+    std::error_code error;
+    const std::filesystem::path installed = OwnFolder() / QUANTORA_WINDOW_FROM_SERVICE;
+    return std::filesystem::is_regular_file(installed, error) ? installed.string() : "quantora";
+}
+
+}  // namespace
+
+std::string WindowSettingsPath() {
+    if (const char* file = std::getenv("QUANTORA_SETTINGS_FILE")) {
+        return file;
+    }
+    return SettingsFileLocation(WindowProgram(), TSettingsEnvironment::Current()).ReadPath;
+}
+
+bool CopyToClipboard(const std::string& text) {
+    return Start((OwnFolder() / "quantora-clipboard").string(), {text});
+}
+
+bool OpenWindow(const TNamedConversion& conversion) {
+    return Start(WindowProgram(), {"--conversion", ConversionText(conversion)});
+}
+
+}  // namespace quantora::search
