@@ -85,7 +85,7 @@ QString TSingleInstance::SocketPath() const {
 #endif
 }
 
-TSingleInstance::TClaim TSingleInstance::Claim() {
+TSingleInstance::TClaim TSingleInstance::Claim(const QByteArray& message) {
     if (folder_.isEmpty()) {
         return TClaim::Unguarded;
     }
@@ -104,16 +104,16 @@ TSingleInstance::TClaim TSingleInstance::Claim() {
 #endif
     if (first) {
         // Only the holder of the lock gets here: a socket left behind is one that nobody answers.
-        listener_ = TWakeListener::Listen(SocketPath(), [this] {
+        listener_ = TWakeListener::Listen(SocketPath(), [this](const QByteArray& line) {
             if (wake_) {
-                wake_();
+                wake_(CarriedConversion(line));
             }
         });
         return listener_ ? TClaim::First : TClaim::Unguarded;
     }
     // The copy that holds the lock may still be on its way to listening.
     for (int attempt = 0; attempt < AnswerAttempts; ++attempt) {
-        if (SendWake(SocketPath(), WaitMilliseconds)) {
+        if (SendWake(SocketPath(), WaitMilliseconds, message)) {
             return TClaim::Woken;
         }
         QThread::msleep(100);
@@ -122,8 +122,20 @@ TSingleInstance::TClaim TSingleInstance::Claim() {
     return TClaim::NoAnswer;
 }
 
-void TSingleInstance::OnWake(std::function<void()> wake) {
+void TSingleInstance::OnWake(std::function<void(const QByteArray& conversion)> wake) {
     wake_ = std::move(wake);
+}
+
+void TSingleInstance::OnWake(const std::function<void()>& wake) {
+    wake_ = [wake](const QByteArray&) { wake(); };
+}
+
+QByteArray WakeMessageFor(const QByteArray& conversion) {
+    return conversion.isEmpty() ? QByteArray(WakeMessage) : "front\t" + conversion + "\n";
+}
+
+QByteArray CarriedConversion(const QByteArray& line) {
+    return line.startsWith("front\t") ? line.mid(6) : QByteArray();
 }
 
 }  // namespace quantora
