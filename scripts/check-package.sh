@@ -24,6 +24,11 @@ required=(
   "share/icons/hicolor/scalable/apps/$app_id.svg"
   share/man/man1/quantora.1.gz
   share/man/man1/quantora-cli.1.gz
+  libexec/quantora-search-provider
+  libexec/quantora-clipboard
+  share/dbus-1/services/org.quantora.Quantora.SearchProvider.service
+  share/gnome-shell/search-providers/org.quantora.Quantora.search-provider.ini
+  share/krunner/dbusplugins/org.quantora.Quantora.SearchProvider.desktop
 )
 icon_sizes=(16 22 24 32 48 64 128 256)
 for size in "${icon_sizes[@]}"; do

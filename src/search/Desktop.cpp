@@ -21,11 +21,15 @@ std::filesystem::path OwnFolder() {
 
 // Starts `program` with `arguments` and does not wait for it: the service ignores SIGCHLD, so
 // the system reaps it whenever it ends.
-bool Start(const std::string& program, std::vector<std::string> arguments) {
-    arguments.insert(arguments.begin(), program);
+bool Start(const std::string& program, const std::vector<std::string>& arguments) {
+    std::vector<std::string> words;
+    words.reserve(arguments.size() + 1);
+    words.push_back(program);
+    words.insert(words.end(), arguments.begin(), arguments.end());
     std::vector<char*> argv;
-    for (std::string& argument : arguments) {
-        argv.push_back(argument.data());
+    argv.reserve(words.size() + 1);
+    for (std::string& word : words) {
+        argv.push_back(word.data());
     }
     argv.push_back(nullptr);
     pid_t child = 0;

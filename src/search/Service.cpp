@@ -257,7 +257,7 @@ int RunnerMatches(sd_bus_message* call, TSearch& search, const std::string& quer
         reply.Entry("subtext", result.Conversion.Category);
         reply.Close();
         reply.Close();
-        relevance -= 0.01;
+        relevance -= 1.0 / 64;  // a power of two: the steps stay exact
     }
     reply.Close();
     return reply.Send();
