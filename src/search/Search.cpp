@@ -89,11 +89,11 @@ struct TSearch::TState {
     // Adds the conversion of `input` from unit `from` to unit `to` of the category when it
     // converts and there is room.
     void Add(int category, int from, int to, std::string_view input, std::vector<TResult>& found) {
-        if (found.size() >= MaxResults || to < 1) {
-            return;
-        }
         const TUnits& units = Session.Categories.Item(category);
         const bool hasSource = units.Traits.HasSourceUnit;
+        if (found.size() >= MaxResults || to < 1 || (hasSource && from < 1)) {
+            return;
+        }
         TResult result{
             TNamedConversion{units.Name, hasSource ? units.Unit(from).Name : std::string(),
                              units.Unit(to).Name, std::string(input)},
