@@ -12,7 +12,7 @@ packages=(
   qt6-wayland weston
   python3 xvfb openbox xdotool xclip x11-utils imagemagick
   zsh
-  libsystemd-dev dbus-daemon libglib2.0-bin
+  libsystemd-dev dbus-daemon dbus-bin libglib2.0-bin
 )
 
 missing=()
