@@ -138,6 +138,16 @@ void BM_SearchWarm(benchmark::State& state, const char* query) {
         benchmark::DoNotOptimize(search.Find(query));
     }
 }
+// The first query of a started service: the core started (catalogue built, settings read) and
+// the query answered, without the process start and the bus.
+void BM_SearchFirstQuery(benchmark::State& state) {
+    for (auto _ : state) {
+        TSearch search("");
+        benchmark::DoNotOptimize(search.Find("60 mph in km/h"));
+    }
+}
+BENCHMARK(BM_SearchFirstQuery)->Unit(benchmark::kMicrosecond);
+
 BENCHMARK_CAPTURE(BM_SearchWarm, ShortForm, "60 mph in km/h")->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(BM_SearchWarm, OneUnit, "100 °F")->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(BM_SearchWarm, SeveralWords, "2 light years to nautical miles")
