@@ -1,5 +1,6 @@
 #include "search/Desktop.h"
 
+#include <csignal>
 #include <cstdlib>
 #include <filesystem>
 #include <vector>
@@ -32,8 +33,19 @@ bool Start(const std::string& program, const std::vector<std::string>& arguments
         argv.push_back(word.data());
     }
     argv.push_back(nullptr);
+    // The child gets SIGCHLD back as a program expects it: an ignored one would carry over.
+    posix_spawnattr_t attributes;
+    posix_spawnattr_init(&attributes);
+    sigset_t defaults;
+    sigemptyset(&defaults);
+    sigaddset(&defaults, SIGCHLD);
+    posix_spawnattr_setsigdefault(&attributes, &defaults);
+    posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGDEF);
     pid_t child = 0;
-    return posix_spawnp(&child, program.c_str(), nullptr, nullptr, argv.data(), environ) == 0;
+    const int started =
+        posix_spawnp(&child, program.c_str(), nullptr, &attributes, argv.data(), environ);
+    posix_spawnattr_destroy(&attributes);
+    return started == 0;
 }
 
 // QUANTORA_WINDOW_PROGRAM when set; else the window where the install puts it beside this

@@ -223,6 +223,11 @@ class BusTest(unittest.TestCase):
         time.sleep(1)
         self.assertEqual(self.window(), window)
         pid = int(self.server.run(["xdotool", "getwindowpid", window]).stdout)
+        # The service ignores SIGCHLD for itself; the window must not inherit that.
+        with open(f"/proc/{pid}/status", encoding="ascii") as status:
+            ignored = next(int(line.split()[1], 16) for line in status
+                           if line.startswith("SigIgn:"))
+        self.assertFalse(ignored & (1 << (signal.SIGCHLD - 1)))
         os.kill(pid, signal.SIGTERM)
         self.assertTrue(wait_until(lambda: not os.path.exists(f"/proc/{pid}"), TIMEOUT))
         saved = read_ini(self.settings)
