@@ -55,8 +55,8 @@ def gvariant(text):
 
 
 class InstallTest(unittest.TestCase):
-    """The files land where the session bus, GNOME Shell and KRunner look under each prefix,
-    and name each other rightly."""
+    """The files land where the session bus, GNOME Shell and KRunner look under each prefix
+    (GNOME Shell under the system's prefixes only), and name each other rightly."""
 
     def test_each_prefix(self):
         home = os.path.expanduser("~")
