@@ -31,6 +31,11 @@ required=(
   share/zsh/vendor-completions/_quantora-cli
   share/doc/quantora/copyright
   share/doc/quantora/changelog.gz
+  libexec/quantora-search-provider
+  libexec/quantora-clipboard
+  share/dbus-1/services/org.quantora.Quantora.SearchProvider.service
+  share/gnome-shell/search-providers/org.quantora.Quantora.search-provider.ini
+  share/krunner/dbusplugins/org.quantora.Quantora.SearchProvider.desktop
 )
 icon_sizes=(16 22 24 32 48 64 128 256)
 for size in "${icon_sizes[@]}"; do

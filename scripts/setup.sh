@@ -14,6 +14,7 @@ packages=(
   zsh
   units
   lintian libxcb1-dev
+  libsystemd-dev dbus-daemon dbus-bin libglib2.0-bin
 )
 
 missing=()

@@ -5,13 +5,6 @@
 
 namespace quantora::cli {
 
-bool IsShortForm(const TArguments& positional) {
-    const auto joins = [](std::string_view word) {
-        return SameName(TrimEnds(word), "to") || SameName(TrimEnds(word), "in");
-    };
-    return positional.size() == 3 || (positional.size() == 4 && joins(positional[2]));
-}
-
 int RunShortForm(TSession& session, const TArguments& positional, TStreams streams) {
     const std::string& input = positional.front();
     const std::string& from = positional[1];

@@ -2,11 +2,9 @@
 #pragma once
 
 #include "cli/Commands.h"
+#include "registry/ShortForm.h"
 
 namespace quantora::cli {
-
-// INPUT FROM TO, or INPUT FROM to|in TO.
-bool IsShortForm(const TArguments& positional);
 
 // The same as `convert FROM TO INPUT`.
 int RunShortForm(TSession& session, const TArguments& positional, TStreams streams);

@@ -4,6 +4,7 @@
 
 #include "cli/Options.h"
 #include "registry/Names.h"
+#include "registry/ShortForm.h"
 #include "registry/UnitLookup.h"
 
 namespace quantora::cli {
@@ -14,15 +15,6 @@ constexpr std::size_t ClosestCount = 5;
 // Without a category, a name two categories share means what people mean by it: a scale's name
 // the temperature ("100 fahrenheit"), not the difference ("delta F", "Δ°F"); "quart" or "pint"
 // the liquid measure, not the dry one ("dry qt").
-struct TPreferredCategory {
-    std::string_view Meant;
-    std::string_view Other;
-};
-constexpr TPreferredCategory PreferredCategories[] = {
-    {"Temperature", "Temperature Interval"},
-    {"Volume", "Volume - Dry"},
-};
-
 // `name` in double quotes as a shell reads it back: the characters a shell gives a meaning inside
 // double quotes get a backslash.
 std::string ShellQuoted(std::string_view name) {
@@ -72,20 +64,6 @@ UsageError UnknownUnit(const TCategories& categories, int category, const std::s
     return UsageError(message, closest.empty() ? "" : "Did you mean " + QuotedList(closest) + "?");
 }
 
-// Of the categories holding both units, the one people mean, or all of them.
-void PreferMeant(const TCategories& categories, std::vector<int>& holding) {
-    const auto named = [&](std::string_view name) {
-        return std::find_if(holding.begin(), holding.end(),
-                            [&](int c) { return categories.Item(c).Name == name; });
-    };
-    for (const TPreferredCategory& preferred : PreferredCategories) {
-        if (holding.size() == 2 && named(preferred.Meant) != holding.end() &&
-            named(preferred.Other) != holding.end()) {
-            holding.erase(named(preferred.Other));
-        }
-    }
-}
-
 }  // namespace
 
 int NamedUnitPosition(const TCategories& categories, int category, const std::string& text) {
@@ -102,34 +80,16 @@ int NamedUnitPosition(const TCategories& categories, int category, const std::st
 }
 
 int CategoryHolding(const TCategories& categories, const std::string& from, const std::string* to) {
-    std::vector<int> holding;
-    std::vector<int> holdingAsTyped;  // without folding the case of a symbol
-    bool fromFound = false;
-    bool toFound = false;
-    for (int c = 1; c <= categories.Count(); ++c) {
-        const TUnitMatch fromMatch = MatchUnit(categories, c, from);
-        const TUnitMatch toMatch = to == nullptr ? fromMatch : MatchUnit(categories, c, *to);
-        fromFound = fromFound || Fits(fromMatch);
-        toFound = toFound || Fits(toMatch);
-        if (Fits(fromMatch) && Fits(toMatch)) {
-            holding.push_back(c);
-            if (!fromMatch.Folded && !toMatch.Folded) {
-                holdingAsTyped.push_back(c);
-            }
-        }
-    }
-    // "MB" is the megabyte as typed before it is the millibar folded.
-    if (!holdingAsTyped.empty()) {
-        holding = holdingAsTyped;
-    }
-    PreferMeant(categories, holding);
+    const std::string_view toView = to == nullptr ? std::string_view() : std::string_view(*to);
+    const std::vector<int> holding =
+        CategoriesHolding(categories, from, to == nullptr ? nullptr : &toView);
     if (holding.size() == 1) {
         return holding.front();
     }
-    if (!fromFound) {
+    if (CategoriesHolding(categories, from, nullptr).empty()) {
         throw UnknownUnit(categories, 0, from);
     }
-    if (!toFound) {
+    if (to != nullptr && CategoriesHolding(categories, *to, nullptr).empty()) {
         throw UnknownUnit(categories, 0, *to);
     }
     const std::string units = Quoted(from) + (to == nullptr ? "" : " and " + Quoted(*to));

@@ -91,6 +91,9 @@ class Tfrm_Main : public QMainWindow, public TMainWindowHost, private TCategoryT
 
     // Brings the window to the front, restored if minimized (a second start asked for it).
     void BringToFront();
+    // Shows the conversion `text` names (ConversionText), as the desktop's search asks; a text
+    // that names no shown category is passed over.
+    void OpenOnConversion(const std::string& text);
     // Writes the catalogue dump through the save dialog.
     void DumpCatalogue(bool withValues);
 

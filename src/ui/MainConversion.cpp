@@ -6,9 +6,11 @@
 #include <QTreeWidget>
 #include <algorithm>
 #include <initializer_list>
+#include <optional>
 #include <utility>
 
 #include "engine/ConvertValue.h"
+#include "registry/NamedConversion.h"
 #include "ui/Main.h"
 #include "ui/QtBridge.h"
 #include "ui/ResultList.h"
@@ -112,6 +114,18 @@ void Tfrm_Main::ShowConversion() {
         showResult(ToQString(results[static_cast<std::size_t>(to)]));
     }
     list_Out->ShowResults(std::move(results));
+}
+
+void Tfrm_Main::OpenOnConversion(const std::string& text) {
+    const std::optional<TNamedConversion> conversion = ConversionOfText(text);
+    const int category = conversion ? categories_.FindCategory(conversion->Category) : -1;
+    if (category < 1 || categories_.Tabs.IndexOf(categories_.Item(category).Name) < 0) {
+        return;
+    }
+    // The category's memory is what loading it shows.
+    TUnits& units = categories_.Item(category);
+    units.Recent = TRecent{conversion->Input, conversion->From, conversion->To};
+    SelectCategory(units.Name);
 }
 
 TNumberFormat Tfrm_Main::ResultFormat() const {

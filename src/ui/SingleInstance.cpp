@@ -138,7 +138,7 @@ QString TSingleInstance::SocketPath() const {
 #endif
 }
 
-TSingleInstance::TClaim TSingleInstance::Claim() {
+TSingleInstance::TClaim TSingleInstance::Claim(const QByteArray& message) {
     if (folder_.isEmpty()) {
         return TClaim::Unguarded;
     }
@@ -164,7 +164,7 @@ TSingleInstance::TClaim TSingleInstance::Claim() {
     }
     // The copy that holds the lock may still be on its way to listening.
     for (int attempt = 0; attempt < AnswerAttempts; ++attempt) {
-        if (SendWake(SocketPath(), WaitMilliseconds)) {
+        if (SendWake(SocketPath(), WaitMilliseconds, message)) {
             return TClaim::Woken;
         }
         QThread::msleep(100);
@@ -175,9 +175,9 @@ TSingleInstance::TClaim TSingleInstance::Claim() {
 
 bool TSingleInstance::Listen() {
     listener_.reset();  // first, since it removes what is at its path as it goes
-    listener_ = TWakeListener::Listen(SocketPath(), [this] {
+    listener_ = TWakeListener::Listen(SocketPath(), [this](const QByteArray& line) {
         if (wake_) {
-            wake_();
+            wake_(CarriedConversion(line));
         }
     });
 #ifdef Q_OS_UNIX
@@ -223,8 +223,20 @@ void TSingleInstance::KeepTheClaim() {
 void TSingleInstance::WatchTheClaim() {}
 #endif
 
-void TSingleInstance::OnWake(std::function<void()> wake) {
+void TSingleInstance::OnWake(std::function<void(const QByteArray& conversion)> wake) {
     wake_ = std::move(wake);
+}
+
+void TSingleInstance::OnWake(const std::function<void()>& wake) {
+    wake_ = [wake](const QByteArray&) { wake(); };
+}
+
+QByteArray WakeMessageFor(const QByteArray& conversion) {
+    return conversion.isEmpty() ? QByteArray(WakeMessage) : "front\t" + conversion + "\n";
+}
+
+QByteArray CarriedConversion(const QByteArray& line) {
+    return line.startsWith("front\t") ? line.mid(6) : QByteArray();
 }
 
 }  // namespace quantora

@@ -9,12 +9,19 @@
 #include <functional>
 #include <memory>
 
+#include "ui/WakeSocket.h"
+
 class QFileSystemWatcher;
 class QLockFile;
 
 namespace quantora {
 
 class TWakeListener;
+
+// The wake line carrying `conversion` (a conversion's text); the plain wake when it is empty.
+QByteArray WakeMessageFor(const QByteArray& conversion);
+// The conversion a wake line (without its line end) carries; empty when it carries none.
+QByteArray CarriedConversion(const QByteArray& line);
 
 class TSingleInstance {
   public:
@@ -41,9 +48,12 @@ class TSingleInstance {
 
     // Decides, first thing, whether this copy runs. Waits a moment when the lock is taken by a
     // copy that is starting at the same time.
-    TClaim Claim();
-    // `wake` runs whenever a later copy starts.
-    void OnWake(std::function<void()> wake);
+    // A later start sends `message` (a wake line) to the running copy.
+    TClaim Claim(const QByteArray& message = WakeMessage);
+    // `wake` runs whenever a later copy starts, with the conversion its wake line carries
+    // (empty when none).
+    void OnWake(std::function<void(const QByteArray& conversion)> wake);
+    void OnWake(const std::function<void()>& wake);
     // The socket's path.
     QString SocketPath() const;
 
@@ -72,7 +82,7 @@ class TSingleInstance {
     std::unique_ptr<TWakeListener> listener_;
     std::unique_ptr<QFileSystemWatcher> watcher_;
     TFileId socket_;  // the socket this copy listens on
-    std::function<void()> wake_;
+    std::function<void(const QByteArray&)> wake_;
 };
 
 }  // namespace quantora

@@ -8,7 +8,7 @@ namespace quantora {
 namespace {
 
 const char* const WindowUsageText =
-    "Usage: quantora [-iconic] [Qt options]\n"
+    "Usage: quantora [-iconic] [--conversion TEXT] [Qt options]\n"
     "       quantora --help | --version\n"
     "\n"
     "Opens the Quantora unit converter window. Only one copy runs for a user: a second\n"
@@ -16,6 +16,8 @@ const char* const WindowUsageText =
     "\n"
     "Options:\n"
     "  -iconic                    starts with the window minimized\n"
+    "  --conversion TEXT          shows a conversion: category, from-unit, to-unit and input,\n"
+    "                             separated by tabs (the desktop's search opens it so)\n"
     "  --help                     this text\n"
     "  --version                  the program's version and licence\n"
     "\n"

@@ -9,14 +9,19 @@ namespace {
 
 class TLocalListener final : public TWakeListener {
   public:
-    explicit TLocalListener(std::function<void()> wake) : wake_(std::move(wake)) {
+    explicit TLocalListener(std::function<void(const QByteArray&)> wake) : wake_(std::move(wake)) {
         QObject::connect(&server_, &QLocalServer::newConnection, &server_, [this] {
             while (QLocalSocket* socket = server_.nextPendingConnection()) {
                 QObject::connect(socket, &QLocalSocket::disconnected, socket,
                                  &QObject::deleteLater);
                 QObject::connect(socket, &QLocalSocket::readyRead, socket, [this, socket] {
-                    if (socket->readAll().contains('\n')) {
-                        wake_();
+                    const qsizetype end = socket->peek(MaxWakeLine + 1).indexOf('\n');
+                    if (end >= 0) {
+                        const QByteArray line = socket->read(end + 1).left(end);
+                        socket->readAll();
+                        wake_(line);
+                    } else if (socket->bytesAvailable() > MaxWakeLine) {
+                        socket->abort();
                     }
                 });
             }
@@ -29,14 +34,14 @@ class TLocalListener final : public TWakeListener {
     }
 
   private:
-    std::function<void()> wake_;
+    std::function<void(const QByteArray&)> wake_;
     QLocalServer server_;  // after `wake_`: its connections go first
 };
 
 }  // namespace
 
 std::unique_ptr<TWakeListener> TWakeListener::Listen(const QString& path,
-                                                     std::function<void()> wake) {
+                                                     std::function<void(const QByteArray&)> wake) {
     auto listener = std::make_unique<TLocalListener>(std::move(wake));
     if (!listener->Start(path)) {
         return nullptr;
@@ -44,13 +49,13 @@ std::unique_ptr<TWakeListener> TWakeListener::Listen(const QString& path,
     return listener;
 }
 
-bool SendWake(const QString& path, int waitMilliseconds) {
+bool SendWake(const QString& path, int waitMilliseconds, const QByteArray& message) {
     QLocalSocket socket;
     socket.connectToServer(path);
     if (!socket.waitForConnected(waitMilliseconds)) {
         return false;
     }
-    socket.write(WakeMessage);
+    socket.write(message);
     socket.waitForBytesWritten(waitMilliseconds);
     socket.disconnectFromServer();
     return true;

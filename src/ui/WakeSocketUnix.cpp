@@ -64,7 +64,8 @@ TDescriptor StreamSocket() {
 class TConnection : public QObject {
   public:
     // `wake` belongs to the listener, the parent, which outlives its connections.
-    TConnection(TDescriptor descriptor, const std::function<void()>& wake, QObject* parent)
+    TConnection(TDescriptor descriptor, const std::function<void(const QByteArray&)>& wake,
+                QObject* parent)
         : QObject(parent),
           descriptor_(std::move(descriptor)),
           wake_(wake),
@@ -77,12 +78,19 @@ class TConnection : public QObject {
         char buffer[64];
         const ssize_t count = read(descriptor_.Get(), buffer, sizeof buffer);
         if (count > 0) {
-            if (std::memchr(buffer, '\n', static_cast<size_t>(count)) != nullptr) {
+            line_.append(buffer, count);
+            const qsizetype end = line_.indexOf('\n');
+            if (end >= 0) {
                 // Bringing the window to the front runs the event loop, which may end this
                 // connection: nothing of it is touched after this.
-                wake_();
+                const QByteArray line = line_.left(end);
+                line_.clear();
+                wake_(line);
+                return;
             }
-            return;
+            if (line_.size() <= MaxWakeLine) {
+                return;
+            }
         }
         if (count < 0 && (errno == EAGAIN || errno == EINTR)) {
             return;
@@ -94,13 +102,15 @@ class TConnection : public QObject {
     }
 
     TDescriptor descriptor_;
-    const std::function<void()>& wake_;
+    const std::function<void(const QByteArray&)>& wake_;
+    QByteArray line_;           // what came of the line so far
     QSocketNotifier notifier_;  // after the descriptor: it goes first
 };
 
 class TUnixListener final : public QObject, public TWakeListener {
   public:
-    TUnixListener(TDescriptor descriptor, QByteArray path, std::function<void()> wake)
+    TUnixListener(TDescriptor descriptor, QByteArray path,
+                  std::function<void(const QByteArray&)> wake)
         : descriptor_(std::move(descriptor)),
           path_(std::move(path)),
           wake_(std::move(wake)),
@@ -121,14 +131,14 @@ class TUnixListener final : public QObject, public TWakeListener {
 
     TDescriptor descriptor_;
     QByteArray path_;
-    std::function<void()> wake_;
+    std::function<void(const QByteArray&)> wake_;
     QSocketNotifier notifier_;
 };
 
 }  // namespace
 
 std::unique_ptr<TWakeListener> TWakeListener::Listen(const QString& path,
-                                                     std::function<void()> wake) {
+                                                     std::function<void(const QByteArray&)> wake) {
     const std::optional<sockaddr_un> address = AddressOf(path);
     if (!address) {
         return nullptr;
@@ -146,7 +156,7 @@ std::unique_ptr<TWakeListener> TWakeListener::Listen(const QString& path,
                                            std::move(wake));
 }
 
-bool SendWake(const QString& path, int waitMilliseconds) {
+bool SendWake(const QString& path, int waitMilliseconds, const QByteArray& message) {
     const std::optional<sockaddr_un> address = AddressOf(path);
     const TDescriptor descriptor = StreamSocket();
     // Does not wait: a full queue of connections counts as no answer this time.
@@ -154,10 +164,12 @@ bool SendWake(const QString& path, int waitMilliseconds) {
         ::connect(descriptor.Get(), Generic(*address), sizeof *address) != 0) {
         return false;
     }
+    // A wake line fits in the socket's buffer: one send takes it whole.
     pollfd writable{descriptor.Get(), POLLOUT, 0};
-    const ssize_t length = sizeof WakeMessage - 1;
+    const auto length = static_cast<ssize_t>(message.size());
     return poll(&writable, 1, waitMilliseconds) == 1 &&
-           send(descriptor.Get(), WakeMessage, length, MSG_NOSIGNAL) == length;
+           send(descriptor.Get(), message.constData(), static_cast<size_t>(length), MSG_NOSIGNAL) ==
+               length;
 }
 
 }  // namespace quantora

@@ -41,7 +41,14 @@ int main(int argc, char** argv) {
 
     quantora::TSingleInstance instance(quantora::TSingleInstance::PrivateFolder(),
                                        quantora::TSingleInstance::DefaultKey());
-    switch (instance.Claim()) {
+    // The desktop's search opens the window on a conversion; a running copy gets it with its
+    // wake.
+    const QStringList arguments = QCoreApplication::arguments();
+    const qsizetype conversionAt = arguments.indexOf("--conversion");
+    const QByteArray conversion = conversionAt >= 0 && conversionAt + 1 < arguments.size()
+                                      ? arguments[conversionAt + 1].toUtf8()
+                                      : QByteArray();
+    switch (instance.Claim(quantora::WakeMessageFor(conversion))) {
         case quantora::TSingleInstance::TClaim::Woken:
             // The running copy comes to the front; this one ends before it has a window or
             // settings, and tells the launcher that its start is over.
@@ -60,7 +67,11 @@ int main(int argc, char** argv) {
     }
 
     quantora::Tfrm_Main window(quantora::SettingsFiles());
-    instance.OnWake([&window] { window.BringToFront(); });
+    window.OpenOnConversion(conversion.toStdString());
+    instance.OnWake([&window](const QByteArray& carried) {
+        window.OpenOnConversion(carried.toStdString());
+        window.BringToFront();
+    });
     quantora::HonourStartupShowState(window);
     quantora::QuitAfterShowWhenAsked(application);
     // A signal that came while a message of the start-up was shown has closed the window

@@ -155,6 +155,27 @@ class TestConversion : public QObject {
         QCOMPARE(SelectedUnit(test::Controls(*window).list_Out), QString("ounce"));
     }
 
+    // The desktop's search opens the window on a conversion, also on the category shown.
+    void theWindowOpensOnAConversionTheSearchNames() {
+        test::TWindowFixture window;
+        test::Convert(*window, "Length", "meter", "foot", "5");
+        window->OpenOnConversion("Length\tinch\tcentimeter\t2");
+        QCOMPARE(test::Controls(*window).txt_In->text(), QString("2"));
+        QCOMPARE(SelectedUnit(test::Controls(*window).list_In), QString("inch"));
+        QCOMPARE(SelectedUnit(test::Controls(*window).list_Out), QString("centimeter"));
+        QCOMPARE(test::Controls(*window).txt_Out->text(), QString("5.08"));
+        window->OpenOnConversion("Speed\tmile/hour\tkilometer/hour\t60");
+        QCOMPARE(test::Controls(*window).cmd_Category->text(), QString("Speed"));
+        QCOMPARE(test::Controls(*window).txt_Out->text(), QString("96.56064"));
+        // Texts that name no conversion of a shown category change nothing.
+        for (const char* text : {"", "Speed", "No such category\ta\tb\t1", "Speed\t\t\t",
+                                 "Length\tmile/hour\tkilometer/hour\t7\textra"}) {
+            window->OpenOnConversion(text);
+            QCOMPARE(test::Controls(*window).cmd_Category->text(), QString("Speed"));
+            QCOMPARE(test::Controls(*window).txt_In->text(), QString("60"));
+        }
+    }
+
     // A category is loaded once per switch: one refill of the lists (seen as one reset of the
     // source list), whatever path the switch takes.
     void aCategorySwitchLoadsTheCategoryOnce() {

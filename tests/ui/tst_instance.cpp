@@ -67,6 +67,26 @@ class TestInstance : public QObject {
         QCOMPARE(running.Wakes(), 5);
     }
 
+    void aLaterStartCarriesItsConversionToTheRunningCopy() {
+        const QTemporaryDir folder;
+        TSingleInstance running(folder.path(), "carries");
+        QCOMPARE(running.Claim(), TClaim::First);
+        QList<QByteArray> carried;
+        running.OnWake([&carried](const QByteArray& conversion) { carried.append(conversion); });
+        const QByteArray conversion = "Speed\tmile/hour\tkilometer/hour\t60";
+        QCOMPARE(TSingleInstance(folder.path(), "carries").Claim(WakeMessageFor(conversion)),
+                 TClaim::Woken);
+        QCOMPARE(TSingleInstance(folder.path(), "carries").Claim(), TClaim::Woken);
+        QTRY_COMPARE(carried, (QList<QByteArray>{conversion, QByteArray()}));
+        // A line longer than any wake is dropped, and the next wake still comes.
+        QCOMPARE(TSingleInstance(folder.path(), "carries")
+                     .Claim(WakeMessageFor(QByteArray(2 * MaxWakeLine, 'x'))),
+                 TClaim::Woken);
+        QCOMPARE(TSingleInstance(folder.path(), "carries").Claim(), TClaim::Woken);
+        QTRY_COMPARE(carried.size(), 3);
+        QCOMPARE(carried.back(), QByteArray());
+    }
+
     void aConnectionThatSaysNothingHoldsUpNoOtherWake() {
         const QTemporaryDir folder;
         TRunningCopy running(folder.path(), "silent");
