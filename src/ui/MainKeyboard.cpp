@@ -1,5 +1,6 @@
 // Keys: the input filter of txt_In, category navigation with Ctrl, the hidden dump shortcuts, and
 // the focus events that tell the edit commands where they act.
+#include <QCoreApplication>
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -19,6 +20,18 @@ bool LeavesEditFocus(Qt::FocusReason reason) {
     // there act on the edit that had it.
     return reason != Qt::PopupFocusReason && reason != Qt::MenuBarFocusReason &&
            reason != Qt::ActiveWindowFocusReason;
+}
+
+// A line edit drops its selection when the focus leaves it for anything but a popup or another
+// window; the menu bar opened by Alt+E or a Tab to a unit list would so take away the part the
+// Edit commands (and their shortcuts in the lists) act on. The edit is told of a popup instead.
+bool KeptSelection(QObject* edit, const QFocusEvent& focus) {
+    if (focus.reason() == Qt::PopupFocusReason || focus.reason() == Qt::ActiveWindowFocusReason) {
+        return false;
+    }
+    QFocusEvent kept(QEvent::FocusOut, Qt::PopupFocusReason);
+    QCoreApplication::sendEvent(edit, &kept);
+    return true;
 }
 
 }  // namespace
@@ -143,13 +156,18 @@ bool Tfrm_Main::eventFilter(QObject* watched, QEvent* event) {
         case QEvent::FocusIn:
             FocusEntered(watched);
             break;
-        case QEvent::FocusOut:
+        case QEvent::FocusOut: {
+            const auto* focus = static_cast<QFocusEvent*>(event);
             if ((watched == txt_In || watched == txt_Out || watched == list_In ||
                  watched == list_Out) &&
-                LeavesEditFocus(static_cast<QFocusEvent*>(event)->reason())) {
+                LeavesEditFocus(focus->reason())) {
                 SetEditFocus(nullptr);
             }
+            if ((watched == txt_In || watched == txt_Out) && KeptSelection(watched, *focus)) {
+                return true;
+            }
             break;
+        }
         default:
             break;
     }

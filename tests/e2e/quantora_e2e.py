@@ -184,18 +184,23 @@ class Quantora:
         if keys:
             self.server.run(["xdotool", "key", "--delay", "30", *keys])
 
-    def click(self, x, y, button=1):
-        """Clicks at a point given relative to the window's inside."""
+    def click(self, x, y, button=1, repeat=1):
+        """Clicks at a point given relative to the window's inside (a negative y is on its
+        caption); repeat=2 double-clicks."""
         left, top, _, _ = self.geometry()
         self.server.run(["xdotool", "mousemove", "--sync", str(left + x), str(top + y),
-                         "click", str(button)])
+                         "click", "--repeat", str(repeat), str(button)])
 
     # --- output --------------------------------------------------------------------------------
+    def set_clipboard(self, text):
+        """Puts text on the clipboard, as another program copying it does."""
+        subprocess.run(["xclip", "-selection", "clipboard", "-i"], env=self.server.env,
+                       input=text, text=True, stdout=subprocess.DEVNULL,
+                       stderr=subprocess.DEVNULL, check=True, timeout=TIMEOUT)
+
     def clear_clipboard(self):
         """Puts a marker on the clipboard, so a step that copies nothing is seen."""
-        subprocess.run(["xclip", "-selection", "clipboard", "-i"], env=self.server.env,
-                       input=MARKER, text=True, stdout=subprocess.DEVNULL,
-                       stderr=subprocess.DEVNULL, check=True, timeout=TIMEOUT)
+        self.set_clipboard(MARKER)
 
     def clipboard(self):
         result = self.server.run(["xclip", "-selection", "clipboard", "-o"], check=False)
