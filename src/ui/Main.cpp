@@ -149,7 +149,7 @@ void Tfrm_Main::CreateControls() {
     txt_In->setObjectName("txt_In");
     txt_In->setAccessibleName(tr("Value to convert"));
     txt_In->setMaxLength(1024);
-    txt_In->setValidator(new TWholeCharacters(txt_In));
+    txt_In->setValidator(new TInputText(txt_In));
     txt_In->setToolTip(tr("Type a number or an expression"));
     txt_In->setAccessibleDescription(
         tr("Type a number or an expression; it is converted as you type"));
