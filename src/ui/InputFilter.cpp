@@ -97,6 +97,16 @@ bool AcceptTypedText(const QString& text, bool numbersCategory, const QString& d
     });
 }
 
+bool IsNumberText(const QString& text, bool numbersCategory, const QString& decimalChar) {
+    const QList<uint> characters = text.toUcs4();
+    return !characters.isEmpty() &&
+           std::all_of(characters.begin(), characters.end(), [&](uint character) {
+               const auto c = static_cast<char32_t>(character);
+               return !IsEditingKeyCharacter(c) && !IsAsciiLetter(c) &&
+                      AcceptInputCharacter(c, numbersCategory, decimalChar);
+           });
+}
+
 std::string InvertedInput(const std::string& result, const std::string& decimalChar,
                           const std::string& thousandsChar) {
     const std::string stripped = ReplaceChars(result, thousandsChar, "");

@@ -27,6 +27,9 @@ bool IsEditingKeyCharacter(char32_t character);
 bool AcceptInputCharacter(char32_t character, bool numbersCategory, const QString& decimalChar);
 // Whether a key's text may be typed: every character of it is admitted.
 bool AcceptTypedText(const QString& text, bool numbersCategory, const QString& decimalChar);
+// Whether a key's text is part of a number or an expression the input admits, not a letter of a
+// name (which a unit list's type-ahead takes) nor an editing key.
+bool IsNumberText(const QString& text, bool numbersCategory, const QString& decimalChar);
 
 // The result text read back as an input: thousands separators removed, the number written with
 // 10 significant digits; empty when the text is no number (an error message, nothing).

@@ -138,6 +138,8 @@ class Tfrm_Main : public QMainWindow, public TMainWindowHost, private TCategoryT
     void ShowConversion();
     void list_SelectItem(QTreeWidget* list);
     bool Key_Press(const QString& text) const;
+    // Digits and operators typed in a unit list go to the input; whether the key was one.
+    bool TypedIntoList(const QKeyEvent& key);
     bool IsWindowShortcut(const QKeyEvent& key) const;
     bool FormKeyUp(int key, Qt::KeyboardModifiers modifiers);
     bool CategoryKeyDown(int key, Qt::KeyboardModifiers modifiers);

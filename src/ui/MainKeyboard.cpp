@@ -6,6 +6,7 @@
 #include <QLineEdit>
 #include <QToolBar>
 #include <QTreeWidget>
+#include <memory>
 
 #include "ui/DumpFile.h"
 #include "ui/InputFilter.h"
@@ -52,6 +53,20 @@ bool Tfrm_Main::IsWindowShortcut(const QKeyEvent& key) const {
 bool Tfrm_Main::Key_Press(const QString& text) const {
     const bool numbers = categories_.Traits(categories_.Current).TakesLetters;
     return AcceptTypedText(text, numbers, ToQString(format_.DecimalChar));
+}
+
+bool Tfrm_Main::TypedIntoList(const QKeyEvent& key) {
+    const bool numbers = categories_.Traits(categories_.Current).TakesLetters;
+    if ((key.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) != 0 ||
+        !IsNumberText(key.text(), numbers, ToQString(format_.DecimalChar))) {
+        return false;
+    }
+    // The number goes where it is typed after a click on a unit: into the input, which keeps
+    // the focus for the rest of it.
+    txt_In->setFocus(Qt::OtherFocusReason);
+    const std::unique_ptr<QKeyEvent> typed(key.clone());
+    QCoreApplication::sendEvent(txt_In, typed.get());
+    return true;
 }
 
 bool Tfrm_Main::FormKeyUp(int key, Qt::KeyboardModifiers modifiers) {
@@ -128,6 +143,9 @@ bool Tfrm_Main::eventFilter(QObject* watched, QEvent* event) {
                 return true;
             }
             if (watched == txt_In && !key->text().isEmpty() && !Key_Press(key->text())) {
+                return true;
+            }
+            if ((watched == list_In || watched == list_Out) && TypedIntoList(*key)) {
                 return true;
             }
             break;
