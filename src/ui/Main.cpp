@@ -215,6 +215,16 @@ void Tfrm_Main::DumpCatalogue(bool withValues) {
     });
 }
 
+void Tfrm_Main::moveEvent(QMoveEvent* event) {
+    RememberNormalBounds();
+    QMainWindow::moveEvent(event);
+}
+
+void Tfrm_Main::resizeEvent(QResizeEvent* event) {
+    RememberNormalBounds();
+    QMainWindow::resizeEvent(event);
+}
+
 void Tfrm_Main::changeEvent(QEvent* event) {
     if ((event->type() == QEvent::PaletteChange || event->type() == QEvent::StyleChange) &&
         txt_Out != nullptr) {

@@ -105,17 +105,27 @@ void Tfrm_Main::PlaceOnScreen(const TBounds& stored) {
         move(fitted.Left, fitted.Top);
     }
     resize(fitted.Width - frameWidth, fitted.Height - frameHeight);
+    normalBounds_ = QRect(fitted.Left, fitted.Top, width(), height());
+}
+
+void Tfrm_Main::RememberNormalBounds() {
+    // Qt's own normal geometry is the inside's, while the window is placed by its frame: kept
+    // here in one way for both states, a session that ends maximized moves the window nowhere.
+    const Qt::WindowStates away = Qt::WindowMaximized | Qt::WindowMinimized | Qt::WindowFullScreen;
+    if (isVisible() && (windowState() & away) == 0) {
+        normalBounds_ = QRect(pos(), size());
+    }
 }
 
 void Tfrm_Main::SaveSettings() {
     TWindowState state;
     // A maximized window keeps the bounds it returns to, so they are not lost in the file.
-    const QRect bounds = isMaximized() ? normalGeometry() : frameGeometry();
-    const QPoint place = CanPlaceWindows() ? bounds.topLeft() : storedPlace_;
+    RememberNormalBounds();
+    const QPoint place = CanPlaceWindows() ? normalBounds_.topLeft() : storedPlace_;
     state.FormLeft = place.x();
     state.FormTop = place.y();
-    state.FormWidth = isMaximized() ? bounds.width() : width();
-    state.FormHeight = isMaximized() ? bounds.height() : height();
+    state.FormWidth = normalBounds_.width();
+    state.FormHeight = normalBounds_.height();
     state.IsMaximized = isMaximized();
     state.Font1 = mainFont_;
     state.Font2 = tabsFont_;
