@@ -247,6 +247,19 @@ class Quantora:
             check=True, timeout=TIMEOUT)
         return result.stdout
 
+    def settled_pixels(self, x, y, width, height):
+        """The pixels of a region once two looks in a row see the same (a repaint is done)."""
+        previous = [self.region_pixels(x, y, width, height)]
+
+        def settled():
+            current = self.region_pixels(x, y, width, height)
+            same = current == previous[0]
+            previous[0] = current
+            return same
+
+        wait_until(settled, timeout=3.0, interval=0.2)
+        return previous[0]
+
     # --- ending --------------------------------------------------------------------------------
     def close(self):
         """Closes the window through the window manager (Alt+F4) and returns the settings the
