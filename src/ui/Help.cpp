@@ -1,8 +1,9 @@
 #include "ui/Help.h"
 
+#include <QAction>
 #include <QApplication>
-#include <QHBoxLayout>
 #include <QListWidget>
+#include <QMainWindow>
 #include <QPointer>
 #include <QScreen>
 #include <QScrollBar>
@@ -61,9 +62,11 @@ int TopicRow(int context) {
     return 0;
 }
 
-class THelpWindow : public QWidget {
+// A main window of its own, so assistive technology meets it as a frame, as it meets every other
+// window of the desktop.
+class THelpWindow : public QMainWindow {
   public:
-    explicit THelpWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
+    explicit THelpWindow(QWidget* parent) : QMainWindow(parent) {
         setObjectName("frm_Help");
         setWindowTitle(QCoreApplication::translate("Help", "Quantora Help"));
         setAttribute(Qt::WA_DeleteOnClose);
@@ -86,9 +89,13 @@ class THelpWindow : public QWidget {
         const int listWidth = topics_->sizeHintForColumn(0) + 2 * topics_->frameWidth() +
                               topics_->verticalScrollBar()->sizeHint().width();
         split->setSizes({std::max(180, listWidth), 460});
-        auto* layout = new QHBoxLayout(this);
-        layout->setContentsMargins(0, 0, 0, 0);
-        layout->addWidget(split);
+        setCentralWidget(split);
+        // Closed as a reader window closes: by Escape or Ctrl+W.
+        auto* closing = new QAction(this);
+        closing->setShortcuts({QKeySequence(Qt::Key_Escape), QKeySequence(Qt::CTRL | Qt::Key_W)});
+        closing->setShortcutContext(Qt::WindowShortcut);
+        connect(closing, &QAction::triggered, this, &QWidget::close);
+        addAction(closing);
         connect(topics_, &QListWidget::currentRowChanged, this, [this](int row) {
             if (row >= 0) {
                 page_->setSource(QUrl(PageUrl(Topics[static_cast<std::size_t>(row)].Page)));
