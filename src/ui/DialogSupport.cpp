@@ -155,7 +155,9 @@ QListWidget* MakeListBox(QWidget* parent, const char* objectName, const QString&
 }
 
 QLabel* MakeLabel(QWidget* parent, const char* objectName, const QString& text) {
-    return MakeNamed<QLabel>(parent, objectName, text);
+    // The captions are written with blanks after them (room for the frame line they head); a
+    // screen reader would read them with the blanks, in the label and in the control it names.
+    return MakeNamed<QLabel>(parent, objectName, text.trimmed());
 }
 
 QLineEdit* MakeNameEdit(QWidget* parent, const char* objectName, QLabel* buddy) {
