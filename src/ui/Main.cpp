@@ -51,6 +51,11 @@ QComboBox* NewPressureCombo(QWidget* parent, const char* name, const QString& ac
     combo->addItems({QCoreApplication::translate("Tfrm_Main", "Absolute Pressure"),
                      QCoreApplication::translate("Tfrm_Main", "Gauge Pressure")});
     combo->setAccessibleName(accessibleName);
+    // A screen reader on Linux names a combo box by its choice ("Absolute Pressure", the same on
+    // both sides) and by the label it is labelled by: an unseen label tells the sides apart.
+    auto* label = new QLabel(accessibleName, parent);
+    label->setBuddy(combo);
+    label->hide();
     combo->setAccessibleDescription(QCoreApplication::translate(
         "Tfrm_Main", "Absolute pressure or gauge pressure, above the atmosphere's"));
     combo->hide();
