@@ -12,6 +12,7 @@ packages=(
   qt6-wayland weston
   python3 xvfb openbox xdotool xclip x11-utils imagemagick
   zsh
+  dbus at-spi2-core python3-pyatspi
 )
 
 missing=()

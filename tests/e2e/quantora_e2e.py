@@ -94,7 +94,7 @@ class XServer:
 class Quantora:
     """One run of the program on an XServer, in its own folder."""
 
-    def __init__(self, server, folder, settings_text=None, language=None):
+    def __init__(self, server, folder, settings_text=None, language=None, environment=None):
         self.server = server
         self.folder = folder
         self.settings_file = os.path.join(folder, "quantora.ini")
@@ -120,6 +120,7 @@ class Quantora:
             env.pop(variable, None)
         if language is not None:
             env["LANGUAGE"] = language
+        env.update(environment or {})
         self.env = env
         self.log_path = os.path.join(folder, "quantora.log")
         self.log = open(self.log_path, "w", encoding="utf-8")
@@ -305,14 +306,15 @@ class Scenario(unittest.TestCase):
         self.folder = tempfile.mkdtemp(prefix="quantora-e2e-")
         self.runs = []
 
-    def start(self, settings_text=None, language=None):
+    def start(self, settings_text=None, language=None, environment=None):
         """Starts the program (again) in this test's folder; settings_text, when given, is the
-        settings file it finds, as if a user had written it, and language the user's UI
-        languages (LANGUAGE, "de:en"). A run still open from a failed step is ended first, so
-        the new window is the one that gets the focus."""
+        settings file it finds, as if a user had written it, language the user's UI languages
+        (LANGUAGE, "de:en") and environment more variables of the desktop session. A run still
+        open from a failed step is ended first, so the new window is the one that gets the
+        focus."""
         for earlier in self.runs:
             earlier.kill()
-        program = Quantora(self.server, self.folder, settings_text, language)
+        program = Quantora(self.server, self.folder, settings_text, language, environment)
         self.runs.append(program)
         return program
 
