@@ -184,9 +184,12 @@ void Tfrm_Main::CreateControls() {
     lab_Fractions->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     lab_Fractions->hide();
 
-    setTabOrder(txt_In, list_In);
+    // Down each half as it is laid out: the pressure-type box (when shown) sits above its list.
+    setTabOrder(txt_In, cmb_PressureIn);
+    setTabOrder(cmb_PressureIn, list_In);
     setTabOrder(list_In, txt_Out);
-    setTabOrder(txt_Out, list_Out);
+    setTabOrder(txt_Out, cmb_PressureOut);
+    setTabOrder(cmb_PressureOut, list_Out);
 
     connect(txt_In, &QLineEdit::textChanged, this, [this] { MainChange(); });
     connect(txt_In, &QLineEdit::selectionChanged, this, [this] { UpdateEditCommands(); });
