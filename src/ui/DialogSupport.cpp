@@ -4,6 +4,7 @@
 #include <QCoreApplication>
 #include <QDialog>
 #include <QEvent>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -44,6 +45,29 @@ class TDoubleClickFilter : public QObject {
 
   private:
     std::function<void()> action_;
+};
+
+// A list that gets the focus with nothing selected shows its first entry as the current one; the
+// first Down or Up then selects that entry instead of moving past it, as the user expects.
+class TFirstKeySelects : public QObject {
+  public:
+    explicit TFirstKeySelects(QListWidget* list) : QObject(list), list_(list) {}
+
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::KeyPress && list_->selectedItems().isEmpty() &&
+            list_->count() > 0) {
+            const int key = static_cast<QKeyEvent*>(event)->key();
+            if (key == Qt::Key_Down || key == Qt::Key_Up) {
+                list_->setCurrentRow(std::max(list_->currentRow(), 0),
+                                     QItemSelectionModel::ClearAndSelect);
+                return true;
+            }
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+  private:
+    QListWidget* list_;
 };
 
 // Where the character that ends at `end` of `text` starts (a surrogate pair is one character).
@@ -151,6 +175,7 @@ QListWidget* MakeListBox(QWidget* parent, const char* objectName, const QString&
     list->setObjectName(QString::fromLatin1(objectName));
     list->setAccessibleName(accessibleName);
     list->setAccessibleDescription(description);
+    list->installEventFilter(new TFirstKeySelects(list));
     return list;
 }
 
