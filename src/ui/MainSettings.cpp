@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QScreen>
+#include <QScrollBar>
 #include <QStyle>
 #include <QTabBar>
 #include <QToolBar>
@@ -177,6 +178,19 @@ void Tfrm_Main::ApplyFonts() {
             }
         }
         control->setPalette(colours);
+    }
+    // The scroll bars of the lists would take the text colour for their arrows: they keep the
+    // desktop's.
+    QPalette desktopInk;
+    for (const auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+        for (const auto role : {QPalette::Text, QPalette::WindowText, QPalette::ButtonText}) {
+            desktopInk.setColor(group, role, palette().color(group, role));
+        }
+    }
+    for (const QTreeWidget* list :
+         {static_cast<QTreeWidget*>(list_In), static_cast<QTreeWidget*>(list_Out)}) {
+        list->verticalScrollBar()->setPalette(desktopInk);
+        list->horizontalScrollBar()->setPalette(desktopInk);
     }
     cat_Select->setFont(ToQFont(tabsFont_, QApplication::font()));
     QPalette tabColours;
