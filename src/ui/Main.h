@@ -140,6 +140,8 @@ class Tfrm_Main : public QMainWindow, public TMainWindowHost, private TCategoryT
     void GiveFloatingToolbarACaption();
     TToolbarState ToolbarPlace() const;
     void ApplyFonts();
+    // Shows in a unit list's selection whether it has the focus.
+    void ShowListFocus(QTreeWidget* list);
     void On_Resize();
     void ShowConversion();
     void list_SelectItem(QTreeWidget* list);

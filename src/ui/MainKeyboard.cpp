@@ -173,6 +173,9 @@ bool Tfrm_Main::eventFilter(QObject* watched, QEvent* event) {
         }
         case QEvent::FocusIn:
             FocusEntered(watched);
+            if (watched == list_In || watched == list_Out) {
+                ShowListFocus(static_cast<QTreeWidget*>(watched));
+            }
             break;
         case QEvent::FocusOut: {
             const auto* focus = static_cast<QFocusEvent*>(event);
@@ -180,6 +183,9 @@ bool Tfrm_Main::eventFilter(QObject* watched, QEvent* event) {
                  watched == list_Out) &&
                 LeavesEditFocus(focus->reason())) {
                 SetEditFocus(nullptr);
+            }
+            if (watched == list_In || watched == list_Out) {
+                ShowListFocus(static_cast<QTreeWidget*>(watched));
             }
             if ((watched == txt_In || watched == txt_Out) && KeptSelection(watched, *focus)) {
                 return true;

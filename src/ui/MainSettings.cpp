@@ -158,6 +158,26 @@ void Tfrm_Main::SetTabsFont(const TFontData& font) {
     ApplyFonts();
 }
 
+void Tfrm_Main::ShowListFocus(QTreeWidget* list) {
+    // The window is active for both lists, so both would show their selection alike: the one
+    // without the focus shows it paler, so the keyboard's place is seen.
+    const QPalette& desktop = palette();
+    QPalette colours = list->palette();
+    for (const auto group : {QPalette::Active, QPalette::Inactive}) {
+        const QColor highlight = desktop.color(group, QPalette::Highlight);
+        const QColor base = desktop.color(group, QPalette::Base);
+        const QColor pale = QColor::fromRgbF((highlight.redF() + 2 * base.redF()) / 3,
+                                             (highlight.greenF() + 2 * base.greenF()) / 3,
+                                             (highlight.blueF() + 2 * base.blueF()) / 3);
+        const bool focused = list->hasFocus();
+        colours.setColor(group, QPalette::Highlight, focused ? highlight : pale);
+        colours.setColor(group, QPalette::HighlightedText,
+                         focused ? desktop.color(group, QPalette::HighlightedText)
+                                 : colours.color(group, QPalette::Text));
+    }
+    list->setPalette(colours);
+}
+
 void Tfrm_Main::ApplyFonts() {
     const QFont main = ToQFont(mainFont_, QApplication::font());
     for (QWidget* control :
@@ -179,6 +199,8 @@ void Tfrm_Main::ApplyFonts() {
         }
         control->setPalette(colours);
     }
+    ShowListFocus(list_In);
+    ShowListFocus(list_Out);
     // The scroll bars of the lists would take the text colour for their arrows: they keep the
     // desktop's.
     QPalette desktopInk;
