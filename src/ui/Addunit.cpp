@@ -63,7 +63,7 @@ Tfrm_AddCustUnit::Tfrm_AddCustUnit(TMode mode, const TUnits& category, TParser& 
     layout->addWidget(cmd_Help, 5, 2);
     layout->setColumnStretch(0, 1);
     layout->setColumnStretch(1, 1);
-    setFixedSize(sizeHint().expandedTo(ScaledSize(this, QSize(329, 173))));
+    FixDialogSize(this, QSize(329, 173));
 
     txt_Name->setText(ToQString(ownName));
     connect(txt_Name, &QLineEdit::textChanged, this, &Tfrm_AddCustUnit::IsOk);

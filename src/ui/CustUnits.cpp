@@ -65,7 +65,7 @@ Tfrm_CustUnits::Tfrm_CustUnits(TMainWindowHost& host, Tfrm_CustCats* custCats, Q
     layout->addWidget(lst_CustUnits, 2, 0);
     layout->addWidget(lab_Stats, 3, 0);
     layout->addLayout(buttons, 0, 1, 4, 1);
-    setFixedSize(sizeHint().expandedTo(ScaledSize(this, QSize(433, 244))));
+    FixDialogSize(this, QSize(433, 244));
 
     // The category box lists the index tabs sorted, with the shown tab chosen.
     const TCategories& categories = host_.Categories();

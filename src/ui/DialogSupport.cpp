@@ -4,6 +4,7 @@
 #include <QCoreApplication>
 #include <QDialog>
 #include <QEvent>
+#include <QFontMetrics>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -16,6 +17,7 @@
 #include <algorithm>
 
 #include "registry/Names.h"
+#include "ui/Dpi.h"
 #include "ui/QtBridge.h"
 
 namespace quantora {
@@ -156,6 +158,17 @@ QPushButton* MakeButton(QWidget* parent, const char* objectName, const QString& 
     // Qt's dialog buttons are auto-default: Enter presses the button that has the focus, and
     // the dialog's default button only while the focus is elsewhere.
     return MakeNamed<QPushButton>(parent, objectName, text);
+}
+
+void FixDialogSize(QDialog* dialog, QSize designed) {
+    QFont caption = dialog->font();
+    caption.setBold(true);
+    // The window icon, the caption's buttons (three or four) and its borders stand beside the
+    // title.
+    const int title =
+        QFontMetrics(caption).horizontalAdvance(dialog->windowTitle()) + ScaledPixels(dialog, 128);
+    dialog->setFixedSize(
+        dialog->sizeHint().expandedTo(ScaledSize(dialog, designed)).expandedTo(QSize(title, 0)));
 }
 
 std::tuple<QPushButton*, QPushButton*, QPushButton*> MakeDialogButtons(QDialog* dialog) {
