@@ -193,6 +193,26 @@ class TestCustUnits : public TDialogTests {
         QCOMPARE(dialog.lst_CustUnits->currentItem()->text(), QStringLiteral("My Yard"));
     }
 
+    void aLongDefinitionIsShownWhole() {
+        TTestHost host;  // Length is shown
+        test::TMessageBoxAnswerer boxes;
+        Tfrm_CustUnits dialog(host, nullptr, nullptr);
+        dialog.show();
+        WhenModal(QStringLiteral("frm_AddCustUnit"), [](QDialog& add) {
+            EnterUnit(add, QStringLiteral("my long distance unit"),
+                      QStringLiteral("astronomical unit"), QStringLiteral("123456.789"));
+        });
+        dialog.cmd_AddClick();
+        const QLabel& stats = *dialog.lab_Stats;
+        QCOMPARE(stats.text(),
+                 QStringLiteral("1 my long distance unit = 123456.789 astronomical unit"));
+        const QRect room = stats.contentsRect();
+        const QRect needed =
+            stats.fontMetrics().boundingRect(room, Qt::TextWordWrap | Qt::AlignLeft, stats.text());
+        QVERIFY2(room.contains(needed), "the definition is cut");
+        QVERIFY(stats.geometry().right() < dialog.width());
+    }
+
     void theAddDialogDoesNotGrowWithTheUnitNames() {
         TTestHost host;
         test::TMessageBoxAnswerer boxes;
