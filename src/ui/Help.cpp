@@ -14,6 +14,7 @@
 #include <array>
 
 #include "ui/Glyphs.h"
+#include "ui/HelpPage.h"
 
 namespace quantora {
 namespace {
@@ -80,7 +81,7 @@ class THelpWindow : public QMainWindow {
         for (const THelpTopic& topic : Topics) {
             topics_->addItem(QCoreApplication::translate("Help", topic.Title));
         }
-        page_ = new QTextBrowser(split);
+        page_ = new THelpPage(split);
         page_->setObjectName("txt_Page");
         page_->setAccessibleName(QCoreApplication::translate("Help", "Help page"));
         page_->setOpenLinks(true);
@@ -118,7 +119,7 @@ class THelpWindow : public QMainWindow {
 
   private:
     QListWidget* topics_ = nullptr;
-    QTextBrowser* page_ = nullptr;
+    THelpPage* page_ = nullptr;
 };
 
 // The top of the asking window's parents (the main window): the help belongs to it, so it

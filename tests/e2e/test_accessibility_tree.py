@@ -2,7 +2,8 @@
 """What a screen reader meets, read through AT-SPI as it reads it, for the window and every
 dialog: each window is a frame or a dialog; every control has a name, and controls of one kind
 in one window are told apart by what they are named or labelled by; no name carries blanks at
-its ends; the help reads powers of ten as they are written.
+its ends; texts hold none of the marks a text layout keeps for itself, and the help reads powers
+of ten as they are written.
 
 The program runs with its own session bus, on which the accessibility bus is started as a
 desktop session starts it."""
@@ -26,6 +27,9 @@ START = settings_text({
     "Quantora": {"ActiveCategory": "Pressure"},
     "Pressure": {"Value": "1", "Left": "bar", "Right": "pascal"},
 })
+
+# Marks a text layout keeps for itself (frames, objects), never meant to be read.
+LAYOUT_MARKS = ("\ufdd0", "\ufdd1", "\ufffc")
 
 # (window title, keys that open it from the window before, pages it shows with ctrl+Tab)
 DIALOGS = [
@@ -130,6 +134,12 @@ class AccessibilityTree(Scenario):
             role = node.getRoleName()
             if node.name != node.name.strip():
                 found.append(f"{role} {node.name!r} has blanks at its ends")
+            try:
+                text = node.queryText().getText(0, -1)
+            except NotImplementedError:
+                text = ""
+            if any(mark in text for mark in LAYOUT_MARKS):
+                found.append(f"{role} {node.name!r} reads layout marks")
             if node.getRole() not in controls:
                 continue
             told = self.told_as(node)
