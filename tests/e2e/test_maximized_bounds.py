@@ -16,6 +16,11 @@ class MaximizedBounds(Scenario):
         quantora.click(60, -8, repeat=2)  # a double click on the caption maximizes
         self.assertTrue(wait_until(lambda: quantora.geometry()[2] > normal[2]),
                         "the window did not maximize")
+        # The window manager is done with the maximizing, and the window has the keys again.
+        state = lambda: quantora.server.run(["xprop", "-id", quantora.window, "_NET_WM_STATE"],
+                                            check=False).stdout
+        self.assertTrue(wait_until(lambda: "MAXIMIZED_HORZ" in state()
+                                   and quantora.active_window() == quantora.window))
         settings = quantora.close()
         self.assertEqual(settings["Quantora"]["ismaximized"], "1")
         place = [settings["Quantora"][key] for key in ("formleft", "formtop", "formwidth",
