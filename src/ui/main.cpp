@@ -1,6 +1,8 @@
 #include <QApplication>
 #include <cstdio>
+#include <iostream>
 
+#include "ui/CommandLine.h"
 #include "ui/ExitSignals.h"
 #include "ui/Main.h"
 #include "ui/QuitAfterShow.h"
@@ -9,6 +11,10 @@
 #include "ui/Translations.h"
 
 int main(int argc, char** argv) {
+    // Answered before Qt starts, so they need no display and open no window.
+    if (const std::optional<int> answered = quantora::AnswerCommandLine(argc, argv, std::cout)) {
+        return *answered;
+    }
     QApplication application(argc, argv);
     // The name alone, no display name: with one, Qt would add " — Quantora" to every dialog's
     // title on the desktop ("Preferences — Quantora").

@@ -62,11 +62,17 @@ class TProgramHome {
         file.write(text);
     }
 
-    std::unique_ptr<QProcess> Start() const {
+    std::unique_ptr<QProcess> Start(const QStringList& arguments = {}) const {
         auto program = std::make_unique<QProcess>();
         program->setProcessEnvironment(environment_);
-        program->start(QUANTORA_GUI_PATH, {});
+        program->start(QUANTORA_GUI_PATH, arguments);
         return program;
+    }
+    // As on a terminal with no display at all.
+    void WithoutDisplay() {
+        for (const char* name : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY"}) {
+            environment_.remove(name);
+        }
     }
 
   private:
@@ -106,6 +112,29 @@ class TestProcess : public QObject {
     Q_OBJECT
 
   private slots:
+    void helpAndVersionAreAnsweredOnTheTerminal_data() {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QString>("start");
+        QTest::newRow("--help") << QStringList{"--help"} << "Usage: quantora [--help] [--version]";
+        QTest::newRow("-h") << QStringList{"-h"} << "Usage: quantora";
+        QTest::newRow("--version")
+            << QStringList{"--version"} << QStringLiteral("quantora " QUANTORA_VERSION "\n");
+    }
+    void helpAndVersionAreAnsweredOnTheTerminal() {
+        QFETCH(QStringList, arguments);
+        QFETCH(QString, start);
+        TProgramHome home;
+        home.WithoutDisplay();
+        const auto program = home.Start(arguments);
+        QVERIFY(program->waitForFinished(StartMilliseconds));
+        QCOMPARE(program->exitCode(), 0);
+        QVERIFY2(QString::fromUtf8(program->readAllStandardOutput()).startsWith(start),
+                 qPrintable(start));
+        // No window came up, so nothing was written.
+        QVERIFY(home.Settings().isEmpty());
+        QVERIFY(!Answers(home.Socket()));
+    }
+
     void anEndingSignalClosesTheWindowAndSaves_data() {
         QTest::addColumn<int>("signal");
         QTest::newRow("SIGTERM") << int(SIGTERM);
