@@ -15,6 +15,7 @@ packages=(
   units
   lintian libxcb1-dev
   libsystemd-dev dbus-daemon dbus-bin libglib2.0-bin
+  dbus at-spi2-core python3-pyatspi
 )
 
 missing=()

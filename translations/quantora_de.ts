@@ -982,10 +982,6 @@
         <translation>Zu&amp;rücksetzen</translation>
     </message>
     <message>
-        <source>C&amp;hange...</source>
-        <translation>Än&amp;dern...</translation>
-    </message>
-    <message>
         <source>C&amp;olor...</source>
         <translation>Far&amp;be...</translation>
     </message>
@@ -1108,6 +1104,42 @@
     <message>
         <source>&amp;Sort</source>
         <translation>&amp;Sortieren</translation>
+    </message>
+    <message>
+        <source>Cha&amp;nge...</source>
+        <translation>Än&amp;dern...</translation>
+    </message>
+    <message>
+        <source>Reset the font of text fields and lists</source>
+        <translation>Schriftart der Textfelder und Listen zurücksetzen</translation>
+    </message>
+    <message>
+        <source>Change the font of text fields and lists</source>
+        <translation>Schriftart der Textfelder und Listen ändern</translation>
+    </message>
+    <message>
+        <source>Color of text fields and lists</source>
+        <translation>Farbe der Textfelder und Listen</translation>
+    </message>
+    <message>
+        <source>Reset the font of the index tabs</source>
+        <translation>Schriftart der Registerkarten zurücksetzen</translation>
+    </message>
+    <message>
+        <source>Change the font of the index tabs</source>
+        <translation>Schriftart der Registerkarten ändern</translation>
+    </message>
+    <message>
+        <source>Color of the index tabs</source>
+        <translation>Farbe der Registerkarten</translation>
+    </message>
+    <message>
+        <source>Sample of the font of text fields and lists</source>
+        <translation>Muster der Schriftart der Textfelder und Listen</translation>
+    </message>
+    <message>
+        <source>Sample of the font of the index tabs</source>
+        <translation>Muster der Schriftart der Registerkarten</translation>
     </message>
 </context>
 </TS>

@@ -136,25 +136,40 @@ std::vector<TLocateMatch> Entries(const TCategories& categories, std::vector<TFo
     std::stable_sort(found.begin(), found.end(), [&](const TFoundUnit& a, const TFoundUnit& b) {
         return NameLess(name(a), name(b));
     });
-    std::vector<TLocateMatch> matches;
-    matches.reserve(found.size());
+    const auto text = [&](const TFoundUnit& unit, bool qualified) {
+        std::string shown = name(unit);
+        if (qualified) {
+            shown += " (" + categories.Item(unit.Category).Name + ")";
+        }
+        if (!unit.Symbol.empty()) {
+            shown += "  (" + std::string(unit.Symbol) + ")";
+        }
+        return shown;
+    };
+    std::vector<bool> qualified(found.size(), false);
     for (std::size_t first = 0; first < found.size();) {
         std::size_t end = first + 1;
         while (end < found.size() && SameName(name(found[first]), name(found[end]))) {
             ++end;
         }
-        for (std::size_t k = first; k < end; ++k) {
-            const std::string& category = categories.Item(found[k].Category).Name;
-            std::string text = name(found[k]);
-            if (end - first > 1) {
-                text += " (" + category + ")";
-            }
-            if (!found[k].Symbol.empty()) {
-                text += "  (" + std::string(found[k].Symbol) + ")";
-            }
-            matches.push_back(TLocateMatch{std::move(text), category, name(found[k])});
+        for (std::size_t k = first; end - first > 1 && k < end; ++k) {
+            qualified[k] = true;
         }
         first = end;
+    }
+    // A name can read like another name's entry with its category (a custom unit named
+    // "ounce (Mass)" beside the built-in ounce of Mass): it shows its own category too, so no two
+    // entries read the same and lead to different units.
+    std::map<std::string, int> readings;
+    for (std::size_t k = 0; k < found.size(); ++k) {
+        ++readings[AsciiUpper(text(found[k], qualified[k]))];
+    }
+    std::vector<TLocateMatch> matches;
+    matches.reserve(found.size());
+    for (std::size_t k = 0; k < found.size(); ++k) {
+        const bool alike = readings[AsciiUpper(text(found[k], qualified[k]))] > 1;
+        matches.push_back(TLocateMatch{text(found[k], qualified[k] || alike),
+                                       categories.Item(found[k].Category).Name, name(found[k])});
     }
     SortMatches(matches);
     return matches;

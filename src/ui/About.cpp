@@ -238,7 +238,8 @@ Tfrm_About::Tfrm_About(const QString& settingsFilePath, QWidget* parent) : QDial
     lab_Settings->setObjectName(QStringLiteral("lab_Settings"));
     lab_Settings->setReadOnly(true);
     lab_Settings->setFrame(false);
-    lab_Settings->setFocusPolicy(Qt::ClickFocus);
+    // Reached by Tab after the links, so the keyboard can select and copy the path too.
+    lab_Settings->setFocusPolicy(Qt::StrongFocus);
     lab_Settings->setToolTip(settingsText);
     lab_Settings->setAccessibleName(tr("Settings file"));
     lab_Settings->setGeometry(8, ClientHeight + SettingsLineHeight, ClientWidth - 16,

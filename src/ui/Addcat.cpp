@@ -34,7 +34,7 @@ Tfrm_AddCustCat::Tfrm_AddCustCat(TMode mode, std::vector<std::string> names,
     layout->addWidget(cmd_OK, 3, 0);
     layout->addWidget(cmd_Cancel, 3, 1);
     layout->addWidget(cmd_Help, 3, 2);
-    setFixedSize(sizeHint().expandedTo(ScaledSize(this, QSize(305, 117))));
+    FixDialogSize(this, QSize(305, 117));
 
     if (mode == RenameMode) {
         txt_Name->setText(ToQString(ownName_));

@@ -1,11 +1,13 @@
 #include "ui/Addunit.h"
 
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QGridLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <optional>
 
 #include "engine/CustomUnitSize.h"
@@ -48,6 +50,12 @@ Tfrm_AddCustUnit::Tfrm_AddCustUnit(TMode mode, const TUnits& category, TParser& 
         cmb_Unit->addItem(ToQString(name));
     }
     cmb_Unit->setCurrentIndex(cmb_Unit->count() > 0 ? 0 : -1);
+    // The box is as wide as the layout gives it, not as the longest unit name (the dialog would
+    // grow with it); its list opens wide enough for every name.
+    cmb_Unit->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    cmb_Unit->setMinimumContentsLength(12);
+    cmb_Unit->view()->setMinimumWidth(cmb_Unit->view()->sizeHintForColumn(0) +
+                                      cmb_Unit->view()->verticalScrollBar()->sizeHint().width());
     std::tie(cmd_OK, cmd_Cancel, cmd_Help) = MakeDialogButtons(this);
     cmd_OK->setEnabled(false);
 
@@ -61,9 +69,11 @@ Tfrm_AddCustUnit::Tfrm_AddCustUnit(TMode mode, const TUnits& category, TParser& 
     layout->addWidget(cmd_OK, 5, 0);
     layout->addWidget(cmd_Cancel, 5, 1);
     layout->addWidget(cmd_Help, 5, 2);
-    layout->setColumnStretch(0, 1);
-    layout->setColumnStretch(1, 1);
-    setFixedSize(sizeHint().expandedTo(ScaledSize(this, QSize(329, 173))));
+    // The three buttons share the width alike.
+    for (int column = 0; column < 3; ++column) {
+        layout->setColumnStretch(column, 1);
+    }
+    FixDialogSize(this, QSize(329, 173));
 
     txt_Name->setText(ToQString(ownName));
     connect(txt_Name, &QLineEdit::textChanged, this, &Tfrm_AddCustUnit::IsOk);

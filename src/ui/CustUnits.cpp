@@ -40,6 +40,11 @@ Tfrm_CustUnits::Tfrm_CustUnits(TMainWindowHost& host, Tfrm_CustCats* custCats, Q
     lst_CustUnits->setFont(ToQFont(host_.MainFont()));
     lab_Name->setBuddy(lst_CustUnits);
     lab_Stats = MakeLabel(this, "lab_Stats", QString());
+    // A unit's definition can be longer than the list is wide: it goes on below the buttons and
+    // onto a second line rather than being cut.
+    lab_Stats->setWordWrap(true);
+    lab_Stats->setMinimumHeight(2 * lab_Stats->fontMetrics().lineSpacing());
+    lab_Stats->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     cmd_Add = MakeButton(this, "cmd_Add", tr("&Add..."));
     cmd_Modify = MakeButton(this, "cmd_Modify", tr("&Modify..."));
     cmd_Remove = MakeButton(this, "cmd_Remove", tr("&Remove"));
@@ -63,9 +68,9 @@ Tfrm_CustUnits::Tfrm_CustUnits(TMainWindowHost& host, Tfrm_CustCats* custCats, Q
     layout->addLayout(category, 0, 0);
     layout->addWidget(lab_Name, 1, 0);
     layout->addWidget(lst_CustUnits, 2, 0);
-    layout->addWidget(lab_Stats, 3, 0);
-    layout->addLayout(buttons, 0, 1, 4, 1);
-    setFixedSize(sizeHint().expandedTo(ScaledSize(this, QSize(433, 244))));
+    layout->addLayout(buttons, 0, 1, 3, 1);
+    layout->addWidget(lab_Stats, 3, 0, 1, 2);
+    FixDialogSize(this, QSize(433, 244));
 
     // The category box lists the index tabs sorted, with the shown tab chosen.
     const TCategories& categories = host_.Categories();

@@ -52,7 +52,7 @@ Tfrm_CustCats::Tfrm_CustCats(TMainWindowHost& host, QWidget* parent)
     layout->addWidget(lst_CustCats, 1, 0);
     layout->addWidget(lab_Stats, 2, 0);
     layout->addLayout(buttons, 0, 1, 3, 1);
-    setFixedSize(sizeHint().expandedTo(ScaledSize(this, QSize(433, 253))));
+    FixDialogSize(this, QSize(433, 253));
 
     const TCategories& categories = host_.Categories();
     for (int c = 1; c <= categories.Count(); ++c) {

@@ -4,6 +4,8 @@
 #include <QCoreApplication>
 #include <QDialog>
 #include <QEvent>
+#include <QFontMetrics>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -15,6 +17,7 @@
 #include <algorithm>
 
 #include "registry/Names.h"
+#include "ui/Dpi.h"
 #include "ui/QtBridge.h"
 
 namespace quantora {
@@ -44,6 +47,29 @@ class TDoubleClickFilter : public QObject {
 
   private:
     std::function<void()> action_;
+};
+
+// A list that gets the focus with nothing selected shows its first entry as the current one; the
+// first Down or Up then selects that entry instead of moving past it, as the user expects.
+class TFirstKeySelects : public QObject {
+  public:
+    explicit TFirstKeySelects(QListWidget* list) : QObject(list), list_(list) {}
+
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::KeyPress && list_->selectedItems().isEmpty() &&
+            list_->count() > 0) {
+            const int key = static_cast<QKeyEvent*>(event)->key();
+            if (key == Qt::Key_Down || key == Qt::Key_Up) {
+                list_->setCurrentRow(std::max(list_->currentRow(), 0),
+                                     QItemSelectionModel::ClearAndSelect);
+                return true;
+            }
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+  private:
+    QListWidget* list_;
 };
 
 // Where the character that ends at `end` of `text` starts (a surrogate pair is one character).
@@ -134,6 +160,17 @@ QPushButton* MakeButton(QWidget* parent, const char* objectName, const QString& 
     return MakeNamed<QPushButton>(parent, objectName, text);
 }
 
+void FixDialogSize(QDialog* dialog, QSize designed) {
+    QFont caption = dialog->font();
+    caption.setBold(true);
+    // The window icon, the caption's buttons (three or four) and its borders stand beside the
+    // title.
+    const int title =
+        QFontMetrics(caption).horizontalAdvance(dialog->windowTitle()) + ScaledPixels(dialog, 128);
+    dialog->setFixedSize(
+        dialog->sizeHint().expandedTo(ScaledSize(dialog, designed)).expandedTo(QSize(title, 0)));
+}
+
 std::tuple<QPushButton*, QPushButton*, QPushButton*> MakeDialogButtons(QDialog* dialog) {
     QPushButton* ok =
         MakeButton(dialog, "cmd_OK", QCoreApplication::translate("DialogButtons", "OK"));
@@ -151,11 +188,14 @@ QListWidget* MakeListBox(QWidget* parent, const char* objectName, const QString&
     list->setObjectName(QString::fromLatin1(objectName));
     list->setAccessibleName(accessibleName);
     list->setAccessibleDescription(description);
+    list->installEventFilter(new TFirstKeySelects(list));
     return list;
 }
 
 QLabel* MakeLabel(QWidget* parent, const char* objectName, const QString& text) {
-    return MakeNamed<QLabel>(parent, objectName, text);
+    // The captions are written with blanks after them (room for the frame line they head); a
+    // screen reader would read them with the blanks, in the label and in the control it names.
+    return MakeNamed<QLabel>(parent, objectName, text.trimmed());
 }
 
 QLineEdit* MakeNameEdit(QWidget* parent, const char* objectName, QLabel* buddy) {

@@ -4,6 +4,7 @@
 #include <QColor>
 #include <QFont>
 #include <QPalette>
+#include <QSize>
 #include <QString>
 #include <functional>
 #include <initializer_list>
@@ -45,6 +46,11 @@ void RenameSelected(QListWidget* list, const QString& text);
 void SetGreyed(QWidget* widget, bool greyed);
 
 QPushButton* MakeButton(QWidget* parent, const char* objectName, const QString& text);
+
+// Fixes a dialog at its layout's size, at least the size it was designed at (pixels of a 96-dpi
+// screen) and wide enough for the window manager to show its whole title beside the caption's
+// buttons (a translated title is often longer than the dialog's content).
+void FixDialogSize(QDialog* dialog, QSize designed);
 
 // The OK, Cancel and Help buttons of a dialog, in this order: OK is the default button and
 // Cancel closes the dialog unaccepted; the dialog connects OK and Help and lays them out.

@@ -1,8 +1,9 @@
 #include "ui/Help.h"
 
+#include <QAction>
 #include <QApplication>
-#include <QHBoxLayout>
 #include <QListWidget>
+#include <QMainWindow>
 #include <QPointer>
 #include <QScreen>
 #include <QScrollBar>
@@ -14,6 +15,7 @@
 
 #include "catalogue/ValueSources.h"
 #include "ui/Glyphs.h"
+#include "ui/HelpPage.h"
 #include "ui/QtBridge.h"
 
 namespace quantora {
@@ -69,12 +71,12 @@ int TopicRow(int context) {
 }
 
 // Pages as compiled in, with the list of the values that are not exact filled in.
-class THelpBrowser : public QTextBrowser {
+class THelpBrowser final : public THelpPage {
   public:
-    using QTextBrowser::QTextBrowser;
+    using THelpPage::THelpPage;
 
     QVariant loadResource(int type, const QUrl& name) override {
-        QVariant resource = QTextBrowser::loadResource(type, name);
+        QVariant resource = THelpPage::loadResource(type, name);
         if (type == QTextDocument::HtmlResource &&
             name.path().endsWith(QString("/%1.html").arg(ValueSourcesPage))) {
             QString page = resource.typeId() == QMetaType::QByteArray
@@ -87,9 +89,11 @@ class THelpBrowser : public QTextBrowser {
     }
 };
 
-class THelpWindow : public QWidget {
+// A main window of its own, so assistive technology meets it as a frame, as it meets every other
+// window of the desktop.
+class THelpWindow : public QMainWindow {
   public:
-    explicit THelpWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
+    explicit THelpWindow(QWidget* parent) : QMainWindow(parent) {
         setObjectName("frm_Help");
         setWindowTitle(QCoreApplication::translate("Help", "Quantora Help"));
         setAttribute(Qt::WA_DeleteOnClose);
@@ -112,9 +116,13 @@ class THelpWindow : public QWidget {
         const int listWidth = topics_->sizeHintForColumn(0) + 2 * topics_->frameWidth() +
                               topics_->verticalScrollBar()->sizeHint().width();
         split->setSizes({std::max(180, listWidth), 460});
-        auto* layout = new QHBoxLayout(this);
-        layout->setContentsMargins(0, 0, 0, 0);
-        layout->addWidget(split);
+        setCentralWidget(split);
+        // Closed as a reader window closes: by Escape or Ctrl+W.
+        auto* closing = new QAction(this);
+        closing->setShortcuts({QKeySequence(Qt::Key_Escape), QKeySequence(Qt::CTRL | Qt::Key_W)});
+        closing->setShortcutContext(Qt::WindowShortcut);
+        connect(closing, &QAction::triggered, this, &QWidget::close);
+        addAction(closing);
         connect(topics_, &QListWidget::currentRowChanged, this, [this](int row) {
             if (row >= 0) {
                 page_->setSource(QUrl(PageUrl(Topics[static_cast<std::size_t>(row)].Page)));
@@ -137,7 +145,7 @@ class THelpWindow : public QWidget {
 
   private:
     QListWidget* topics_ = nullptr;
-    QTextBrowser* page_ = nullptr;
+    THelpPage* page_ = nullptr;
 };
 
 // The top of the asking window's parents (the main window): the help belongs to it, so it

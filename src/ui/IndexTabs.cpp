@@ -1,5 +1,7 @@
 #include "ui/IndexTabs.h"
 
+#include <QWheelEvent>
+
 namespace quantora {
 
 void TIndexTabs::SetCaptions(const QStringList& captions) {
@@ -23,6 +25,10 @@ void TIndexTabs::SetCaptions(const QStringList& captions) {
 
 QSize TIndexTabs::tabSizeHint(int index) const {
     return filling_ ? QSize(1, 1) : QTabBar::tabSizeHint(index);
+}
+
+void TIndexTabs::wheelEvent(QWheelEvent* event) {
+    event->ignore();
 }
 
 }  // namespace quantora

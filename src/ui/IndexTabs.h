@@ -17,6 +17,9 @@ class TIndexTabs final : public QTabBar {
 
   protected:
     QSize tabSizeHint(int index) const override;
+    // The wheel turned over the tabs (on the way to a list, say) changes no category: a category
+    // is chosen by a click or a key.
+    void wheelEvent(QWheelEvent* event) override;
 
   private:
     // While tabs are added no tab is measured: each addition lays out every tab (to see whether

@@ -17,9 +17,30 @@ bool IsDigit(char32_t c) {
     return c >= U'0' && c <= U'9';
 }
 
+bool IsLineBreak(QChar c) {
+    return c == u'\n' || c == u'\r' || c == u'\v' || c == u'\f' || c == QChar(0x85) ||
+           c == QChar(0x2028) || c == QChar(0x2029);
+}
+
+// Cuts the text that came in before the cursor at its first line break; a break after the cursor
+// (none can be typed) ends the whole text.
+void EndAtLineBreak(QString& input, int& position) {
+    for (;;) {
+        const auto found = std::find_if(input.cbegin(), input.cend(), IsLineBreak);
+        if (found == input.cend()) {
+            return;
+        }
+        const qsizetype at = found - input.cbegin();
+        const qsizetype end = position > at ? position : input.size();
+        input.remove(at, end - at);
+        position = static_cast<int>(std::min<qsizetype>(position, at));
+    }
+}
+
 }  // namespace
 
-QValidator::State TWholeCharacters::validate(QString& input, int& position) const {
+QValidator::State TInputText::validate(QString& input, int& position) const {
+    EndAtLineBreak(input, position);
     for (qsizetype k = 0; k < input.size();) {
         const bool pair =
             k + 1 < input.size() && input[k].isHighSurrogate() && input[k + 1].isLowSurrogate();
@@ -74,6 +95,16 @@ bool AcceptTypedText(const QString& text, bool numbersCategory, const QString& d
     return std::all_of(characters.begin(), characters.end(), [&](uint character) {
         return AcceptInputCharacter(static_cast<char32_t>(character), numbersCategory, decimalChar);
     });
+}
+
+bool IsNumberText(const QString& text, bool numbersCategory, const QString& decimalChar) {
+    const QList<uint> characters = text.toUcs4();
+    return !characters.isEmpty() &&
+           std::all_of(characters.begin(), characters.end(), [&](uint character) {
+               const auto c = static_cast<char32_t>(character);
+               return !IsEditingKeyCharacter(c) && !IsAsciiLetter(c) &&
+                      AcceptInputCharacter(c, numbersCategory, decimalChar);
+           });
 }
 
 std::string InvertedInput(const std::string& result, const std::string& decimalChar,

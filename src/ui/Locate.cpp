@@ -92,7 +92,7 @@ Tfrm_Locate::Tfrm_Locate(TMainWindowHost& host, TLocateMode mode, QWidget* paren
     connect(cmd_Help, &QPushButton::clicked, this, &Tfrm_Locate::cmd_HelpClick);
     SetMode(mode);
     RunSearch();
-    setFixedSize(sizeHint().expandedTo(ScaledSize(this, QSize(393, 349))));
+    FixDialogSize(this, QSize(393, 349));
     txt_Search->setFocus();
 }
 

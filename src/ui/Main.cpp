@@ -53,6 +53,11 @@ QComboBox* NewPressureCombo(QWidget* parent, const char* name, const QString& ac
     combo->addItems({QCoreApplication::translate("Tfrm_Main", "Absolute Pressure"),
                      QCoreApplication::translate("Tfrm_Main", "Gauge Pressure")});
     combo->setAccessibleName(accessibleName);
+    // A screen reader on Linux names a combo box by its choice ("Absolute Pressure", the same on
+    // both sides) and by the label it is labelled by: an unseen label tells the sides apart.
+    auto* label = new QLabel(accessibleName, parent);
+    label->setBuddy(combo);
+    label->hide();
     combo->setAccessibleDescription(QCoreApplication::translate(
         "Tfrm_Main", "Absolute pressure or gauge pressure, above the atmosphere's"));
     combo->hide();
@@ -151,7 +156,7 @@ void Tfrm_Main::CreateControls() {
     txt_In->setObjectName("txt_In");
     txt_In->setAccessibleName(tr("Value to convert"));
     txt_In->setMaxLength(1024);
-    txt_In->setValidator(new TWholeCharacters(txt_In));
+    txt_In->setValidator(new TInputText(txt_In));
     txt_In->setToolTip(tr("Type a number or an expression"));
     txt_In->setAccessibleDescription(
         tr("Type a number or an expression; it is converted as you type"));
@@ -181,9 +186,12 @@ void Tfrm_Main::CreateControls() {
     lab_Fractions->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     lab_Fractions->hide();
 
-    setTabOrder(txt_In, list_In);
+    // Down each half as it is laid out: the pressure-type box (when shown) sits above its list.
+    setTabOrder(txt_In, cmb_PressureIn);
+    setTabOrder(cmb_PressureIn, list_In);
     setTabOrder(list_In, txt_Out);
-    setTabOrder(txt_Out, list_Out);
+    setTabOrder(txt_Out, cmb_PressureOut);
+    setTabOrder(cmb_PressureOut, list_Out);
 
     connect(txt_In, &QLineEdit::textChanged, this, [this] { MainChange(); });
     connect(txt_In, &QLineEdit::selectionChanged, this, [this] { UpdateEditCommands(); });
@@ -225,6 +233,16 @@ void Tfrm_Main::DumpCatalogue(bool withValues) {
     SaveDumpFile(this, [this, withValues](std::ostream& out) {
         quantora::DumpCatalogue(categories_, withValues, format_.DecimalChar, out);
     });
+}
+
+void Tfrm_Main::moveEvent(QMoveEvent* event) {
+    RememberNormalBounds();
+    QMainWindow::moveEvent(event);
+}
+
+void Tfrm_Main::resizeEvent(QResizeEvent* event) {
+    RememberNormalBounds();
+    QMainWindow::resizeEvent(event);
 }
 
 void Tfrm_Main::changeEvent(QEvent* event) {

@@ -22,6 +22,8 @@
 
 class QComboBox;
 class QKeyEvent;
+class QMoveEvent;
+class QResizeEvent;
 class QLabel;
 class QLineEdit;
 class QMenu;
@@ -104,6 +106,8 @@ class Tfrm_Main : public QMainWindow, public TMainWindowHost, private TCategoryT
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void changeEvent(QEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
   private:
     // The window tests reach the controls and commands below through this (tests/ui/support).
@@ -129,6 +133,8 @@ class Tfrm_Main : public QMainWindow, public TMainWindowHost, private TCategoryT
     void SaveAtTheEnd();
     // Moves and sizes the window to `stored`, fitted onto a screen.
     void PlaceOnScreen(const TBounds& stored);
+    // Keeps the window's place and size while it is neither maximized nor minimized.
+    void RememberNormalBounds();
     void RestoreToolbar(const TToolbarState& toolbar);
     bool RestoreToolbarRecord(const TToolbarState& toolbar);
     void DockToolbar(TDockedTo dock);
@@ -137,10 +143,14 @@ class Tfrm_Main : public QMainWindow, public TMainWindowHost, private TCategoryT
     void GiveFloatingToolbarACaption();
     TToolbarState ToolbarPlace() const;
     void ApplyFonts();
+    // Shows in a unit list's selection whether it has the focus.
+    void ShowListFocus(QTreeWidget* list);
     void On_Resize();
     void ShowConversion();
     void list_SelectItem(QTreeWidget* list);
     bool Key_Press(const QString& text) const;
+    // Digits and operators typed in a unit list go to the input; whether the key was one.
+    bool TypedIntoList(const QKeyEvent& key);
     bool IsWindowShortcut(const QKeyEvent& key) const;
     bool FormKeyUp(int key, Qt::KeyboardModifiers modifiers);
     bool CategoryKeyDown(int key, Qt::KeyboardModifiers modifiers);
@@ -165,6 +175,9 @@ class Tfrm_Main : public QMainWindow, public TMainWindowHost, private TCategoryT
     bool settingsLoaded_ = false;
     QPointer<QLineEdit> focusedEdit_;
     QPoint storedPlace_;  // the window's place as the settings file gave it
+    // The frame's origin and the inside's size the window has when neither maximized nor
+    // minimized, the way the settings file keeps them.
+    QRect normalBounds_;
 
     // Controls, named as their objectName.
     QWidget* pan = nullptr;

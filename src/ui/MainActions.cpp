@@ -1,6 +1,7 @@
 // The main menu and the toolbar: one action per command, shared by menu item and button, all
 // made from the command table.
 #include <QCoreApplication>
+#include <QCursor>
 #include <QLabel>
 #include <QMenuBar>
 #include <QTabBar>
@@ -78,6 +79,14 @@ void Tfrm_Main::CreateToolbar() {
     cmd_Category->setMenu(categoryMenu_);
     // Filled as it opens, with the tabs as they are then; not at start, where it is not shown.
     connect(categoryMenu_, &QMenu::aboutToShow, this, [this] { BuildCategoryMenu(); });
+    // The pointer may leave the button while its menu is open, and the button never hears of
+    // it: it would keep its hover frame until the pointer crosses it again.
+    connect(categoryMenu_, &QMenu::aboutToHide, this, [this] {
+        if (!cmd_Category->rect().contains(cmd_Category->mapFromGlobal(QCursor::pos()))) {
+            cmd_Category->setAttribute(Qt::WA_UnderMouse, false);
+            cmd_Category->update();
+        }
+    });
     tb_Toolbar->addWidget(cmd_Category);
 
     int group = 0;

@@ -81,6 +81,7 @@ std::span<const TCommand> Tfrm_Main::Commands() {
         {.Action = &Tfrm_Main::mnu_Exit,
          .Name = "mnu_Exit",
          .Caption = QT_TRANSLATE_NOOP("Tfrm_Main", "E&xit"),
+         .Shortcut = Qt::CTRL | Qt::Key_Q,
          .Menu = TMenu::Action,
          .SeparatorBefore = true,
          .Handler = [](Tfrm_Main& window) { window.close(); }},

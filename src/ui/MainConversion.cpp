@@ -113,7 +113,7 @@ void Tfrm_Main::ShowConversion() {
     if (to >= 0 && to < std::min(static_cast<int>(results.size()), list_Out->topLevelItemCount())) {
         showResult(ToQString(results[static_cast<std::size_t>(to)]));
     }
-    list_Out->ShowResults(std::move(results));
+    list_Out->ShowResults(std::move(results), ToQString(format_.DecimalChar));
 }
 
 void Tfrm_Main::OpenOnConversion(const std::string& text) {

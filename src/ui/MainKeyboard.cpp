@@ -1,10 +1,12 @@
 // Keys: the input filter of txt_In, category navigation with Ctrl, the hidden dump shortcuts, and
 // the focus events that tell the edit commands where they act.
+#include <QCoreApplication>
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QToolBar>
 #include <QTreeWidget>
+#include <memory>
 
 #include "ui/DumpFile.h"
 #include "ui/InputFilter.h"
@@ -19,6 +21,18 @@ bool LeavesEditFocus(Qt::FocusReason reason) {
     // there act on the edit that had it.
     return reason != Qt::PopupFocusReason && reason != Qt::MenuBarFocusReason &&
            reason != Qt::ActiveWindowFocusReason;
+}
+
+// A line edit drops its selection when the focus leaves it for anything but a popup or another
+// window; the menu bar opened by Alt+E or a Tab to a unit list would so take away the part the
+// Edit commands (and their shortcuts in the lists) act on. The edit is told of a popup instead.
+bool KeptSelection(QObject* edit, const QFocusEvent& focus) {
+    if (focus.reason() == Qt::PopupFocusReason || focus.reason() == Qt::ActiveWindowFocusReason) {
+        return false;
+    }
+    QFocusEvent kept(QEvent::FocusOut, Qt::PopupFocusReason);
+    QCoreApplication::sendEvent(edit, &kept);
+    return true;
 }
 
 }  // namespace
@@ -39,6 +53,20 @@ bool Tfrm_Main::IsWindowShortcut(const QKeyEvent& key) const {
 bool Tfrm_Main::Key_Press(const QString& text) const {
     const bool numbers = categories_.Traits(categories_.Current).TakesLetters;
     return AcceptTypedText(text, numbers, ToQString(format_.DecimalChar));
+}
+
+bool Tfrm_Main::TypedIntoList(const QKeyEvent& key) {
+    const bool numbers = categories_.Traits(categories_.Current).TakesLetters;
+    if ((key.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) != 0 ||
+        !IsNumberText(key.text(), numbers, ToQString(format_.DecimalChar))) {
+        return false;
+    }
+    // The number goes where it is typed after a click on a unit: into the input, which keeps
+    // the focus for the rest of it.
+    txt_In->setFocus(Qt::OtherFocusReason);
+    const std::unique_ptr<QKeyEvent> typed(key.clone());
+    QCoreApplication::sendEvent(txt_In, typed.get());
+    return true;
 }
 
 bool Tfrm_Main::FormKeyUp(int key, Qt::KeyboardModifiers modifiers) {
@@ -117,6 +145,9 @@ bool Tfrm_Main::eventFilter(QObject* watched, QEvent* event) {
             if (watched == txt_In && !key->text().isEmpty() && !Key_Press(key->text())) {
                 return true;
             }
+            if ((watched == list_In || watched == list_Out) && TypedIntoList(*key)) {
+                return true;
+            }
             break;
         }
         case QEvent::ShortcutOverride: {
@@ -142,14 +173,25 @@ bool Tfrm_Main::eventFilter(QObject* watched, QEvent* event) {
         }
         case QEvent::FocusIn:
             FocusEntered(watched);
-            break;
-        case QEvent::FocusOut:
-            if ((watched == txt_In || watched == txt_Out || watched == list_In ||
-                 watched == list_Out) &&
-                LeavesEditFocus(static_cast<QFocusEvent*>(event)->reason())) {
-                SetEditFocus(nullptr);
+            if (watched == list_In || watched == list_Out) {
+                ShowListFocus(static_cast<QTreeWidget*>(watched));
             }
             break;
+        case QEvent::FocusOut: {
+            const auto* focus = static_cast<QFocusEvent*>(event);
+            if ((watched == txt_In || watched == txt_Out || watched == list_In ||
+                 watched == list_Out) &&
+                LeavesEditFocus(focus->reason())) {
+                SetEditFocus(nullptr);
+            }
+            if (watched == list_In || watched == list_Out) {
+                ShowListFocus(static_cast<QTreeWidget*>(watched));
+            }
+            if ((watched == txt_In || watched == txt_Out) && KeptSelection(watched, *focus)) {
+                return true;
+            }
+            break;
+        }
         default:
             break;
     }

@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QScreen>
+#include <QScrollBar>
 #include <QStyle>
 #include <QTabBar>
 #include <QToolBar>
@@ -107,17 +108,27 @@ void Tfrm_Main::PlaceOnScreen(const TBounds& stored) {
         move(fitted.Left, fitted.Top);
     }
     resize(fitted.Width - frameWidth, fitted.Height - frameHeight);
+    normalBounds_ = QRect(fitted.Left, fitted.Top, width(), height());
+}
+
+void Tfrm_Main::RememberNormalBounds() {
+    // Qt's own normal geometry is the inside's, while the window is placed by its frame: kept
+    // here in one way for both states, a session that ends maximized moves the window nowhere.
+    const Qt::WindowStates away = Qt::WindowMaximized | Qt::WindowMinimized | Qt::WindowFullScreen;
+    if (isVisible() && (windowState() & away) == 0) {
+        normalBounds_ = QRect(pos(), size());
+    }
 }
 
 void Tfrm_Main::SaveSettings() {
     TWindowState state;
     // A maximized window keeps the bounds it returns to, so they are not lost in the file.
-    const QRect bounds = isMaximized() ? normalGeometry() : frameGeometry();
-    const QPoint place = CanPlaceWindows() ? bounds.topLeft() : storedPlace_;
+    RememberNormalBounds();
+    const QPoint place = CanPlaceWindows() ? normalBounds_.topLeft() : storedPlace_;
     state.FormLeft = place.x();
     state.FormTop = place.y();
-    state.FormWidth = isMaximized() ? bounds.width() : width();
-    state.FormHeight = isMaximized() ? bounds.height() : height();
+    state.FormWidth = normalBounds_.width();
+    state.FormHeight = normalBounds_.height();
     state.IsMaximized = isMaximized();
     state.Font1 = mainFont_;
     state.Font2 = tabsFont_;
@@ -150,6 +161,26 @@ void Tfrm_Main::SetTabsFont(const TFontData& font) {
     ApplyFonts();
 }
 
+void Tfrm_Main::ShowListFocus(QTreeWidget* list) {
+    // The window is active for both lists, so both would show their selection alike: the one
+    // without the focus shows it paler, so the keyboard's place is seen.
+    const QPalette& desktop = palette();
+    QPalette colours = list->palette();
+    for (const auto group : {QPalette::Active, QPalette::Inactive}) {
+        const QColor highlight = desktop.color(group, QPalette::Highlight);
+        const QColor base = desktop.color(group, QPalette::Base);
+        const QColor pale = QColor::fromRgbF((highlight.redF() + 2 * base.redF()) / 3,
+                                             (highlight.greenF() + 2 * base.greenF()) / 3,
+                                             (highlight.blueF() + 2 * base.blueF()) / 3);
+        const bool focused = list->hasFocus();
+        colours.setColor(group, QPalette::Highlight, focused ? highlight : pale);
+        colours.setColor(group, QPalette::HighlightedText,
+                         focused ? desktop.color(group, QPalette::HighlightedText)
+                                 : colours.color(group, QPalette::Text));
+    }
+    list->setPalette(colours);
+}
+
 void Tfrm_Main::ApplyFonts() {
     const QFont main = ToQFont(mainFont_, QApplication::font());
     for (QWidget* control :
@@ -170,6 +201,21 @@ void Tfrm_Main::ApplyFonts() {
             }
         }
         control->setPalette(colours);
+    }
+    ShowListFocus(list_In);
+    ShowListFocus(list_Out);
+    // The scroll bars of the lists would take the text colour for their arrows: they keep the
+    // desktop's.
+    QPalette desktopInk;
+    for (const auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+        for (const auto role : {QPalette::Text, QPalette::WindowText, QPalette::ButtonText}) {
+            desktopInk.setColor(group, role, palette().color(group, role));
+        }
+    }
+    for (const QTreeWidget* list :
+         {static_cast<QTreeWidget*>(list_In), static_cast<QTreeWidget*>(list_Out)}) {
+        list->verticalScrollBar()->setPalette(desktopInk);
+        list->horizontalScrollBar()->setPalette(desktopInk);
     }
     cat_Select->setFont(ToQFont(tabsFont_, QApplication::font()));
     QPalette tabColours;

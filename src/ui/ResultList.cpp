@@ -1,8 +1,14 @@
 #include "ui/ResultList.h"
 
+#include <QAbstractItemView>
 #include <QAccessible>
+#include <QApplication>
+#include <QHelpEvent>
+#include <QStyledItemDelegate>
+#include <QToolTip>
 
 #include "ui/QtBridge.h"
+#include "ui/ResultElide.h"
 
 namespace quantora {
 namespace {
@@ -27,9 +33,52 @@ class TResultItem : public QTreeWidgetItem {
     int row_;
 };
 
+// Paints the Value column with results shortened so that none reads as another number, and shows
+// a shortened one whole in a tooltip.
+class TResultDelegate : public QStyledItemDelegate {
+  public:
+    explicit TResultDelegate(TResultList* list) : QStyledItemDelegate(list), list_(list) {}
+
+    void paint(QPainter* painter, const QStyleOptionViewItem& option,
+               const QModelIndex& index) const override {
+        QStyleOptionViewItem item(option);
+        initStyleOption(&item, index);
+        item.text = Shown(item);
+        const QStyle* style = item.widget != nullptr ? item.widget->style() : QApplication::style();
+        style->drawControl(QStyle::CE_ItemViewItem, &item, painter, item.widget);
+    }
+
+    bool helpEvent(QHelpEvent* event, QAbstractItemView* view, const QStyleOptionViewItem& option,
+                   const QModelIndex& index) override {
+        QStyleOptionViewItem item(option);
+        initStyleOption(&item, index);
+        if (event->type() == QEvent::ToolTip && Shown(item) != item.text) {
+            QToolTip::showText(event->globalPos(), item.text, view, option.rect);
+            return true;
+        }
+        return QStyledItemDelegate::helpEvent(event, view, option, index);
+    }
+
+  private:
+    QString Shown(const QStyleOptionViewItem& item) const {
+        const QStyle* style = item.widget != nullptr ? item.widget->style() : QApplication::style();
+        // The style leaves this margin on each side of an item's text.
+        const int margin =
+            style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, item.widget) + 1;
+        const int width =
+            style->subElementRect(QStyle::SE_ItemViewItemText, &item, item.widget).width() -
+            2 * margin;
+        return ElideResult(item.text, width, item.fontMetrics, list_->DecimalChar());
+    }
+
+    const TResultList* list_;
+};
+
 }  // namespace
 
-TResultList::TResultList(QWidget* parent) : QTreeWidget(parent) {}
+TResultList::TResultList(QWidget* parent) : QTreeWidget(parent) {
+    setItemDelegateForColumn(ValueColumn, new TResultDelegate(this));
+}
 
 void TResultList::SetUnits(const QStringList& captions) {
     clear();
@@ -42,8 +91,9 @@ void TResultList::SetUnits(const QStringList& captions) {
     addTopLevelItems(items);
 }
 
-void TResultList::ShowResults(std::vector<std::string> results) {
+void TResultList::ShowResults(std::vector<std::string> results, const QString& decimalChar) {
     results_ = std::move(results);
+    decimalChar_ = decimalChar;
     const int rows = topLevelItemCount();
     if (rows == 0) {
         return;

@@ -15,12 +15,15 @@ class TResultList : public QTreeWidget {
 
     // Replaces the rows by one per unit, in this order, with no results.
     void SetUnits(const QStringList& captions);
-    // The results of the rows in their order (missing ones show nothing).
-    void ShowResults(std::vector<std::string> results);
+    // The results of the rows in their order (missing ones show nothing), written with this
+    // decimal character.
+    void ShowResults(std::vector<std::string> results, const QString& decimalChar);
     QString Result(int row) const;
+    QString DecimalChar() const { return decimalChar_; }
 
   private:
     std::vector<std::string> results_;
+    QString decimalChar_;
 };
 
 }  // namespace quantora

@@ -79,7 +79,7 @@ Tfrm_Setup::Tfrm_Setup(TMainWindowHost& host, QWidget* parent) : QDialog(parent)
     opt_CalcOtherClick();
     opt_ResultClick();
     tab_Tabs->setCurrentIndex(0);
-    setFixedSize(sizeHint().expandedTo(ScaledSize(this, QSize(409, 329))));
+    FixDialogSize(this, QSize(409, 329));
 }
 
 std::array<std::pair<QCheckBox*, bool TQXConfig::*>, 5> Tfrm_Setup::Switches() const {

@@ -31,8 +31,18 @@ QWidget* Tfrm_Setup::BuildFontsPage() {
     cmd_Font1 = MakeButton(page, "cmd_Font1", tr("&Change..."));
     cmd_Color1 = MakeButton(page, "cmd_Color1", tr("Co&lor..."));
     cmd_Reset2 = MakeButton(page, "cmd_Reset2", tr("R&eset"));
-    cmd_Font2 = MakeButton(page, "cmd_Font2", tr("C&hange..."));
+    // Not Alt+H, which is the dialog's Help.
+    cmd_Font2 = MakeButton(page, "cmd_Font2", tr("Cha&nge..."));
     cmd_Color2 = MakeButton(page, "cmd_Color2", tr("C&olor..."));
+    // The two sets of buttons read alike; a screen reader tells them apart by these names.
+    cmd_Reset1->setAccessibleName(tr("Reset the font of text fields and lists"));
+    cmd_Font1->setAccessibleName(tr("Change the font of text fields and lists"));
+    cmd_Color1->setAccessibleName(tr("Color of text fields and lists"));
+    cmd_Reset2->setAccessibleName(tr("Reset the font of the index tabs"));
+    cmd_Font2->setAccessibleName(tr("Change the font of the index tabs"));
+    cmd_Color2->setAccessibleName(tr("Color of the index tabs"));
+    lab_Font1->setAccessibleName(tr("Sample of the font of text fields and lists"));
+    lab_Font2->setAccessibleName(tr("Sample of the font of the index tabs"));
     auto* layout = new QGridLayout(page);
     layout->addWidget(MakeHeading(page, "lab_Text", tr("Text Fields and Lists   ")), 0, 0, 1, 3);
     layout->addWidget(lab_Font1, 1, 0, 3, 1);

@@ -119,7 +119,7 @@ def program_environment(server, folder, language=None):
 class Quantora:
     """One run of the program on an XServer, in its own folder."""
 
-    def __init__(self, server, folder, settings_text=None, language=None):
+    def __init__(self, server, folder, settings_text=None, language=None, environment=None):
         self.server = server
         self.folder = folder
         self.settings_file = os.path.join(folder, "quantora.ini")
@@ -127,6 +127,7 @@ class Quantora:
             with open(self.settings_file, "w", encoding="utf-8") as settings:
                 settings.write(settings_text)
         self.env = program_environment(server, folder, language)
+        self.env.update(environment or {})
         self.log_path = os.path.join(folder, "quantora.log")
         self.log = open(self.log_path, "w", encoding="utf-8")
         self.process = subprocess.Popen([PROGRAM], env=env, cwd=folder,
@@ -190,18 +191,23 @@ class Quantora:
         if keys:
             self.server.run(["xdotool", "key", "--delay", "30", *keys])
 
-    def click(self, x, y, button=1):
-        """Clicks at a point given relative to the window's inside."""
+    def click(self, x, y, button=1, repeat=1):
+        """Clicks at a point given relative to the window's inside (a negative y is on its
+        caption); repeat=2 double-clicks."""
         left, top, _, _ = self.geometry()
         self.server.run(["xdotool", "mousemove", "--sync", str(left + x), str(top + y),
-                         "click", str(button)])
+                         "click", "--repeat", str(repeat), str(button)])
 
     # --- output --------------------------------------------------------------------------------
+    def set_clipboard(self, text):
+        """Puts text on the clipboard, as another program copying it does."""
+        subprocess.run(["xclip", "-selection", "clipboard", "-i"], env=self.server.env,
+                       input=text, text=True, stdout=subprocess.DEVNULL,
+                       stderr=subprocess.DEVNULL, check=True, timeout=TIMEOUT)
+
     def clear_clipboard(self):
         """Puts a marker on the clipboard, so a step that copies nothing is seen."""
-        subprocess.run(["xclip", "-selection", "clipboard", "-i"], env=self.server.env,
-                       input=MARKER, text=True, stdout=subprocess.DEVNULL,
-                       stderr=subprocess.DEVNULL, check=True, timeout=TIMEOUT)
+        self.set_clipboard(MARKER)
 
     def clipboard(self):
         result = self.server.run(["xclip", "-selection", "clipboard", "-o"], check=False)
@@ -248,6 +254,19 @@ class Quantora:
             check=True, timeout=TIMEOUT)
         return result.stdout
 
+    def settled_pixels(self, x, y, width, height):
+        """The pixels of a region once two looks in a row see the same (a repaint is done)."""
+        previous = [self.region_pixels(x, y, width, height)]
+
+        def settled():
+            current = self.region_pixels(x, y, width, height)
+            same = current == previous[0]
+            previous[0] = current
+            return same
+
+        wait_until(settled, timeout=3.0, interval=0.2)
+        return previous[0]
+
     # --- ending --------------------------------------------------------------------------------
     def close(self):
         """Closes the window through the window manager (Alt+F4) and returns the settings the
@@ -293,14 +312,15 @@ class Scenario(unittest.TestCase):
         self.folder = tempfile.mkdtemp(prefix="quantora-e2e-")
         self.runs = []
 
-    def start(self, settings_text=None, language=None):
+    def start(self, settings_text=None, language=None, environment=None):
         """Starts the program (again) in this test's folder; settings_text, when given, is the
-        settings file it finds, as if a user had written it, and language the user's UI
-        languages (LANGUAGE, "de:en"). A run still open from a failed step is ended first, so
-        the new window is the one that gets the focus."""
+        settings file it finds, as if a user had written it, language the user's UI languages
+        (LANGUAGE, "de:en") and environment more variables of the desktop session. A run still
+        open from a failed step is ended first, so the new window is the one that gets the
+        focus."""
         for earlier in self.runs:
             earlier.kill()
-        program = Quantora(self.server, self.folder, settings_text, language)
+        program = Quantora(self.server, self.folder, settings_text, language, environment)
         self.runs.append(program)
         return program
 

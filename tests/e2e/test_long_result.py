@@ -3,7 +3,7 @@
 -1234567890123.5 and 1234567890123.5 must look different on the screen (their ends are the
 same, so a field that shows the end shows the two alike)."""
 
-from quantora_e2e import Scenario, main, settings_text, wait_until
+from quantora_e2e import Scenario, main, settings_text
 
 
 class LongResult(Scenario):
@@ -14,17 +14,7 @@ class LongResult(Scenario):
         quantora.type(value)
         self.assertRegex(quantora.conversion(), "^" + value.replace(".", r"\.") + " meter = ")
         _, _, width, height = quantora.geometry()
-        half = lambda: quantora.region_pixels(width // 2, 0, width - width // 2, height)
-        previous = [half()]
-
-        def settled():
-            current = half()
-            same = current == previous[0]
-            previous[0] = current
-            return same
-
-        wait_until(settled, timeout=3.0, interval=0.2)
-        return previous[0]
+        return quantora.settled_pixels(width // 2, 0, width - width // 2, height)
 
     def test_the_start_of_a_long_result_is_in_view(self):
         quantora = self.start(settings_text({

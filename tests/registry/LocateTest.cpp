@@ -75,6 +75,20 @@ TEST_F(LocateTest, ANameInTwoCategoriesShowsEachCategoryAndLeadsToIt) {
               (std::vector<std::string>{"kilometer"}));
 }
 
+TEST_F(LocateTest, ANameThatReadsLikeAnotherEntryShowsItsCategoryToo) {
+    // A custom unit named like the entry of Mine's foot.
+    categories.Item(categories.FindCategory("Speed")).AddUnit("foot (Mine)", "", 3);
+    const TLocateResult result = SearchUnits(categories, "foot", FindAnywhere);
+    EXPECT_EQ(Texts(result),
+              (std::vector<std::string>{"foot (Length)", "foot (Mine)", "foot (Mine) (Speed)"}));
+    const auto speed = LocateUnit(categories, result.Matches[2]);
+    ASSERT_TRUE(speed);
+    EXPECT_EQ(categories.Item(speed->Category).Name, "Speed");
+    // Alone it reads as it is named.
+    EXPECT_EQ(Texts(SearchUnits(categories, "(Mine)", FindAnywhere)),
+              (std::vector<std::string>{"foot (Mine)"}));
+}
+
 class LocateSymbolsTest : public LocateTest {
   protected:
     LocateSymbolsTest() {

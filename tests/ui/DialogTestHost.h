@@ -178,6 +178,9 @@ inline void WithDialog(const QString& name, const std::function<void(QWidget&)>&
     } else if (name == QStringLiteral("frm_AddCustCat")) {
         dialog = std::make_unique<Tfrm_AddCustCat>(
             Tfrm_AddCustCat::AddMode, std::vector<std::string>{"Widgets"}, "", nullptr);
+    } else if (name == QStringLiteral("frm_RenameCustCat")) {
+        dialog = std::make_unique<Tfrm_AddCustCat>(
+            Tfrm_AddCustCat::RenameMode, std::vector<std::string>{"Widgets"}, "Widgets", nullptr);
     } else if (name == QStringLiteral("frm_AddCustUnit")) {
         dialog = std::make_unique<Tfrm_AddCustUnit>(Tfrm_AddCustUnit::AddMode, category,
                                                     host.Parser(), ".", "", nullptr);

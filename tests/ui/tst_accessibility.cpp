@@ -266,8 +266,9 @@ class TestAccessibility : public TDialogTests {
         QTest::newRow("frm_LocateUnit")
             << QStringLiteral("frm_LocateUnit") << 0 << false
             << QStringList{"txt_Search", "opt_MatchAll", "lst_Matches", "cmd_Cancel", "cmd_Help"};
-        QTest::newRow("frm_About") << QStringLiteral("frm_About") << 0 << false
-                                   << QStringList{"frm_About", "lab_Title", "lab_Email", "lab_Web"};
+        QTest::newRow("frm_About")
+            << QStringLiteral("frm_About") << 0 << false
+            << QStringList{"frm_About", "lab_Title", "lab_Email", "lab_Web", "lab_Settings"};
         QTest::newRow("frm_Setup general")
             << QStringLiteral("frm_Setup") << 0 << false
             << QStringList{

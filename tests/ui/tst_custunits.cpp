@@ -193,6 +193,48 @@ class TestCustUnits : public TDialogTests {
         QCOMPARE(dialog.lst_CustUnits->currentItem()->text(), QStringLiteral("My Yard"));
     }
 
+    void aLongDefinitionIsShownWhole() {
+        TTestHost host;  // Length is shown
+        test::TMessageBoxAnswerer boxes;
+        Tfrm_CustUnits dialog(host, nullptr, nullptr);
+        dialog.show();
+        WhenModal(QStringLiteral("frm_AddCustUnit"), [](QDialog& add) {
+            EnterUnit(add, QStringLiteral("my long distance unit"),
+                      QStringLiteral("astronomical unit"), QStringLiteral("123456.789"));
+        });
+        dialog.cmd_AddClick();
+        const QLabel& stats = *dialog.lab_Stats;
+        QCOMPARE(stats.text(),
+                 QStringLiteral("1 my long distance unit = 123456.789 astronomical unit"));
+        const QRect room = stats.contentsRect();
+        const QRect needed =
+            stats.fontMetrics().boundingRect(room, Qt::TextWordWrap | Qt::AlignLeft, stats.text());
+        QVERIFY2(room.contains(needed), "the definition is cut");
+        QVERIFY(stats.geometry().right() < dialog.width());
+    }
+
+    void theAddDialogDoesNotGrowWithTheUnitNames() {
+        TTestHost host;
+        test::TMessageBoxAnswerer boxes;
+        Tfrm_CustUnits dialog(host, nullptr, nullptr);
+        dialog.show();
+        std::vector<int> widths;
+        for (const QChar letter : {u'w', u'm'}) {
+            WhenModal(QStringLiteral("frm_AddCustUnit"), [&](QDialog& add) {
+                auto& form = dynamic_cast<Tfrm_AddCustUnit&>(add);
+                widths.push_back(form.width());
+                // The buttons share the width alike (to a pixel of rounding), whatever the unit
+                // box needs.
+                QVERIFY(std::abs(form.cmd_Cancel->width() - form.cmd_OK->width()) <= 1);
+                // The longest name a unit may have, which the next dialog lists.
+                EnterUnit(add, QString(50, letter), QStringLiteral("foot"), QStringLiteral("2"));
+            });
+            dialog.cmd_AddClick();
+        }
+        QCOMPARE(widths.size(), std::size_t{2});
+        QCOMPARE(widths[1], widths[0]);
+    }
+
     void checksRunInOrderAndFocusTheNamedControl() {
         TTestHost host;
         TUnits& length = host.Current();

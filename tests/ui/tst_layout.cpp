@@ -131,7 +131,7 @@ class TestLayout : public QObject {
         QCOMPARE(menus,
                  QStringList({"&Action: &Invert Conversion [Ctrl+I], Clear Input &Field [Ctrl+F], "
                               "Clear Conversion &Memory, -, Locate &Unit... [Ctrl+U], "
-                              "Locate &Category..., &Preferences..., -, E&xit",
+                              "Locate &Category..., &Preferences..., -, E&xit [Ctrl+Q]",
                               "&Edit: Cu&t [Ctrl+X], &Copy [Ctrl+C], C&opy Conversion, "
                               "&Paste [Ctrl+V]",
                               "&Customize: &Units..., &Categories...",

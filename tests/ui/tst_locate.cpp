@@ -56,7 +56,7 @@ class TestLocate : public TDialogTests {
         dialog.show();
         SaveShot(dialog, QStringLiteral("locate-unit"));
         QCOMPARE(dialog.windowTitle(), QStringLiteral("Locate Unit"));
-        QCOMPARE(dialog.lab_Search->text(), QStringLiteral("&Type All or Part of a Unit Name   "));
+        QCOMPARE(dialog.lab_Search->text(), QStringLiteral("&Type All or Part of a Unit Name"));
         QCOMPARE(dialog.lst_Matches->count(), UnitCount(host));
         QCOMPARE(dialog.lab_Stats->text(),
                  QStringLiteral("%1 units from %2 categories are displayed.")
@@ -246,7 +246,7 @@ class TestLocate : public TDialogTests {
             auto& form = dynamic_cast<Tfrm_Locate&>(dialog);
             QCOMPARE(form.windowTitle(), QStringLiteral("Locate Category"));
             QCOMPARE(form.lab_Search->text(),
-                     QStringLiteral("&Type All or Part of a Category Name   "));
+                     QStringLiteral("&Type All or Part of a Category Name"));
             QVERIFY(form.lab_Stats->text().endsWith(QStringLiteral(" categories are displayed.")));
             form.txt_Search->setText(QStringLiteral("qwer"));
             form.timer_TimerTimer();

@@ -187,6 +187,14 @@ QStringList Clipped(QWidget& dialog) {
             clipped << pages->objectName();
         }
     }
+    // The window manager writes the title in a bold caption font beside the caption's buttons
+    // (the window icon, three or four buttons and the borders); a dialog narrower than that shows
+    // it cut.
+    QFont caption = dialog.font();
+    caption.setBold(true);
+    if (dialog.width() < QFontMetrics(caption).horizontalAdvance(dialog.windowTitle()) + 112) {
+        clipped << QStringLiteral("window title");
+    }
     return clipped;
 }
 
@@ -194,9 +202,10 @@ QMenu* Menu(Tfrm_Main& window, const char* name) {
     return window.menuBar()->findChild<QMenu*>(QLatin1String(name));
 }
 
-const QStringList DialogNames{"frm_CustCats",    "frm_CustUnits",  "frm_AddCustCat",
-                              "frm_AddCustUnit", "frm_LocateUnit", "frm_LocateCategory",
-                              "frm_Setup",       "frm_About",      "frm_Help"};
+const QStringList DialogNames{
+    "frm_CustCats",    "frm_CustUnits",  "frm_AddCustCat",     "frm_RenameCustCat",
+    "frm_AddCustUnit", "frm_LocateUnit", "frm_LocateCategory", "frm_Setup",
+    "frm_About",       "frm_Help"};
 
 }  // namespace
 
