@@ -334,6 +334,25 @@ const TCompoundPair* CompoundPairOf(const TUnits& units, int position, int& part
     return nullptr;
 }
 
+std::string CompoundMarks(const TUnits& units) {
+    std::string marks;
+    for (const TCompoundPair& pair : CompoundPairs) {
+        if (units.Name != pair.Category) {
+            continue;
+        }
+        marks += pair.Colons ? ":" : "";
+        for (int unit = 0; unit < pair.Count; ++unit) {
+            for (const std::string_view mark : SymbolMarks) {
+                if (MarkOf(pair.Marks[std::size_t(unit)], mark) &&
+                    marks.find(mark) == std::string::npos) {
+                    marks += mark;
+                }
+            }
+        }
+    }
+    return marks;
+}
+
 std::string CompoundInput(const TUnits& units, int fromPosition, const std::string& input,
                           const std::string& decimalChar) {
     if (fromPosition < 0 || fromPosition >= static_cast<int>(units.UnitNames.size())) {

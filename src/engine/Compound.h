@@ -52,6 +52,10 @@ std::string WriteCompound(const TCompoundPair& pair, int part, long double value
 // when the unit belongs to none.
 const TCompoundPair* CompoundPairOf(const TUnits& units, int position, int& part);
 
+// The characters other than letters and digits that the compound quantities of `units` are
+// written with ("'\"′″" in Length, ":" in Time), so the input may admit them; empty for none.
+std::string CompoundMarks(const TUnits& units);
+
 // The input of a conversion from list position `fromPosition`: the expression of a compound
 // quantity when that unit is the largest of a pair and `input` is one of it, else `input`.
 std::string CompoundInput(const TUnits& units, int fromPosition, const std::string& input,

@@ -21,9 +21,12 @@ class TWholeCharacters : public QValidator {
 // Delete (U+007F). Every typed-character filter lets them through.
 bool IsEditingKeyCharacter(char32_t character);
 
-bool AcceptInputCharacter(char32_t character, bool numbersCategory, const QString& decimalChar);
+// `compoundMarks`: the characters of the category's compound quantities (5'11", 1:30:00).
+bool AcceptInputCharacter(char32_t character, bool numbersCategory, const QString& decimalChar,
+                          const QString& compoundMarks = {});
 // Whether a key's text may be typed: every character of it is admitted.
-bool AcceptTypedText(const QString& text, bool numbersCategory, const QString& decimalChar);
+bool AcceptTypedText(const QString& text, bool numbersCategory, const QString& decimalChar,
+                     const QString& compoundMarks = {});
 
 // The result text read back as an input: thousands separators removed, the number written with
 // 10 significant digits; empty when the text is no number (an error message, nothing).

@@ -6,6 +6,7 @@
 #include <QToolBar>
 #include <QTreeWidget>
 
+#include "engine/Compound.h"
 #include "ui/DumpFile.h"
 #include "ui/InputFilter.h"
 #include "ui/Main.h"
@@ -37,8 +38,11 @@ bool Tfrm_Main::IsWindowShortcut(const QKeyEvent& key) const {
 }
 
 bool Tfrm_Main::Key_Press(const QString& text) const {
-    const bool numbers = categories_.Traits(categories_.Current).TakesLetters;
-    return AcceptTypedText(text, numbers, ToQString(format_.DecimalChar));
+    const int current = categories_.Current;
+    const bool numbers = categories_.Traits(current).TakesLetters;
+    const QString marks =
+        current >= 1 ? ToQString(CompoundMarks(categories_.Item(current))) : QString();
+    return AcceptTypedText(text, numbers, ToQString(format_.DecimalChar), marks);
 }
 
 bool Tfrm_Main::FormKeyUp(int key, Qt::KeyboardModifiers modifiers) {
