@@ -558,7 +558,7 @@
         <translation>&amp;Verlauf</translation>
     </message>
     <message>
-        <source>Copy &amp;Table</source>
+        <source>Copy T&amp;able</source>
         <translation>&amp;Tabelle kopieren</translation>
     </message>
     <message>

@@ -16,6 +16,8 @@ Tfrm_History::Tfrm_History(QWidget* parent, std::function<void(int row)> choose)
     list_History = MakeListBox(this, "list_History", tr("Finished conversions"),
                                tr("Choose a conversion to show it again"));
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
+    // Enter chooses the entry in the list; it must not also close the list.
+    buttons->button(QDialogButtonBox::Close)->setAutoDefault(false);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::close);
     connect(list_History, &QListWidget::itemActivated, this,
             [this, choose = std::move(choose)](QListWidgetItem* item) {

@@ -168,7 +168,7 @@ std::span<const TCommand> Tfrm_Main::Commands() {
          .Handler = [](Tfrm_Main& window) { window.mnu_EditPasteClick(); }},
         {.Action = &Tfrm_Main::mnu_EditCopyTable,
          .Name = "mnu_EditCopyTable",
-         .Caption = QT_TRANSLATE_NOOP("Tfrm_Main", "Copy &Table"),
+         .Caption = QT_TRANSLATE_NOOP("Tfrm_Main", "Copy T&able"),
          .Menu = TMenu::Edit,
          .SeparatorBefore = true,
          .Handler =

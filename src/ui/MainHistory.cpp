@@ -158,7 +158,9 @@ void Tfrm_Main::mnu_HistoryListClick() {
 
 void Tfrm_Main::mnu_ClearHistoryClick() {
     history_.Clear();
+    // The conversion shown was there before the history was cleared.
     stood_ = false;
+    standingTimer_->stop();
     HistoryChanged();
 }
 

@@ -134,7 +134,7 @@ class TestLayout : public QObject {
                               "Clear Conversion &Memory, -, Locate &Unit... [Ctrl+U], "
                               "Locate &Category..., &Preferences..., -, E&xit",
                               "&Edit: Cu&t [Ctrl+X], &Copy [Ctrl+C], C&opy Conversion, "
-                              "&Paste [Ctrl+V], -, Copy &Table",
+                              "&Paste [Ctrl+V], -, Copy T&able",
                               "Hi&story: -, History &List... [Ctrl+H], &Clear History",
                               "&Customize: &Units..., &Categories...",
                               "&Reference: &Calculator, &Metric Prefixes",
