@@ -557,6 +557,26 @@
         <source>&amp;Help</source>
         <translation>&amp;Hilfe</translation>
     </message>
+    <message>
+        <source>Hi&amp;story</source>
+        <translation>&amp;Verlauf</translation>
+    </message>
+    <message>
+        <source>Copy T&amp;able</source>
+        <translation>&amp;Tabelle kopieren</translation>
+    </message>
+    <message>
+        <source>History &amp;List...</source>
+        <translation>Verlaufs&amp;liste...</translation>
+    </message>
+    <message>
+        <source>&amp;Clear History</source>
+        <translation>&amp;Verlauf löschen</translation>
+    </message>
+    <message>
+        <source>%1: %2 → %3</source>
+        <translation>%1: %2 → %3</translation>
+    </message>
 </context>
 <context>
     <name>UnitDefinition</name>
@@ -796,6 +816,21 @@
     </message>
 </context>
 <context>
+    <name>quantora::Tfrm_History</name>
+    <message>
+        <source>History</source>
+        <translation>Verlauf</translation>
+    </message>
+    <message>
+        <source>Finished conversions</source>
+        <translation>Abgeschlossene Umrechnungen</translation>
+    </message>
+    <message>
+        <source>Choose a conversion to show it again</source>
+        <translation>Wählen Sie eine Umrechnung, um sie wieder anzuzeigen</translation>
+    </message>
+</context>
+<context>
     <name>quantora::Tfrm_Locate</name>
     <message>
         <source>Locate xxx</source>
@@ -933,6 +968,18 @@
     <message>
         <source>Unable to start the Calculator program.</source>
         <translation>Das Rechnerprogramm kann nicht gestartet werden.</translation>
+    </message>
+    <message>
+        <source>Compound reading</source>
+        <translation>Zusammengesetzte Angabe</translation>
+    </message>
+    <message>
+        <source>The result in feet and inches, pounds and ounces, stone and pounds, hours, minutes and seconds, or degrees, minutes and seconds</source>
+        <translation>Das Ergebnis in Fuß und Zoll, Pfund und Unzen, Stone und Pfund, Stunden, Minuten und Sekunden oder Grad, Minuten und Sekunden</translation>
+    </message>
+    <message>
+        <source>No Finished Conversions</source>
+        <translation>Keine abgeschlossenen Umrechnungen</translation>
     </message>
 </context>
 <context>
@@ -1140,6 +1187,18 @@
     <message>
         <source>Sample of the font of the index tabs</source>
         <translation>Muster der Schriftart der Registerkarten</translation>
+    </message>
+    <message>
+        <source>Keep a Conversion Histor&amp;y</source>
+        <translation>Umrechnungs&amp;verlauf führen</translation>
+    </message>
+    <message>
+        <source>Inches as Fractio&amp;ns of Feet and Inches</source>
+        <translation>Zoll als &amp;Brüche bei Fuß und Zoll</translation>
+    </message>
+    <message>
+        <source>Conversions   </source>
+        <translation>Umrechnungen   </translation>
     </message>
 </context>
 </TS>

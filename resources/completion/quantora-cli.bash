@@ -89,7 +89,7 @@ _quantora_cli() {
     if [[ $cur == --* ]]; then
         COMPREPLY=($(compgen -W '--format --precision --decimal-char --thousands-char
             --pressure-in --pressure-out --sort-units --no-sort-units --settings --values
-            --help --version --' -- "$cur"))
+            --compound --inch-fractions --help --version --' -- "$cur"))
         return
     fi
 

@@ -35,6 +35,11 @@ int Dispatch(TSession& session, const TCliOptions& options, TStreams streams) {
     if (options.Values && command != "dump") {
         throw UsageError("--values goes only with 'dump'");
     }
+    for (const char* other : {"categories", "units", "table", "batch", "eval", "dump"}) {
+        if (options.Compound && command == other) {
+            throw UsageError("--compound goes only with a conversion");
+        }
+    }
     if (command == "categories") {
         return RunCategories(session, arguments, streams);
     }
@@ -59,7 +64,7 @@ int Dispatch(TSession& session, const TCliOptions& options, TStreams streams) {
     if (command == "dump") {
         return RunDump(session, arguments, streams, options.Values);
     }
-    if (IsShortForm(options.Positional)) {
+    if (IsShortForm(session, options.Positional)) {
         return RunShortForm(session, options.Positional, streams);
     }
     throw NotACommandLine(options.Positional);

@@ -11,6 +11,7 @@
 #include "cli/Cli.h"
 #include "cli/LineReader.h"
 #include "cli/UnitNames.h"
+#include "engine/Compound.h"
 #include "engine/ConvertValue.h"
 #include "engine/Dump.h"
 #include "engine/Format.h"
@@ -46,6 +47,19 @@ bool ConvertNamed(TSession& session, std::string_view category, std::string_view
     const int source = session.SourcePosition(position, from);
     const int target = session.UnitPosition(position, to);
     return ConvertValue(session.Context, position, input, source, target, output);
+}
+
+// The compound reading of a conversion that succeeded; throws UsageError when its target unit
+// has none.
+std::string CompoundOutput(const TSession& session, int category, const std::string& input,
+                           int source, int target) {
+    int part = -1;
+    if (CompoundPairOf(session.Categories.Item(category), target, part) == nullptr) {
+        throw UsageError(
+            "--compound needs a TO of feet and inches, pounds and ounces, stone (UK) "
+            "and pounds, hours, minutes and seconds, or degrees, minutes and seconds");
+    }
+    return CompoundReading(session.Context, category, input, source, target, session.InchFractions);
 }
 
 constexpr std::size_t BatchFieldCount = 4;
@@ -109,6 +123,9 @@ int ConvertAndPrint(TSession& session, int category, const std::string& from, co
     const int source = session.SourcePosition(category, from);
     const int target = session.UnitPosition(category, to);
     const bool converted = ConvertValue(session.Context, category, input, source, target, output);
+    if (session.CompoundReading && converted) {
+        output = CompoundOutput(session, category, input, source, target);
+    }
     streams.Out << output << "\n";
     return StatusOf(converted);
 }

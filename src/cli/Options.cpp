@@ -18,6 +18,7 @@ const char* const UsageText =
     "\n"
     "  quantora-cli 60 mph km/h           60 mile/hour in kilometer/hour (Speed)\n"
     "  quantora-cli 100 °F to °C          100 Fahrenheit in Celsius (Temperature)\n"
+    "  quantora-cli 5 ft 11 in to cm      5 foot 11 inch in centimeter (Length)\n"
     "\n"
     "Commands:\n"
     "  convert [CATEGORY] FROM TO INPUT   the result text for one pair of units\n"
@@ -36,6 +37,8 @@ const char* const UsageText =
     "Without CATEGORY, the one category that holds the units is used; a scale's name means a\n"
     "temperature, \"delta F\" or \"Δ°F\" a difference.\n"
     "In Fractions FROM is ignored and may be \"-\". An INPUT that starts with \"-\" is an input.\n"
+    "A compound INPUT (5'11\", 5 ft 11 in, 6 lb 4 oz, 11 st 6 lb, 1:30:00, 1 h 30 min,\n"
+    "12°30'15\") is a value of its largest unit; in the short form it needs only TO.\n"
     "\n"
     "Options:\n"
     "  --format auto|scientific|fixed|thousands   result format (default auto)\n"
@@ -47,6 +50,10 @@ const char* const UsageText =
     "  --pressure-out absolute|gauge  pressure type of the target unit (default absolute)\n"
     "  --sort-units               units in alphabetical order (the default)\n"
     "  --no-sort-units            units in catalogue order\n"
+    "  --compound                 a conversion writes the compound reading of its result\n"
+    "                             when TO is a unit of feet and inches, pounds and ounces,\n"
+    "                             stone and pounds, h/min/s or degrees/minutes/seconds\n"
+    "  --inch-fractions           the same, with inches to 1/16 (5 ft 10 7/8 in)\n"
     "  --settings FILE            preferences, custom categories and units and the category\n"
     "                             order from a settings file (never written); the options\n"
     "                             above override its preferences\n"
@@ -193,6 +200,11 @@ bool SetFlag(TCliOptions& options, const std::string& argument) {
         options.SortUnits = false;
     } else if (argument == "--values") {
         options.Values = true;
+    } else if (argument == "--compound") {
+        options.Compound = true;
+    } else if (argument == "--inch-fractions") {
+        options.Compound = true;
+        options.InchFractions = true;
     } else if (argument == "--help") {
         options.Help = true;
     } else if (argument == "--version") {

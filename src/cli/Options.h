@@ -28,6 +28,8 @@ struct TCliOptions {
     std::optional<bool> SortUnits;
     std::optional<std::string> SettingsFile;  // read, never written
     bool Values = false;                      // dump --values
+    bool Compound = false;                    // the compound reading of a conversion
+    bool InchFractions = false;               // inches of that reading to 1/16
     bool Help = false;
     bool Version = false;
     std::vector<std::string> Positional;  // the command and its arguments

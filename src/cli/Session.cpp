@@ -81,6 +81,8 @@ TSession::TSession(const TCliOptions& options) : quantora::TSession(SessionOptio
     format.Precision = Config.Precision;
     Context.Format = format;
     Parser.SetDecimalChar(format.DecimalChar);
+    CompoundReading = options.Compound;
+    InchFractions = options.InchFractions;
 }
 
 int TSession::CategoryNamed(std::string_view name) const {

@@ -26,6 +26,9 @@ class TSession : public quantora::TSession {
     TParser Parser;
     TConvertContext Context{Categories, Parser, {}};
     TNameLookup Names{Categories};
+    // --compound and --inch-fractions: a conversion writes the compound reading of its result.
+    bool CompoundReading = false;
+    bool InchFractions = false;
     // What the user is told about the settings file besides the command's output, if anything.
     std::optional<std::string> SettingsWarning;
 

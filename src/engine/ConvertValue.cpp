@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/Compound.h"
 #include "engine/Input.h"
 #include "registry/Registry.h"
 
@@ -55,9 +56,12 @@ const TUnits* CategoryAt(const TConvertContext& context, int categoryIndex) {
     return &context.Categories.Item(categoryIndex);
 }
 
-std::string Completed(const TConvertContext& context, const TUnits& units,
-                      const std::string& input) {
-    return CompleteInput(input, units.Traits.TakesLetters, context.Format.DecimalChar);
+// A compound quantity of the source unit's pair ("5'11"" from foot) converts as its value.
+std::string Completed(const TConvertContext& context, const TUnits& units, const std::string& input,
+                      int fromPosition) {
+    const std::string& decimalChar = context.Format.DecimalChar;
+    return CompleteInput(CompoundInput(units, fromPosition, input, decimalChar),
+                         units.Traits.TakesLetters, decimalChar);
 }
 
 }  // namespace
@@ -80,8 +84,8 @@ bool ConvertValue(const TConvertContext& context, int categoryIndex, const std::
     if (units == nullptr) {
         return true;
     }
-    return Convert(context, *units, Completed(context, *units, input), SideOf(*units, fromPosition),
-                   SideOf(*units, toPosition), output);
+    return Convert(context, *units, Completed(context, *units, input, fromPosition),
+                   SideOf(*units, fromPosition), SideOf(*units, toPosition), output);
 }
 
 std::string ConvertValue(const TConvertContext& context, int categoryIndex,
@@ -101,7 +105,7 @@ std::vector<std::string> ConvertAll(const TConvertContext& context, int category
     if (units == nullptr) {
         return {};
     }
-    const std::string completed = Completed(context, *units, input);
+    const std::string completed = Completed(context, *units, input, fromPosition);
     const TSide from = SideOf(*units, fromPosition);
     std::vector<std::string> texts(static_cast<std::size_t>(units->Count()));
     for (int position = 0; position < units->Count(); ++position) {

@@ -1,6 +1,7 @@
 // The contract every category's converter keeps: the input text in, the text to show out.
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "registry/Registry.h"
@@ -33,6 +34,8 @@ struct TConvertContext {
     TNumberFormat Format;
     int PressureInType = AbsolutePressure;
     int PressureOutType = AbsolutePressure;
+    // When set, receives the value a converter writes as its result (the compound reading).
+    std::optional<long double>* ResultValue = nullptr;
 };
 
 bool ConvertLinear(const TConvertContext& context, int CategoryIndex, const std::string& Input,

@@ -29,6 +29,9 @@ bool WriteResult(const TConvertContext& context, long double result, std::string
         return false;
     }
     Output = FormatResult(result, context.Format);
+    if (context.ResultValue != nullptr) {
+        *context.ResultValue = result;
+    }
     return true;
 }
 

@@ -36,6 +36,8 @@ struct TQXConfig {
     bool ShowIndexTabs = false;
     int FindStyle = 0;
     std::string CalcProgram;
+    bool InchFractions = false;  // the compound reading's inches to 1/16
+    bool KeepHistory = false;    // the conversions finished go into the history
 
     bool operator==(const TQXConfig&) const = default;
 };

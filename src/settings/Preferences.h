@@ -46,7 +46,7 @@ inline constexpr TIntegerPreference FindStylePreference{
     "FindStyle", &TQXConfig::FindStyle, FindAnywhere, FindAnywhere, FindStartOfName};
 
 // In the order of the settings file.
-inline constexpr std::array<TPreference, 9> Preferences{{
+inline constexpr std::array<TPreference, 11> Preferences{{
     ViewTypePreference,
     PrecisionPreference,
     TSwitchPreference{"SortUnits", &TQXConfig::SortUnits, true},
@@ -56,6 +56,8 @@ inline constexpr std::array<TPreference, 9> Preferences{{
     TSwitchPreference{"ShowIndexTabs", &TQXConfig::ShowIndexTabs, true},
     FindStylePreference,
     TTextPreference{"CalcProgram", &TQXConfig::CalcProgram, ""},
+    TSwitchPreference{"InchFractions", &TQXConfig::InchFractions, false},
+    TSwitchPreference{"KeepHistory", &TQXConfig::KeepHistory, true},
 }};
 
 }  // namespace quantora

@@ -341,6 +341,9 @@ TWindowState LoadConfig(const TIniFile& ini, TQXConfig& config, TCategories& cat
 
     state.ActiveCategory = ini.ReadText(MainSection, "ActiveCategory", "");
     state.Toolbar = LoadToolbar(ini);
+    if (config.KeepHistory) {
+        state.History = ReadHistory(ini);
+    }
     return state;
 }
 
@@ -381,6 +384,7 @@ void SaveConfig(TIniFile& ini, const TQXConfig& config, const TCategories& categ
     } else {
         ini.WriteString(ToolbarSection, "State", state.Toolbar.State);
     }
+    WriteHistory(ini, config.KeepHistory ? state.History : THistory{});
 }
 
 bool SaveConfig(const std::string& path, const TQXConfig& config, const TCategories& categories,

@@ -31,6 +31,7 @@
 #include <string_view>
 
 #include "settings/Config.h"
+#include "settings/History.h"
 #include "settings/IniFile.h"
 #include "settings/OtherCopies.h"
 
@@ -136,6 +137,8 @@ struct TWindowState {
     int PressureInType = 0;
     int PressureOutType = 0;
     TToolbarState Toolbar;
+    // Read and written only while KeepHistory is on; with it off the file holds none.
+    THistory History;
 
     bool operator==(const TWindowState&) const = default;
 };

@@ -72,7 +72,7 @@ std::optional<std::string> CheckStorableName(std::string_view name, bool isCateg
                          "choose a different name for this category.");
     }
     for (const char* reserved :
-         {MainSection, IndexTabsSection, CustomCategoriesSection, ToolbarSection}) {
+         {MainSection, IndexTabsSection, CustomCategoriesSection, ToolbarSection, HistorySection}) {
         if (SameName(name, reserved)) {
             return FillIn(Translate("StoredText",
                                     "The name %1 is reserved for Quantora's own settings.  You "

@@ -62,7 +62,8 @@ bool IsEditingKeyCharacter(char32_t character) {
     return character < 32 || character == 0x7F;
 }
 
-bool AcceptInputCharacter(char32_t character, bool numbersCategory, const QString& decimalChar) {
+bool AcceptInputCharacter(char32_t character, bool numbersCategory, const QString& decimalChar,
+                          const QString& compoundMarks) {
     if (IsEditingKeyCharacter(character)) {
         return true;
     }
@@ -86,14 +87,19 @@ bool AcceptInputCharacter(char32_t character, bool numbersCategory, const QStrin
         default:
             break;
     }
+    if (compoundMarks.toUcs4().contains(character)) {
+        return true;
+    }
     const QList<uint> decimal = decimalChar.toUcs4();
     return decimal.size() == 1 && decimal.front() == character;
 }
 
-bool AcceptTypedText(const QString& text, bool numbersCategory, const QString& decimalChar) {
+bool AcceptTypedText(const QString& text, bool numbersCategory, const QString& decimalChar,
+                     const QString& compoundMarks) {
     const QList<uint> characters = text.toUcs4();
     return std::all_of(characters.begin(), characters.end(), [&](uint character) {
-        return AcceptInputCharacter(static_cast<char32_t>(character), numbersCategory, decimalChar);
+        return AcceptInputCharacter(static_cast<char32_t>(character), numbersCategory, decimalChar,
+                                    compoundMarks);
     });
 }
 

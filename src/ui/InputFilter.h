@@ -24,9 +24,12 @@ class TInputText : public QValidator {
 // Delete (U+007F). Every typed-character filter lets them through.
 bool IsEditingKeyCharacter(char32_t character);
 
-bool AcceptInputCharacter(char32_t character, bool numbersCategory, const QString& decimalChar);
+// `compoundMarks`: the characters of the category's compound quantities (5'11", 1:30:00).
+bool AcceptInputCharacter(char32_t character, bool numbersCategory, const QString& decimalChar,
+                          const QString& compoundMarks = {});
 // Whether a key's text may be typed: every character of it is admitted.
-bool AcceptTypedText(const QString& text, bool numbersCategory, const QString& decimalChar);
+bool AcceptTypedText(const QString& text, bool numbersCategory, const QString& decimalChar,
+                     const QString& compoundMarks = {});
 // Whether a key's text is part of a number or an expression the input admits, not a letter of a
 // name (which a unit list's type-ahead takes) nor an editing key.
 bool IsNumberText(const QString& text, bool numbersCategory, const QString& decimalChar);

@@ -82,13 +82,19 @@ Tfrm_Main::Tfrm_Main(const TSettingsFiles& files, QWidget* parent)
     CreateControls();
     CreateActions();
     CreateMenu();
+    CreateHistory();
     CreateToolbar();
     RefreshGlyphs();
     categories_.Tabs.SetObserver(this);
     TabsChanged();  // fits the Category button too
     qApp->installEventFilter(this);
-    connect(QGuiApplication::clipboard(), &QClipboard::dataChanged, this,
-            [this] { UpdateEditCommands(); });
+    connect(QGuiApplication::clipboard(), &QClipboard::dataChanged, this, [this] {
+        // Whatever the window copied, by command or by key, finished the conversion shown.
+        if (QGuiApplication::clipboard()->ownsClipboard()) {
+            RecordConversion();
+        }
+        UpdateEditCommands();
+    });
 
     LoadSettings();
     UpdateEditCommands();
@@ -185,6 +191,14 @@ void Tfrm_Main::CreateControls() {
     lab_Fractions->setWordWrap(true);
     lab_Fractions->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     lab_Fractions->hide();
+    lab_Compound = new QLabel(pan);
+    lab_Compound->setObjectName("lab_Compound");
+    lab_Compound->setAccessibleName(tr("Compound reading"));
+    lab_Compound->setAccessibleDescription(
+        tr("The result in feet and inches, pounds and ounces, stone and pounds, hours, minutes "
+           "and seconds, or degrees, minutes and seconds"));
+    lab_Compound->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    lab_Compound->hide();
 
     // Down each half as it is laid out: the pressure-type box (when shown) sits above its list.
     setTabOrder(txt_In, cmb_PressureIn);

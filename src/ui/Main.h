@@ -12,6 +12,7 @@
 #include "engine/Parser.h"
 #include "registry/Registry.h"
 #include "settings/Config.h"
+#include "settings/History.h"
 #include "settings/Session.h"
 #include "settings/SettingsFile.h"
 #include "settings/WindowPlacement.h"
@@ -28,6 +29,7 @@ class QLabel;
 class QLineEdit;
 class QMenu;
 class QToolBar;
+class QTimer;
 class QToolButton;
 class QTreeWidget;
 class QAction;
@@ -90,6 +92,16 @@ class Tfrm_Main : public QMainWindow, public TMainWindowHost, private TCategoryT
     void mnu_CalcClick();
     void mnu_ContentsClick();
     void mnu_MetricPrefixesClick();
+    void mnu_EditCopyTableClick();
+
+    // The history of finished conversions (MainHistory.cpp).
+    const THistory& History() const { return history_; }
+    // The conversion shown is finished: it goes into the history (Invert, a copy).
+    void RecordConversion();
+    // Shows the category, units and input of `entry`.
+    void RestoreConversion(const THistoryEntry& entry);
+    void mnu_HistoryListClick();
+    void mnu_ClearHistoryClick();
 
     // Brings the window to the front, restored if minimized (a second start asked for it).
     void BringToFront();
@@ -160,6 +172,14 @@ class Tfrm_Main : public QMainWindow, public TMainWindowHost, private TCategoryT
     QString SelectedCaption(const QTreeWidget* list) const;
     void SelectRow(QTreeWidget* list, int row);
     TConvertContext ConvertContext();
+    void ShowCompoundReading(const TConvertContext& context, const std::string& input, int from,
+                             int to);
+    void CreateHistory();
+    void BuildHistoryMenu();
+    void ConversionChanged();
+    THistoryEntry ShownConversion() const;
+    bool ShownConversionSucceeded();
+    void HistoryChanged();
 
     TSettingsFiles settingsFiles_;
     TSession session_;
@@ -189,6 +209,7 @@ class Tfrm_Main : public QMainWindow, public TMainWindowHost, private TCategoryT
     QComboBox* cmb_PressureIn = nullptr;
     QComboBox* cmb_PressureOut = nullptr;
     QLabel* lab_Fractions = nullptr;
+    QLabel* lab_Compound = nullptr;
     TIndexTabs* cat_Select = nullptr;
     QToolBar* tb_Toolbar = nullptr;
     QToolButton* cmd_Category = nullptr;
@@ -212,6 +233,18 @@ class Tfrm_Main : public QMainWindow, public TMainWindowHost, private TCategoryT
     QAction* mnu_About = nullptr;
     QAction* act_SortABC = nullptr;
     QAction* act_AllResults = nullptr;
+    QAction* mnu_EditCopyTable = nullptr;
+    QAction* mnu_HistoryList = nullptr;
+    QAction* mnu_ClearHistory = nullptr;
+
+    THistory history_;
+    // The conversion shown since the last change, and whether it stood long enough to count as
+    // finished when the category or a unit changes next.
+    THistoryEntry standing_;
+    bool stood_ = false;
+    QTimer* standingTimer_ = nullptr;
+    QMenu* historyMenu_ = nullptr;
+    QPointer<QWidget> historyList_;
 
     QMenu* categoryMenu_ = nullptr;
 };

@@ -52,6 +52,9 @@ void Tfrm_Main::CreateMenu() {
             menu->addAction(this->*command.Action);
         }
     }
+    // The Value column's own menu hands on the whole table.
+    list_Out->setContextMenuPolicy(Qt::ActionsContextMenu);
+    list_Out->addAction(mnu_EditCopyTable);
 }
 
 void Tfrm_Main::CreateToolbar() {

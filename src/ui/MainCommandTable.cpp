@@ -10,9 +10,10 @@
 namespace quantora {
 
 std::span<const TMenuEntry> Tfrm_Main::Menus() {
-    static constexpr std::array<TMenuEntry, 5> Menus{{
+    static constexpr std::array<TMenuEntry, 6> Menus{{
         {TMenu::Action, "mnu_Action", QT_TRANSLATE_NOOP("Tfrm_Main", "&Action")},
         {TMenu::Edit, "mnu_Edit", QT_TRANSLATE_NOOP("Tfrm_Main", "&Edit")},
+        {TMenu::History, "mnu_History", QT_TRANSLATE_NOOP("Tfrm_Main", "Hi&story")},
         {TMenu::Customize, "mnu_Customize", QT_TRANSLATE_NOOP("Tfrm_Main", "&Customize")},
         {TMenu::Reference, "mnu_Reference", QT_TRANSLATE_NOOP("Tfrm_Main", "&Reference")},
         {TMenu::Help, "mnu_Help", QT_TRANSLATE_NOOP("Tfrm_Main", "&Help")},
@@ -21,7 +22,7 @@ std::span<const TMenuEntry> Tfrm_Main::Menus() {
 }
 
 std::span<const TCommand> Tfrm_Main::Commands() {
-    static const std::array<TCommand, 19> Commands{{
+    static const std::array<TCommand, 22> Commands{{
         {.Action = &Tfrm_Main::mnu_InvertConversion,
          .Name = "mnu_InvertConversion",
          .Caption = QT_TRANSLATE_NOOP("Tfrm_Main", "&Invert Conversion"),
@@ -33,7 +34,12 @@ std::span<const TCommand> Tfrm_Main::Commands() {
          .Description =
              QT_TRANSLATE_NOOP("Tfrm_Main", "Makes the result the input and swaps the two units"),
          .Glyph = "invert",
-         .Handler = [](Tfrm_Main& window) { window.mnu_InvertConversionClick(); }},
+         .Handler =
+             [](Tfrm_Main& window) {
+                 // The conversion turned round was a finished one.
+                 window.RecordConversion();
+                 window.mnu_InvertConversionClick();
+             }},
         {.Action = &Tfrm_Main::mnu_ClearText,
          .Name = "mnu_ClearText",
          .Caption = QT_TRANSLATE_NOOP("Tfrm_Main", "Clear Input &Field"),
@@ -129,7 +135,11 @@ std::span<const TCommand> Tfrm_Main::Commands() {
          .Hint = QT_TRANSLATE_NOOP("Tfrm_Main", "Copy"),
          .Description = QT_TRANSLATE_NOOP("Tfrm_Main", "Copies the selected text to the clipboard"),
          .Glyph = "copy",
-         .Handler = [](Tfrm_Main& window) { window.mnu_EditCopyClick(); }},
+         .Handler =
+             [](Tfrm_Main& window) {
+                 window.RecordConversion();
+                 window.mnu_EditCopyClick();
+             }},
         {.Action = &Tfrm_Main::mnu_EditCopyConv,
          .Name = "mnu_EditCopyConv",
          .Caption = QT_TRANSLATE_NOOP("Tfrm_Main", "C&opy Conversion"),
@@ -140,7 +150,11 @@ std::span<const TCommand> Tfrm_Main::Commands() {
          .Description =
              QT_TRANSLATE_NOOP("Tfrm_Main", "Copies the whole conversion as a line of text"),
          .Glyph = "copy-conversion",
-         .Handler = [](Tfrm_Main& window) { window.mnu_EditCopyConvClick(); }},
+         .Handler =
+             [](Tfrm_Main& window) {
+                 window.RecordConversion();
+                 window.mnu_EditCopyConvClick();
+             }},
         {.Action = &Tfrm_Main::mnu_EditPaste,
          .Name = "mnu_EditPaste",
          .Caption = QT_TRANSLATE_NOOP("Tfrm_Main", "&Paste"),
@@ -153,6 +167,28 @@ std::span<const TCommand> Tfrm_Main::Commands() {
              QT_TRANSLATE_NOOP("Tfrm_Main", "Pastes the clipboard's text into the input"),
          .Glyph = "paste",
          .Handler = [](Tfrm_Main& window) { window.mnu_EditPasteClick(); }},
+        {.Action = &Tfrm_Main::mnu_EditCopyTable,
+         .Name = "mnu_EditCopyTable",
+         .Caption = QT_TRANSLATE_NOOP("Tfrm_Main", "Copy T&able"),
+         .Menu = TMenu::Edit,
+         .SeparatorBefore = true,
+         .Handler =
+             [](Tfrm_Main& window) {
+                 window.RecordConversion();
+                 window.mnu_EditCopyTableClick();
+             }},
+        {.Action = &Tfrm_Main::mnu_HistoryList,
+         .Name = "mnu_HistoryList",
+         .Caption = QT_TRANSLATE_NOOP("Tfrm_Main", "History &List..."),
+         .Shortcut = Qt::CTRL | Qt::Key_H,
+         .Menu = TMenu::History,
+         .SeparatorBefore = true,
+         .Handler = [](Tfrm_Main& window) { window.mnu_HistoryListClick(); }},
+        {.Action = &Tfrm_Main::mnu_ClearHistory,
+         .Name = "mnu_ClearHistory",
+         .Caption = QT_TRANSLATE_NOOP("Tfrm_Main", "&Clear History"),
+         .Menu = TMenu::History,
+         .Handler = [](Tfrm_Main& window) { window.mnu_ClearHistoryClick(); }},
         {.Action = &Tfrm_Main::mnu_CustUnits,
          .Name = "mnu_CustUnits",
          .Caption = QT_TRANSLATE_NOOP("Tfrm_Main", "&Units..."),

@@ -13,7 +13,7 @@ namespace quantora {
 class Tfrm_Main;
 
 // The menus of the menu bar, in their order.
-enum class TMenu { None, Action, Edit, Customize, Reference, Help };
+enum class TMenu { None, Action, Edit, History, Customize, Reference, Help };
 
 struct TMenuEntry {
     TMenu Menu;

@@ -28,6 +28,9 @@ void Tfrm_Main::UpdateEditCommands() {
     mnu_EditPaste->setEnabled(edit != nullptr && clipboardText && !edit->isReadOnly());
     mnu_EditCopyConv->setEnabled(!txt_In->text().isEmpty() && SelectedRow(list_In) >= 0 &&
                                  SelectedRow(list_Out) >= 0);
+    mnu_EditCopyTable->setEnabled(
+        !txt_In->text().isEmpty() &&
+        (SelectedRow(list_In) >= 0 || !categories_.Traits(categories_.Current).HasSourceUnit));
 }
 
 void Tfrm_Main::SetEditFocus(QLineEdit* edit) {

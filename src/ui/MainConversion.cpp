@@ -9,6 +9,7 @@
 #include <optional>
 #include <utility>
 
+#include "engine/Compound.h"
 #include "engine/ConvertValue.h"
 #include "registry/NamedConversion.h"
 #include "ui/Main.h"
@@ -60,6 +61,11 @@ void Tfrm_Main::LoadCategory(int categoryIndex) {
     const bool pressure = category.Traits.HasPressureTypes;
     cmb_PressureIn->setVisible(pressure);
     cmb_PressureOut->setVisible(pressure);
+    // A category with a compound pair keeps the row of its reading, so the lists do not move
+    // when the target unit changes.
+    lab_Compound->setVisible(std::any_of(
+        CompoundPairs.begin(), CompoundPairs.end(),
+        [&category](const TCompoundPair& pair) { return category.Name == pair.Category; }));
     // A control this category hides hands the focus to the input rather than to the next
     // control in the chain (which could be the read-only result).
     if (focused != nullptr && focused->isHidden()) {
@@ -89,8 +95,10 @@ void Tfrm_Main::MainChange() {
         ShowConversion();
     } else {
         txt_Out->clear();
+        lab_Compound->clear();
     }
     UpdateEditCommands();
+    ConversionChanged();
 }
 
 void Tfrm_Main::ShowConversion() {
@@ -105,6 +113,7 @@ void Tfrm_Main::ShowConversion() {
         txt_Out->setText(result);
         txt_Out->setCursorPosition(0);
     };
+    ShowCompoundReading(context, input, from, to);
     if (!config_.ShowAllResults) {
         showResult(ToQString(ConvertValue(context, current, input, from, to)));
         return;
@@ -126,6 +135,15 @@ void Tfrm_Main::OpenOnConversion(const std::string& text) {
     TUnits& units = categories_.Item(category);
     units.Recent = TRecent{conversion->Input, conversion->From, conversion->To};
     SelectCategory(units.Name);
+}
+
+void Tfrm_Main::ShowCompoundReading(const TConvertContext& context, const std::string& input,
+                                    int from, int to) {
+    if (lab_Compound->isHidden()) {
+        return;
+    }
+    lab_Compound->setText(ToQString(
+        CompoundReading(context, categories_.Current, input, from, to, config_.InchFractions)));
 }
 
 TNumberFormat Tfrm_Main::ResultFormat() const {

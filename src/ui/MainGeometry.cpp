@@ -21,7 +21,9 @@ void Tfrm_Main::On_Resize() {
     in.Height = pan->height();
     in.EditHeight = txt_In->sizeHint().height();
     in.ComboHeight = cmb_PressureIn->sizeHint().height();
-    in.ComboVisible = !cmb_PressureIn->isHidden();
+    // The compound reading takes the row of the target's pressure selector, which its
+    // categories have not.
+    in.ComboVisible = !cmb_PressureIn->isHidden() || !lab_Compound->isHidden();
     in.ShowAllResults = config_.ShowAllResults;
     in.ScrollBarWidth = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, list_In);
     in.Scale = Scaled(960) / 960.0;
@@ -33,6 +35,7 @@ void Tfrm_Main::On_Resize() {
     list_Out->setGeometry(out.ListOut);
     cmb_PressureIn->setGeometry(out.ComboIn);
     cmb_PressureOut->setGeometry(out.ComboOut);
+    lab_Compound->setGeometry(out.ComboOut);
     lab_Fractions->setGeometry(out.Fractions);
     list_In->setColumnWidth(0, out.InUnitColumn);
     list_Out->setColumnWidth(0, out.OutUnitColumn);

@@ -8,6 +8,7 @@
 #include <QTreeWidget>
 #include <memory>
 
+#include "engine/Compound.h"
 #include "ui/DumpFile.h"
 #include "ui/InputFilter.h"
 #include "ui/Main.h"
@@ -51,8 +52,11 @@ bool Tfrm_Main::IsWindowShortcut(const QKeyEvent& key) const {
 }
 
 bool Tfrm_Main::Key_Press(const QString& text) const {
-    const bool numbers = categories_.Traits(categories_.Current).TakesLetters;
-    return AcceptTypedText(text, numbers, ToQString(format_.DecimalChar));
+    const int current = categories_.Current;
+    const bool numbers = categories_.Traits(current).TakesLetters;
+    const QString marks =
+        current >= 1 ? ToQString(CompoundMarks(categories_.Item(current))) : QString();
+    return AcceptTypedText(text, numbers, ToQString(format_.DecimalChar), marks);
 }
 
 bool Tfrm_Main::TypedIntoList(const QKeyEvent& key) {

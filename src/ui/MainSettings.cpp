@@ -53,6 +53,7 @@ void Tfrm_Main::LoadSettings() {
     ApplyFonts();
     cmb_PressureIn->setCurrentIndex(PressureSelection(state.PressureInType));
     cmb_PressureOut->setCurrentIndex(PressureSelection(state.PressureOutType));
+    history_ = state.History;
     ApplySettings();
     show();
     SelectCategory(state.ActiveCategory);
@@ -135,12 +136,23 @@ void Tfrm_Main::SaveSettings() {
     state.PressureInType = cmb_PressureIn->currentIndex();
     state.PressureOutType = cmb_PressureOut->currentIndex();
     state.Toolbar = ToolbarPlace();
+    // A conversion left standing until the end was finished too.
+    if (stood_ && config_.KeepHistory) {
+        history_.Add(standing_);
+        stood_ = false;
+    }
+    state.History = history_;
     // A settings file that cannot be written is no reason to bother the user at exit.
     SaveConfig(ToStdString(settingsFiles_.Write), config_, categories_, state, format_.DecimalChar,
                &session_.CustomDataAtStart);
 }
 
 void Tfrm_Main::ApplySettings() {
+    if (!config_.KeepHistory) {
+        history_.Clear();
+        stood_ = false;
+    }
+    HistoryChanged();
     cat_Select->setVisible(config_.ShowIndexTabs);
     tb_Toolbar->setVisible(config_.ShowToolbar);
     act_SortABC->setChecked(config_.SortUnits);
@@ -187,7 +199,7 @@ void Tfrm_Main::ApplyFonts() {
          {static_cast<QWidget*>(txt_In), static_cast<QWidget*>(txt_Out),
           static_cast<QWidget*>(list_In), static_cast<QWidget*>(list_Out),
           static_cast<QWidget*>(cmb_PressureIn), static_cast<QWidget*>(cmb_PressureOut),
-          static_cast<QWidget*>(lab_Fractions)}) {
+          static_cast<QWidget*>(lab_Fractions), static_cast<QWidget*>(lab_Compound)}) {
         control->setFont(main);
         // Only the colours that differ from the desktop's are set, so the rest follows a change
         // between light and dark.

@@ -82,12 +82,14 @@ Tfrm_Setup::Tfrm_Setup(TMainWindowHost& host, QWidget* parent) : QDialog(parent)
     FixDialogSize(this, QSize(409, 329));
 }
 
-std::array<std::pair<QCheckBox*, bool TQXConfig::*>, 5> Tfrm_Setup::Switches() const {
+std::array<std::pair<QCheckBox*, bool TQXConfig::*>, 7> Tfrm_Setup::Switches() const {
     return {{{chk_ShowTB, &TQXConfig::ShowToolbar},
              {chk_CatSelect, &TQXConfig::ShowIndexTabs},
              {chk_AllResults, &TQXConfig::ShowAllResults},
              {chk_SortUnits, &TQXConfig::SortUnits},
-             {chk_SortCats, &TQXConfig::SortCategories}}};
+             {chk_SortCats, &TQXConfig::SortCategories},
+             {chk_KeepHistory, &TQXConfig::KeepHistory},
+             {chk_InchFractions, &TQXConfig::InchFractions}}};
 }
 
 void Tfrm_Setup::cmd_OKClick() {

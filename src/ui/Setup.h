@@ -67,6 +67,8 @@ class Tfrm_Setup : public QDialog {
     QCheckBox* chk_AllResults;
     QCheckBox* chk_SortUnits;
     QCheckBox* chk_SortCats;
+    QCheckBox* chk_KeepHistory;
+    QCheckBox* chk_InchFractions;
     QRadioButton* opt_CalcDefault;
     QRadioButton* opt_CalcOther;
     QLineEdit* txt_CalcOther;
@@ -105,7 +107,7 @@ class Tfrm_Setup : public QDialog {
     void MoveCategory(int step);
     int CheckedFormat() const;
     // The check boxes of the switch preferences, each with its field.
-    std::array<std::pair<QCheckBox*, bool TQXConfig::*>, 5> Switches() const;
+    std::array<std::pair<QCheckBox*, bool TQXConfig::*>, 7> Switches() const;
 
     TMainWindowHost& host_;
     bool orderTouched_ = false;

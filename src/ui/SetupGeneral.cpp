@@ -23,6 +23,9 @@ QWidget* Tfrm_Setup::BuildGeneralPage() {
     chk_AllResults = MakeCheck(page, "chk_AllResults", tr("Show All &Results"));
     chk_SortUnits = MakeCheck(page, "chk_SortUnits", tr("Sort &Units Alphabetically"));
     chk_SortCats = MakeCheck(page, "chk_SortCats", tr("Sort C&ategories Alphabetically"));
+    chk_KeepHistory = MakeCheck(page, "chk_KeepHistory", tr("Keep a Conversion Histor&y"));
+    chk_InchFractions =
+        MakeCheck(page, "chk_InchFractions", tr("Inches as Fractio&ns of Feet and Inches"));
     opt_CalcDefault = MakeOption(page, "opt_CalcDefault", tr("&Default Windows Calculator"));
     opt_CalcDefault->setChecked(true);
     opt_CalcOther = MakeOption(page, "opt_CalcOther", tr("&Other Program:"));
@@ -44,13 +47,16 @@ QWidget* Tfrm_Setup::BuildGeneralPage() {
     layout->addWidget(MakeHeading(page, "lab_Sorting", tr("Sorting   ")), 4, 0, 1, 3);
     layout->addWidget(chk_SortUnits, 5, 1, 1, 2);
     layout->addWidget(chk_SortCats, 6, 1, 1, 2);
-    layout->addWidget(MakeHeading(page, "lab_Calc", tr("Calculator Program   ")), 7, 0, 1, 3);
-    layout->addWidget(opt_CalcDefault, 8, 1, 1, 2);
-    layout->addWidget(opt_CalcOther, 9, 1, 1, 2);
-    layout->addWidget(txt_CalcOther, 10, 1);
-    layout->addWidget(cmd_Browse, 10, 2);
+    layout->addWidget(MakeHeading(page, "lab_Conversions", tr("Conversions   ")), 7, 0, 1, 3);
+    layout->addWidget(chk_KeepHistory, 8, 1, 1, 2);
+    layout->addWidget(chk_InchFractions, 9, 1, 1, 2);
+    layout->addWidget(MakeHeading(page, "lab_Calc", tr("Calculator Program   ")), 10, 0, 1, 3);
+    layout->addWidget(opt_CalcDefault, 11, 1, 1, 2);
+    layout->addWidget(opt_CalcOther, 12, 1, 1, 2);
+    layout->addWidget(txt_CalcOther, 13, 1);
+    layout->addWidget(cmd_Browse, 13, 2);
     layout->setColumnMinimumWidth(0, 12);
-    layout->setRowStretch(11, 1);
+    layout->setRowStretch(14, 1);
 
     connect(chk_SortCats, &QCheckBox::clicked, this, &Tfrm_Setup::chk_SortCatsClick);
     connect(opt_CalcDefault, &QRadioButton::toggled, this, &Tfrm_Setup::opt_CalcOtherClick);

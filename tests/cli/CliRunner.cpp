@@ -28,6 +28,14 @@ std::string ReadFile(const std::string& path) {
 
 }  // namespace
 
+std::string Shown(const std::vector<std::string>& arguments) {
+    std::string shown;
+    for (const std::string& argument : arguments) {
+        shown += " [" + argument + "]";
+    }
+    return shown;
+}
+
 TCliRun RunQuantoraCli(const std::vector<std::string>& arguments, const std::string& input,
                        const std::string& locale) {
     static int runs = 0;

@@ -12,6 +12,14 @@ struct TCliRun {
     int Status = -1;
 };
 
+// The exit statuses of quantora-cli.
+inline constexpr int Ok = 0;
+inline constexpr int ConversionError = 1;
+inline constexpr int Usage = 2;
+
+// The arguments as a test failure shows them.
+std::string Shown(const std::vector<std::string>& arguments);
+
 // Runs quantora-cli under the C locale (so the separators are "." and ",") unless `locale`
 // names another.
 TCliRun RunQuantoraCli(const std::vector<std::string>& arguments, const std::string& input = "",

@@ -13,18 +13,10 @@ namespace {
 using testing_support::RunQuantoraCli;
 using testing_support::TCliRun;
 
-constexpr int Ok = 0;
-constexpr int ConversionError = 1;
-constexpr int Usage = 2;
-
-// The arguments as a test failure shows them.
-std::string Shown(const std::vector<std::string>& arguments) {
-    std::string shown;
-    for (const std::string& argument : arguments) {
-        shown += " [" + argument + "]";
-    }
-    return shown;
-}
+using testing_support::ConversionError;
+using testing_support::Ok;
+using testing_support::Shown;
+using testing_support::Usage;
 
 struct CommandCase {
     std::vector<std::string> arguments;

@@ -113,7 +113,8 @@ TEST(SymbolCommands, UsageErrorsNameTheProblem) {
         {{"60", "mph"},
          {"quantora-cli: a conversion takes 3 words, or 4 with \"to\" or \"in\": 2 given\n",
           "as in: quantora-cli 60 mph km/h"}},
-        {{"12", "feet", "3", "inches", "meter"}, {"a conversion takes 3 words", ": 5 given\n"}},
+        // Five words that are no compound quantity ("12 feet 3 inches meter" is one).
+        {{"12", "meter", "to", "foot", "yard"}, {"a conversion takes 3 words", ": 5 given\n"}},
         {{"12"}, {"quantora-cli: unknown command \"12\"\n", "INPUT FROM [to|in] TO"}},
         // An ambiguity shows the choices as a shell reads them back, and says to keep the quotes.
         {{"1", "gal", "L"},

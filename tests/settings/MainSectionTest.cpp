@@ -55,6 +55,8 @@ TEST(MainSection, EveryKeySurvivesASaveAndALoad) {
     first.Config.ShowIndexTabs = false;
     first.Config.FindStyle = FindStartOfName;
     first.Config.CalcProgram = "/opt/Calc Tools/rechner --mode=\"sci\" \xC3\xA9";
+    first.Config.InchFractions = true;
+    first.Config.KeepHistory = false;
     first.Categories.SortCategoryTabs();
     first.Categories.Tabs.SetTabIndex(1);
     TWindowState& state = first.State;
@@ -71,15 +73,15 @@ TEST(MainSection, EveryKeySurvivesASaveAndALoad) {
         TToolbarState{true, TDockedTo::Floating, 2, 35, 300, 400, false, "AAD/+w==AAAAC3Rc"};
 
     const TIniFile ini = first.Save();
-    EXPECT_EQ(
-        ini.Keys(MainSection),
-        (std::vector<std::string>{
-            "ActiveCategory", "FormTop",     "FormLeft",       "FormWidth",      "FormHeight",
-            "IsMaximized",    "ViewType",    "Precision",      "SortUnits",      "SortCategories",
-            "ShowAllResults", "ShowToolbar", "ShowIndexTabs",  "FindStyle",      "CalcProgram",
-            "DecimalChar",    "IniVersion",  "Font1Name",      "Font1Size",      "Font1Color",
-            "Font1Bold",      "Font1Italic", "Font2Name",      "Font2Size",      "Font2Color",
-            "Font2Bold",      "Font2Italic", "PressureInType", "PressureOutType"}));
+    EXPECT_EQ(ini.Keys(MainSection),
+              (std::vector<std::string>{
+                  "ActiveCategory", "FormTop",     "FormLeft",      "FormWidth",   "FormHeight",
+                  "IsMaximized",    "ViewType",    "Precision",     "SortUnits",   "SortCategories",
+                  "ShowAllResults", "ShowToolbar", "ShowIndexTabs", "FindStyle",   "CalcProgram",
+                  "InchFractions",  "KeepHistory", "DecimalChar",   "IniVersion",  "Font1Name",
+                  "Font1Size",      "Font1Color",  "Font1Bold",     "Font1Italic", "Font2Name",
+                  "Font2Size",      "Font2Color",  "Font2Bold",     "Font2Italic", "PressureInType",
+                  "PressureOutType"}));
     EXPECT_EQ(ini.ReadString(MainSection, "IniVersion", ""), "2");
     EXPECT_EQ(ini.ReadString(MainSection, "SortUnits", ""), "0");
     EXPECT_EQ(ini.ReadString(MainSection, "SortCategories", ""), "1");

@@ -74,7 +74,8 @@ TEST_F(PreferencesOnDisk, EachStartsAtItsDefaultAndGoesThroughTheFileAlone) {
 TEST(PreferenceTable, NamesEveryFieldOnceInTheFilesOrder) {
     const char* const keys[] = {"ViewType",       "Precision",      "SortUnits",
                                 "SortCategories", "ShowAllResults", "ShowToolbar",
-                                "ShowIndexTabs",  "FindStyle",      "CalcProgram"};
+                                "ShowIndexTabs",  "FindStyle",      "CalcProgram",
+                                "InchFractions",  "KeepHistory"};
     ASSERT_EQ(quantora::Preferences.size(), std::size(keys));
     for (std::size_t p = 0; p < std::size(keys); ++p) {
         EXPECT_STREQ(KeyOf(quantora::Preferences[p]), keys[p]);

@@ -273,8 +273,8 @@ class TestAccessibility : public TDialogTests {
             << QStringLiteral("frm_Setup") << 0 << false
             << QStringList{
                    "qt_tabwidget_tabbar", "chk_ShowTB",   "chk_CatSelect",   "chk_AllResults",
-                   "chk_SortUnits",       "chk_SortCats", "opt_CalcDefault", "cmd_OK",
-                   "cmd_Cancel",          "cmd_Help"};
+                   "chk_SortUnits",       "chk_SortCats", "chk_KeepHistory", "chk_InchFractions",
+                   "opt_CalcDefault",     "cmd_OK",       "cmd_Cancel",      "cmd_Help"};
         QTest::newRow("frm_Setup format") << QStringLiteral("frm_Setup") << 1 << false
                                           << QStringList{"qt_tabwidget_tabbar", "opt_Result0",
                                                          "cmd_OK", "cmd_Cancel", "cmd_Help"};

@@ -229,21 +229,21 @@ class TestConversion : public QObject {
 
     void pressureSelectorsMoveTheListsAndConvert() {
         test::TWindowFixture window;
-        window->SelectCategory("Length");
-        const QRect lengthList = test::Controls(*window).list_In->geometry();
+        window->SelectCategory("Area");
+        const QRect areaList = test::Controls(*window).list_In->geometry();
         QVERIFY(test::Controls(*window).cmb_PressureIn->isHidden());
         test::Convert(*window, "Pressure", "atmosphere", "kilopascal", "1");
         QVERIFY(!test::Controls(*window).cmb_PressureIn->isHidden());
         QVERIFY(!test::Controls(*window).cmb_PressureOut->isHidden());
         const int shift = test::Controls(*window).cmb_PressureIn->height() + window->Scaled(6);
-        QCOMPARE(test::Controls(*window).list_In->y(), lengthList.y() + shift);
-        QCOMPARE(test::Controls(*window).list_In->height(), lengthList.height() - shift);
+        QCOMPARE(test::Controls(*window).list_In->y(), areaList.y() + shift);
+        QCOMPARE(test::Controls(*window).list_In->height(), areaList.height() - shift);
         QCOMPARE(test::Controls(*window).list_Out->y(), test::Controls(*window).list_In->y());
         const QString absolute = test::Controls(*window).txt_Out->text();
         test::Controls(*window).cmb_PressureOut->setCurrentIndex(GaugePressure);
         QVERIFY(test::Controls(*window).txt_Out->text() != absolute);
-        window->SelectCategory("Length");
-        QCOMPARE(test::Controls(*window).list_In->geometry(), lengthList);
+        window->SelectCategory("Area");
+        QCOMPARE(test::Controls(*window).list_In->geometry(), areaList);
         QVERIFY(test::Controls(*window).cmb_PressureIn->isHidden());
     }
 

@@ -89,7 +89,8 @@ class TestLayout : public QObject {
 
     void windowPlacesItsControls() {
         test::TWindowFixture window;
-        window->SelectCategory("Length");
+        // A category without the row of a compound reading or of pressure selectors.
+        window->SelectCategory("Area");
         ResizePanel(*window, 566, 355);
         QCOMPARE(test::Controls(*window).pan->size(), QSize(566, 355));
         const int edit = test::Controls(*window).txt_In->height();
@@ -133,7 +134,8 @@ class TestLayout : public QObject {
                               "Clear Conversion &Memory, -, Locate &Unit... [Ctrl+U], "
                               "Locate &Category..., &Preferences..., -, E&xit [Ctrl+Q]",
                               "&Edit: Cu&t [Ctrl+X], &Copy [Ctrl+C], C&opy Conversion, "
-                              "&Paste [Ctrl+V]",
+                              "&Paste [Ctrl+V], -, Copy T&able",
+                              "Hi&story: -, History &List... [Ctrl+H], &Clear History",
                               "&Customize: &Units..., &Categories...",
                               "&Reference: &Calculator, &Metric Prefixes",
                               "&Help: &Contents [F1], -, &About..."}));
