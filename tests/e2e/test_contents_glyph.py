@@ -12,7 +12,7 @@ class ContentsGlyph(Scenario):
         """Raw RGB bytes of the middle of the glyph of the menu's first entry, on the screen."""
         left, top, _, _ = quantora.geometry()
         return subprocess.run(
-            ["import", "-window", "root", "-crop", f"5x9+{left + 261}+{top + 25}", "-depth", "8",
+            ["import", "-window", "root", "-crop", f"5x9+{left + 318}+{top + 25}", "-depth", "8",
              "rgb:-"], env=quantora.server.env, capture_output=True, check=True,
             timeout=TIMEOUT).stdout
 

@@ -5,8 +5,8 @@ list's (not by the shade of a gradient), and the difference follows Tab."""
 from quantora_e2e import Scenario, main, settings_text
 
 START = settings_text({
-    "Quantora": {"ActiveCategory": "Length", "FormWidth": 640, "FormHeight": 400},
-    "Length": {"Value": "5", "Left": "angstrom", "Right": "angstrom"},  # both on the first row
+    "Quantora": {"ActiveCategory": "Area", "FormWidth": 640, "FormHeight": 400},
+    "Area": {"Value": "5", "Left": "acre", "Right": "acre"},  # both on the first row
 })
 
 
