@@ -13,6 +13,8 @@
 namespace quantora {
 
 inline constexpr char WakeMessage[] = "front\n";
+// What the running copy answers each line with, so a later start knows it was heard.
+inline constexpr char WakeAnswer[] = "ok\n";
 // A line longer than this is no wake: the connection is dropped.
 inline constexpr qsizetype MaxWakeLine = 4096;
 

@@ -19,9 +19,14 @@ class TLocalListener final : public TWakeListener {
                     if (end >= 0) {
                         const QByteArray line = socket->read(end + 1).left(end);
                         socket->readAll();
+                        // Heard: the later start ends only on this answer.
+                        socket->write(WakeAnswer);
+                        socket->flush();
                         wake_(line);
                     } else if (socket->bytesAvailable() > MaxWakeLine) {
-                        socket->abort();
+                        socket->write(WakeAnswer);
+                        socket->flush();
+                        socket->disconnectFromServer();
                     }
                 });
             }
@@ -56,9 +61,16 @@ bool SendWake(const QString& path, int waitMilliseconds, const QByteArray& messa
         return false;
     }
     socket.write(message);
-    socket.waitForBytesWritten(waitMilliseconds);
-    socket.disconnectFromServer();
-    return true;
+    if (!socket.waitForBytesWritten(waitMilliseconds)) {
+        return false;
+    }
+    // Taken only when the running copy says so, not when a stopped or hung one is queued.
+    while (socket.bytesAvailable() < static_cast<qint64>(sizeof WakeAnswer - 1)) {
+        if (!socket.waitForReadyRead(waitMilliseconds)) {
+            return false;
+        }
+    }
+    return socket.read(sizeof WakeAnswer - 1) == WakeAnswer;
 }
 
 }  // namespace quantora

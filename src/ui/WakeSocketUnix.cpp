@@ -3,8 +3,10 @@
 #include "ui/WakeSocket.h"
 
 #include <QFile>
+#include <QList>
 #include <QObject>
 #include <QSocketNotifier>
+#include <QTimer>
 #include <cerrno>
 #include <cstring>
 #include <optional>
@@ -60,51 +62,97 @@ TDescriptor StreamSocket() {
     return TDescriptor(socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0));
 }
 
-// One later start's connection: read as its data comes, closed at its end.
+// At most this many later starts are heard at once; more wait in the system's queue, so a
+// process holding connections open can never take the descriptors the window needs to save.
+constexpr int MaxConnections = 16;
+// A connection that has sent no whole line by then is closed.
+constexpr int IdleMilliseconds = 1000;
+// After the system had no descriptor to spare, the listener waits this long before it tries again.
+constexpr int BackOffMilliseconds = 200;
+
+// The lines that came, handed to `wake` one after another. Bringing the window to the front runs
+// the event loop, where more lines may come: they wait here instead of calling `wake` again
+// inside it, so no flood of lines can nest calls until the stack runs out.
+class TWakeQueue {
+  public:
+    explicit TWakeQueue(std::function<void(const QByteArray&)> wake) : wake_(std::move(wake)) {}
+
+    void Deliver(QByteArray line) {
+        if (pending_.size() < MaxConnections) {
+            pending_.push_back(std::move(line));
+        }
+        if (delivering_) {
+            return;
+        }
+        delivering_ = true;
+        while (!pending_.empty()) {
+            const QByteArray next = pending_.takeFirst();
+            wake_(next);
+        }
+        delivering_ = false;
+    }
+
+  private:
+    std::function<void(const QByteArray&)> wake_;
+    QList<QByteArray> pending_;
+    bool delivering_ = false;
+};
+
+// One later start's connection: its one line read as it comes, answered, then closed.
 class TConnection : public QObject {
   public:
-    // `wake` belongs to the listener, the parent, which outlives its connections.
-    TConnection(TDescriptor descriptor, const std::function<void(const QByteArray&)>& wake,
-                QObject* parent)
+    // `queue` belongs to the listener, the parent, which outlives its connections.
+    TConnection(TDescriptor descriptor, TWakeQueue& queue, QObject* parent)
         : QObject(parent),
           descriptor_(std::move(descriptor)),
-          wake_(wake),
+          queue_(queue),
           notifier_(descriptor_.Get(), QSocketNotifier::Read) {
         connect(&notifier_, &QSocketNotifier::activated, this, &TConnection::Read);
+        idle_.setSingleShot(true);
+        connect(&idle_, &QTimer::timeout, this, &TConnection::End);
+        idle_.start(IdleMilliseconds);
     }
 
   private:
     void Read() {
-        char buffer[64];
+        char buffer[256];
         const ssize_t count = read(descriptor_.Get(), buffer, sizeof buffer);
-        if (count > 0) {
-            line_.append(buffer, count);
-            const qsizetype end = line_.indexOf('\n');
-            if (end >= 0) {
-                // Bringing the window to the front runs the event loop, which may end this
-                // connection: nothing of it is touched after this.
-                const QByteArray line = line_.left(end);
-                line_.clear();
-                wake_(line);
-                return;
-            }
-            if (line_.size() <= MaxWakeLine) {
-                return;
-            }
-        }
         if (count < 0 && (errno == EAGAIN || errno == EINTR)) {
             return;
         }
+        if (count > 0) {
+            line_.append(buffer, count);
+            const qsizetype end = line_.indexOf('\n');
+            if (end < 0 && line_.size() <= MaxWakeLine) {
+                return;
+            }
+            // Heard, also when the line is longer than any wake: that one is dropped.
+            [[maybe_unused]] const ssize_t sent = send(
+                descriptor_.Get(), WakeAnswer, sizeof WakeAnswer - 1, MSG_NOSIGNAL | MSG_DONTWAIT);
+            const QByteArray line = line_.left(end);
+            End();
+            if (end >= 0) {
+                // Last: nothing of this connection is touched after it.
+                queue_.Deliver(line);
+            }
+            return;
+        }
         // Ended or failed: nothing more comes on it.
+        End();
+    }
+
+    void End() {
+        idle_.stop();
         notifier_.setEnabled(false);
         descriptor_.Close();
         deleteLater();
     }
 
     TDescriptor descriptor_;
-    const std::function<void(const QByteArray&)>& wake_;
+    TWakeQueue& queue_;
     QByteArray line_;           // what came of the line so far
     QSocketNotifier notifier_;  // after the descriptor: it goes first
+    QTimer idle_;
 };
 
 class TUnixListener final : public QObject, public TWakeListener {
@@ -113,7 +161,7 @@ class TUnixListener final : public QObject, public TWakeListener {
                   std::function<void(const QByteArray&)> wake)
         : descriptor_(std::move(descriptor)),
           path_(std::move(path)),
-          wake_(std::move(wake)),
+          queue_(std::move(wake)),
           notifier_(descriptor_.Get(), QSocketNotifier::Read) {
         connect(&notifier_, &QSocketNotifier::activated, this, &TUnixListener::Accept);
     }
@@ -124,15 +172,33 @@ class TUnixListener final : public QObject, public TWakeListener {
     void Accept() {
         TDescriptor connection(
             accept4(descriptor_.Get(), nullptr, nullptr, SOCK_CLOEXEC | SOCK_NONBLOCK));
-        if (connection.Valid()) {
-            new TConnection(std::move(connection), wake_, this);
+        if (!connection.Valid()) {
+            if (errno == EMFILE || errno == ENFILE || errno == ENOBUFS || errno == ENOMEM) {
+                // The connection stays in the queue: trying again at once would spin.
+                Pause();
+                QTimer::singleShot(BackOffMilliseconds, this, &TUnixListener::Resume);
+            }
+            return;
         }
+        auto* heard = new TConnection(std::move(connection), queue_, this);
+        connect(heard, &QObject::destroyed, this, &TUnixListener::ConnectionClosed);
+        if (++open_ >= MaxConnections) {
+            Pause();
+        }
+    }
+
+    void Pause() { notifier_.setEnabled(false); }
+    void Resume() { notifier_.setEnabled(open_ < MaxConnections); }
+    void ConnectionClosed() {
+        --open_;
+        Resume();
     }
 
     TDescriptor descriptor_;
     QByteArray path_;
-    std::function<void(const QByteArray&)> wake_;
+    TWakeQueue queue_;
     QSocketNotifier notifier_;
+    int open_ = 0;  // connections being heard
 };
 
 }  // namespace
@@ -165,11 +231,21 @@ bool SendWake(const QString& path, int waitMilliseconds, const QByteArray& messa
         return false;
     }
     // A wake line fits in the socket's buffer: one send takes it whole.
-    pollfd writable{descriptor.Get(), POLLOUT, 0};
+    pollfd ready{descriptor.Get(), POLLOUT, 0};
     const auto length = static_cast<ssize_t>(message.size());
-    return poll(&writable, 1, waitMilliseconds) == 1 &&
-           send(descriptor.Get(), message.constData(), static_cast<size_t>(length), MSG_NOSIGNAL) ==
-               length;
+    if (poll(&ready, 1, waitMilliseconds) != 1 ||
+        send(descriptor.Get(), message.constData(), static_cast<size_t>(length), MSG_NOSIGNAL) !=
+            length) {
+        return false;
+    }
+    // Taken only when the running copy says so: the system queues a connection and its line
+    // also for a copy that is stopped, hung or busy ending.
+    ready = pollfd{descriptor.Get(), POLLIN, 0};
+    char answer[sizeof WakeAnswer] = {};
+    return poll(&ready, 1, waitMilliseconds) == 1 &&
+           recv(descriptor.Get(), answer, sizeof WakeAnswer - 1, 0) ==
+               static_cast<ssize_t>(sizeof WakeAnswer - 1) &&
+           std::memcmp(answer, WakeAnswer, sizeof WakeAnswer - 1) == 0;
 }
 
 }  // namespace quantora

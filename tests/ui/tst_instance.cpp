@@ -1,6 +1,7 @@
 // The single running copy's guard inside one process: a second guard on the same folder and key
 // stands for a later start, so the wakes, the socket file and the open descriptors can be
 // watched from here.
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QLocalSocket>
@@ -8,6 +9,12 @@
 #include <QTest>
 
 #include <sys/un.h>
+
+#include <algorithm>
+#include <chrono>
+#include <future>
+#include <memory>
+#include <vector>
 
 #include "support/DeadSocket.h"
 #include "ui/SingleInstance.h"
@@ -44,8 +51,16 @@ class TRunningCopy {
     int wakes_ = 0;
 };
 
-TClaim StartLaterCopy(const QString& folder, const QString& key) {
-    return TSingleInstance(folder, key).Claim();
+// A later start, as another process would make it: on a thread of its own, while this one's
+// event loop lets the running copy hear it and answer.
+TClaim StartLaterCopy(const QString& folder, const QString& key,
+                      const QByteArray& message = WakeMessage) {
+    auto later =
+        std::async(std::launch::async, [&] { return TSingleInstance(folder, key).Claim(message); });
+    while (later.wait_for(std::chrono::milliseconds(0)) != std::future_status::ready) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    }
+    return later.get();
 }
 
 }  // namespace
@@ -74,15 +89,15 @@ class TestInstance : public QObject {
         QList<QByteArray> carried;
         running.OnWake([&carried](const QByteArray& conversion) { carried.append(conversion); });
         const QByteArray conversion = "Speed\tmile/hour\tkilometer/hour\t60";
-        QCOMPARE(TSingleInstance(folder.path(), "carries").Claim(WakeMessageFor(conversion)),
+        QCOMPARE(StartLaterCopy(folder.path(), "carries", WakeMessageFor(conversion)),
                  TClaim::Woken);
-        QCOMPARE(TSingleInstance(folder.path(), "carries").Claim(), TClaim::Woken);
+        QCOMPARE(StartLaterCopy(folder.path(), "carries"), TClaim::Woken);
         QTRY_COMPARE(carried, (QList<QByteArray>{conversion, QByteArray()}));
         // A line longer than any wake is dropped, and the next wake still comes.
-        QCOMPARE(TSingleInstance(folder.path(), "carries")
-                     .Claim(WakeMessageFor(QByteArray(2 * MaxWakeLine, 'x'))),
+        QCOMPARE(StartLaterCopy(folder.path(), "carries",
+                                WakeMessageFor(QByteArray(2 * MaxWakeLine, 'x'))),
                  TClaim::Woken);
-        QCOMPARE(TSingleInstance(folder.path(), "carries").Claim(), TClaim::Woken);
+        QCOMPARE(StartLaterCopy(folder.path(), "carries"), TClaim::Woken);
         QTRY_COMPARE(carried.size(), 3);
         QCOMPARE(carried.back(), QByteArray());
     }
@@ -105,6 +120,55 @@ class TestInstance : public QObject {
             QCOMPARE(running.Wakes(), 1);
         }
         QTRY_COMPARE(OpenDescriptors(), open);
+    }
+
+    void aFloodOfLinesNestsNoWakes() {
+        const QTemporaryDir folder;
+        TSingleInstance running(folder.path(), "flood");
+        QCOMPARE(running.Claim(), TClaim::First);
+        int wakes = 0;
+        int depth = 0;
+        int deepest = 0;
+        // As the window's wake does: bringing it to the front runs the event loop.
+        running.OnWake([&](const QByteArray&) {
+            ++wakes;
+            deepest = std::max(deepest, ++depth);
+            QCoreApplication::processEvents();
+            --depth;
+        });
+        std::vector<std::unique_ptr<QLocalSocket>> senders;
+        for (int k = 0; k < 40; ++k) {
+            auto sender = std::make_unique<QLocalSocket>();
+            sender->connectToServer(running.SocketPath());
+            QVERIFY(sender->waitForConnected(1000));
+            sender->write(QByteArray(k == 0 ? 1000000 : 10, '\n'));
+            senders.push_back(std::move(sender));
+        }
+        QTRY_COMPARE(wakes, 40);
+        QCOMPARE(deepest, 1);
+        QCOMPARE(StartLaterCopy(folder.path(), "flood"), TClaim::Woken);
+        QTRY_COMPARE(wakes, 41);
+    }
+
+    void connectionsHeldOpenTakeFewDescriptorsOfTheRunningCopy() {
+        const QTemporaryDir folder;
+        TRunningCopy running(folder.path(), "held");
+        QCOMPARE(running.Claim(), TClaim::First);
+        const int open = OpenDescriptors();
+        constexpr int Held = 300;
+        std::vector<std::unique_ptr<QLocalSocket>> held;
+        for (int k = 0; k < Held; ++k) {
+            held.push_back(std::make_unique<QLocalSocket>());
+            held.back()->connectToServer(running.SocketPath());
+        }
+        QTest::qWait(300);
+        // The test's own ends of the connections, and a few the running copy hears at a time.
+        QVERIFY2(OpenDescriptors() - open <= Held + 20,
+                 qPrintable(QString::number(OpenDescriptors() - open)));
+        // Once they go, a later start is heard again.
+        held.clear();
+        QCOMPARE(StartLaterCopy(folder.path(), "held"), TClaim::Woken);
+        QTRY_COMPARE(running.Wakes(), 1);
     }
 
     void whatALaterStartFindsAtTheSocketPathIsReplaced_data() {
