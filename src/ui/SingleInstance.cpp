@@ -1,7 +1,9 @@
 #include "ui/SingleInstance.h"
 
+#include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFileSystemWatcher>
 #include <QLockFile>
 #include <QSysInfo>
@@ -20,8 +22,9 @@ namespace quantora {
 namespace {
 
 constexpr int WaitMilliseconds = 1000;
-// How long a later copy waits for the copy that holds the lock to answer.
-constexpr int AnswerAttempts = 20;
+// How long a later copy keeps asking the copy that holds the lock before it says that copy does
+// not answer.
+constexpr qint64 AnswerMilliseconds = 6000;
 
 #ifdef Q_OS_UNIX
 // A real folder (no link) of this user that no other account may enter.
@@ -155,22 +158,40 @@ TSingleInstance::TClaim TSingleInstance::Claim(const QByteArray& message) {
     const bool first = lockFile_->tryLock(0);
 #endif
     if (first) {
-        // Only the holder of the lock gets here: a socket left behind is one that nobody answers.
-        if (!Listen()) {
-            return TClaim::Unguarded;
-        }
-        WatchTheClaim();
-        return TClaim::First;
+        return TakeOver();
     }
-    // The copy that holds the lock may still be on its way to listening.
-    for (int attempt = 0; attempt < AnswerAttempts; ++attempt) {
+    // The copy that holds the lock may still be on its way to listening, or ending.
+    QElapsedTimer asking;
+    asking.start();
+    while (!asking.hasExpired(AnswerMilliseconds)) {
         if (SendWake(SocketPath(), WaitMilliseconds, message)) {
             return TClaim::Woken;
         }
         QThread::msleep(100);
+#ifdef Q_OS_UNIX
+        // The copy that held it has ended since: this one runs in its place.
+        if (flock(lock_, LOCK_EX | LOCK_NB) == 0) {
+            return TakeOver();
+        }
+#endif
     }
     // It holds the lock but does not answer: running a second copy would still lose settings.
     return TClaim::NoAnswer;
+}
+
+TSingleInstance::TClaim TSingleInstance::TakeOver() {
+    // Only the holder of the lock gets here: a socket left behind is one that nobody answers.
+    if (!Listen()) {
+        return TClaim::Unguarded;
+    }
+    WatchTheClaim();
+    // An ending copy answers no more: a later start then waits for the lock and runs instead
+    // of waking a window that is going away.
+    QObject::connect(qApp, &QCoreApplication::aboutToQuit, watcher_.get(), [this] {
+        watcher_.reset();
+        listener_.reset();
+    });
+    return TClaim::First;
 }
 
 bool TSingleInstance::Listen() {
@@ -197,8 +218,8 @@ int TSingleInstance::OpenLock() const {
 }
 
 void TSingleInstance::WatchTheClaim() {
-    // A lock or socket removed while this copy runs would let a later start run beside it.
     watcher_ = std::make_unique<QFileSystemWatcher>(QStringList{folder_});
+    // A lock or socket removed while this copy runs would let a later start run beside it.
     QObject::connect(watcher_.get(), &QFileSystemWatcher::directoryChanged,
                      [this] { KeepTheClaim(); });
 }
@@ -220,7 +241,10 @@ void TSingleInstance::KeepTheClaim() {
     }
 }
 #else
-void TSingleInstance::WatchTheClaim() {}
+void TSingleInstance::WatchTheClaim() {
+    // The lock file of this system is not taken back; the watcher only ends the answering.
+    watcher_ = std::make_unique<QFileSystemWatcher>();
+}
 #endif
 
 void TSingleInstance::OnWake(std::function<void(const QByteArray& conversion)> wake) {

@@ -65,6 +65,8 @@ class TSingleInstance {
     };
 
   private:
+    // This copy holds the lock: it listens and keeps its claim (Unguarded when it cannot).
+    TClaim TakeOver();
     // Listens on the socket, replacing whatever is at its path; false when it cannot.
     bool Listen();
     // From now on a lock or socket removed or replaced while this copy runs is taken back.

@@ -282,6 +282,21 @@ class TestProcess : public QObject {
         }
     }
 
+    void aLaterStartToAStoppedCopySaysItDoesNotAnswer() {
+        TProgramHome home;
+        const auto stopped = home.Start();
+        QTRY_VERIFY_WITH_TIMEOUT(Answers(home.Socket()), StartMilliseconds);
+        kill(static_cast<pid_t>(stopped->processId()), SIGSTOP);
+        // The system still takes the connection and its line for the stopped copy.
+        const auto later = home.Start();
+        QVERIFY(later->waitForFinished(StartMilliseconds));
+        QCOMPARE(later->exitCode(), 1);
+        QVERIFY(later->readAllStandardError().contains("does not answer"));
+        kill(static_cast<pid_t>(stopped->processId()), SIGCONT);
+        End(*stopped);
+        QCOMPARE(stopped->exitCode(), 0);
+    }
+
     void aSocketLeftByACrashedCopyDoesNotStopTheNext() {
         TProgramHome home;
         QVERIFY(test::LeaveDeadSocket(home.Socket()));
