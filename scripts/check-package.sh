@@ -31,8 +31,8 @@ required=(
   share/zsh/vendor-completions/_quantora-cli
   share/doc/quantora/copyright
   share/doc/quantora/changelog.gz
-  libexec/quantora-search-provider
-  libexec/quantora-clipboard
+  libexec/quantora/quantora-search-provider
+  libexec/quantora/quantora-clipboard
   share/dbus-1/services/org.quantora.Quantora.SearchProvider.service
   share/gnome-shell/search-providers/org.quantora.Quantora.search-provider.ini
   share/krunner/dbusplugins/org.quantora.Quantora.SearchProvider.desktop

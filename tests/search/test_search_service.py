@@ -67,10 +67,10 @@ class InstallTest(unittest.TestCase):
                 service = read_ini(os.path.join(
                     root, "share/dbus-1/services", BUS_NAME + ".service"))["D-BUS Service"]
                 self.assertEqual(service["Name"], BUS_NAME)
-                self.assertEqual(service["Exec"], prefix + "/libexec/quantora-search-provider")
+                self.assertEqual(service["Exec"], prefix + "/libexec/quantora/quantora-search-provider")
                 self.assertTrue(os.access(destdir + service["Exec"], os.X_OK))
                 self.assertTrue(os.access(
-                    os.path.join(root, "libexec/quantora-clipboard"), os.X_OK))
+                    os.path.join(root, "libexec/quantora/quantora-clipboard"), os.X_OK))
 
                 shell = read_ini(os.path.join(
                     root, "share/gnome-shell/search-providers",
