@@ -95,7 +95,7 @@ QString TSingleInstance::PrivateFolder() {
     if (QDir::isAbsolutePath(runtime) && IsPrivateFolder(runtime)) {
         return runtime;
     }
-    const QString own = MadePrivate(QDir::tempPath() + "/quantora-" + QString::number(getuid()));
+    QString own = MadePrivate(QDir::tempPath() + "/quantora-" + QString::number(getuid()));
     if (!own.isEmpty()) {
         return own;
     }
