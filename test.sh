@@ -28,7 +28,8 @@ ctest --test-dir build/test --output-on-failure -j 2
 echo "== Core and command-line tests under AddressSanitizer and UndefinedBehaviorSanitizer"
 scripts/build.sh build/sanitize -DCMAKE_BUILD_TYPE=Debug -DQUANTORA_SANITIZE=ON -DQUANTORA_GUI=OFF \
   -DQUANTORA_BENCH=OFF
-ctest --test-dir build/sanitize --output-on-failure -j 2
+# The slow property tests ran above; the fuzz targets below are their sanitized counterparts.
+ctest --test-dir build/sanitize --output-on-failure -j 2 -LE slow
 
 echo "== Fuzzing"
 scripts/fuzz.sh "${QUANTORA_FUZZ_SECONDS:-45}"
