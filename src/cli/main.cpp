@@ -1,7 +1,7 @@
 #include <iostream>
 
 #include "cli/Cli.h"
-#include "engine/Platform.h"
+#include "system/Platform.h"
 
 int main(int argc, char** argv) {
     // Output past the user's file size limit is then a failed write, reported as such.

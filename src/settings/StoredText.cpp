@@ -5,10 +5,10 @@
 #include <cstdlib>
 #include <limits>
 
-#include "engine/Platform.h"
 #include "registry/Names.h"
 #include "registry/Translate.h"
 #include "settings/SettingsFile.h"
+#include "system/Platform.h"
 
 namespace quantora {
 namespace {

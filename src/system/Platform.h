@@ -1,6 +1,7 @@
 // What differs between the systems the core runs on, behind one set of calls, so the rest of the
-// core has no system branches. PlatformPosix.cpp implements it for Linux and the other POSIX
-// systems, PlatformWindows.cpp for Windows; the build compiles the one for its system.
+// core has no system branches. This layer is the lowest of the core and uses nothing of ours.
+// PlatformPosix.cpp implements it for Linux and the other POSIX systems, PlatformWindows.cpp for
+// Windows; the build compiles the one for its system.
 #pragma once
 
 #include <array>
@@ -14,7 +15,8 @@ namespace quantora::platform {
 
 // ---- The user's locale ----
 
-// Texts of a locale in UTF-8; nothing where the locale has none, or none that converts.
+// Texts of a locale converted to UTF-8 (which the caller checks); nothing where the locale has
+// none, or none that converts.
 struct TLocaleTexts {
     std::optional<std::string> DecimalChar;
     std::optional<std::string> ThousandsChar;
@@ -27,6 +29,15 @@ TLocaleTexts ReadLocaleTexts(const std::string& name, bool withMonths);
 
 // `text` read as strtold reads it in the "C" locale, whatever the process locale.
 long double ClassicStringToLongDouble(const std::string& text);
+
+// ---- Libraries opened while running ----
+
+// The collation library of ICU version `version` ("72"), opened, or nothing where it is not
+// installed. It stays open for the rest of the process.
+void* OpenIcuCollationLibrary(std::string_view version);
+
+// The function `name` of an open library, or nothing where it has none.
+void* FindLibraryFunction(void* library, const char* name);
 
 // ---- Files ----
 

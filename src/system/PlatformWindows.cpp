@@ -13,7 +13,7 @@
 #include <system_error>
 #include <vector>
 
-#include "engine/Platform.h"
+#include "system/Platform.h"
 
 namespace quantora::platform {
 namespace fs = std::filesystem;
@@ -62,9 +62,26 @@ TLocaleTexts ReadLocaleTexts(const std::string& name, bool withMonths) {
     return texts;
 }
 
+// MinGW's strtold reads the decimal point of the C runtime's locale: where that is not ".", the
+// text is cut where strtold in the "C" locale would stop at that character, and its points
+// become that character.
 long double ClassicStringToLongDouble(const std::string& text) {
-    static const _locale_t classic = _create_locale(LC_NUMERIC, "C");
-    return _strtold_l(text.c_str(), nullptr, classic);
+    const char point = *std::localeconv()->decimal_point;
+    if (point == '.' || point == '\0') {
+        return std::strtold(text.c_str(), nullptr);
+    }
+    std::string local = text.substr(0, text.find(point));
+    std::replace(local.begin(), local.end(), '.', point);
+    return std::strtold(local.c_str(), nullptr);
+}
+
+void* OpenIcuCollationLibrary(std::string_view version) {
+    const std::string name = "icuin" + std::string(version) + ".dll";
+    return reinterpret_cast<void*>(LoadLibraryA(name.c_str()));
+}
+
+void* FindLibraryFunction(void* library, const char* name) {
+    return reinterpret_cast<void*>(GetProcAddress(static_cast<HMODULE>(library), name));
 }
 
 std::string_view LineEnd() {

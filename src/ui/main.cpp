@@ -1,7 +1,7 @@
 #include <QApplication>
 #include <cstdio>
 
-#include "engine/Platform.h"
+#include "system/Platform.h"
 #include "ui/ExitSignals.h"
 #include "ui/Main.h"
 #include "ui/QuitAfterShow.h"
