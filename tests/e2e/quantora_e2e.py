@@ -129,7 +129,7 @@ class Quantora:
         self.env = program_environment(server, folder, language)
         self.log_path = os.path.join(folder, "quantora.log")
         self.log = open(self.log_path, "w", encoding="utf-8")
-        self.process = subprocess.Popen([PROGRAM], env=env, cwd=folder,
+        self.process = subprocess.Popen([PROGRAM], env=self.env, cwd=folder,
                                         stdout=self.log, stderr=subprocess.STDOUT)
         self.window = self._wait_for_window("^Quantora$")
         # The window manager gives a new window the focus, as on a desktop; nothing else does.
