@@ -79,6 +79,9 @@ bool SyncFile(int file);
 bool CloseFile(int file);
 // Makes a rename in `folder` survive a power failure where the system allows it.
 void SyncFolder(const std::filesystem::path& folder);
+// Standard input and output carry their bytes as they are, so a text reads and prints the same
+// on every system (Windows would otherwise add a CR before every LF, doubling the dump's CRs).
+void UseBinaryStandardStreams();
 // A write past the user's file size limit then fails as on a full disk instead of ending the
 // program, so a save or an output that does not fit is reported like any failed write.
 void FailWritesPastTheSizeLimit();

@@ -251,6 +251,10 @@ bool SetFileSize(int file, std::size_t size) {
     return ftruncate(file, static_cast<off_t>(size)) == 0;
 }
 
+void UseBinaryStandardStreams() {
+    // POSIX streams carry bytes as they are.
+}
+
 void FailWritesPastTheSizeLimit() {
     std::signal(SIGXFSZ, SIG_IGN);
 }

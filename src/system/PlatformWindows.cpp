@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <clocale>
+#include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <system_error>
@@ -162,6 +163,12 @@ bool ReserveFileSpace(int file, std::size_t size) {
 
 bool SetFileSize(int file, std::size_t size) {
     return _chsize_s(file, static_cast<__int64>(size)) == 0;
+}
+
+void UseBinaryStandardStreams() {
+    for (FILE* stream : {stdin, stdout, stderr}) {
+        _setmode(_fileno(stream), _O_BINARY);
+    }
 }
 
 void FailWritesPastTheSizeLimit() {
