@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "FileSizeLimit.h"
 #include "SettingsSession.h"
 #include "TempFolder.h"
 #include "registry/Names.h"
