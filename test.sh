@@ -4,7 +4,8 @@
 # the core, command-line and window tests, the end-to-end tests that drive the Release program on
 # a private X server, the install and the Debian package (their files and the desktop
 # validators), the window on Wayland, the core and command-line tests once more under
-# AddressSanitizer and UndefinedBehaviorSanitizer, and each fuzz target for a bounded time.
+# AddressSanitizer and UndefinedBehaviorSanitizer, the core and command-line tests of the Windows
+# build under Wine, and each fuzz target for a bounded time.
 set -euo pipefail
 cd "$(dirname "$0")"
 scripts/setup.sh
@@ -30,6 +31,9 @@ scripts/build.sh build/sanitize -DCMAKE_BUILD_TYPE=Debug -DQUANTORA_SANITIZE=ON 
   -DQUANTORA_BENCH=OFF
 # The slow property tests ran above; the fuzz targets below are their sanitized counterparts.
 ctest --test-dir build/sanitize --output-on-failure -j 2 -LE slow
+
+echo "== The core and quantora-cli.exe for Windows, their tests under Wine"
+scripts/cross-windows.sh
 
 echo "== Fuzzing"
 scripts/fuzz.sh "${QUANTORA_FUZZ_SECONDS:-45}"

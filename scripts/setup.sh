@@ -13,6 +13,7 @@ packages=(
   python3 xvfb openbox xdotool xclip x11-utils imagemagick
   zsh
   locales
+  g++-mingw-w64-x86-64-posix wine wine64
 )
 
 sudo_cmd=()
