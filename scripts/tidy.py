@@ -4,9 +4,10 @@ compile database, every finding an error.
 
 A file that passed is remembered under a key made of what its analysis reads: the file itself and
 every header the compiler read for it (from the build's dependency records), its compile command
-with the checkout's path taken out, .clang-tidy and the version of clang-tidy. A file whose key
-is remembered is not analysed again, so a pass after a small change analyses only what the
-change reaches. A file without dependency records (not built yet) is always analysed.
+with the paths of the checkout and the build folder taken out, .clang-tidy and the version of
+clang-tidy. A file whose key is remembered is not analysed again, so a pass after a small change
+analyses only what the change reaches. A file whose record is missing or older than a file it
+lists is analysed and not remembered.
 
   scripts/tidy.py [--changed] [BUILD_DIR]      (build/test by default)
 
@@ -94,7 +95,9 @@ def key_of(entry, headers, common, digests):
     command = entry.get("command") or " ".join(entry.get("arguments", []))
     key = hashlib.sha256()
     key.update(common)
-    key.update(command.replace(str(ROOT), ".").encode())
+    # Without the paths of the build folder and the checkout, so every folder and clone that
+    # compiles a file alike shares its result.
+    key.update(command.replace(entry["directory"], "@build").replace(str(ROOT), ".").encode())
     for path in [entry["file"], *headers]:
         name = os.path.relpath(path, ROOT) if path.startswith(str(ROOT) + os.sep) else path
         key.update(f"{name}\0{digest_of(path, digests)}\0".encode())
