@@ -5,6 +5,7 @@
 #pragma once
 
 #include <array>
+#include <charconv>
 #include <cstddef>
 #include <filesystem>
 #include <optional>
@@ -29,6 +30,10 @@ TLocaleTexts ReadLocaleTexts(const std::string& name, bool withMonths);
 
 // `text` read as strtold reads it in the "C" locale, whatever the process locale.
 long double ClassicStringToLongDouble(const std::string& text);
+
+// A decimal number read exactly as std::from_chars reads a long double where the library reads
+// all 64 bits of it (MinGW's goes through a double, so Windows reads it with strtold).
+std::from_chars_result ReadLongDouble(const char* first, const char* last, long double& value);
 
 // ---- Libraries opened while running ----
 

@@ -158,6 +158,10 @@ void* FindLibraryFunction(void* library, const char* name) {
     return dlsym(library, name);
 }
 
+std::from_chars_result ReadLongDouble(const char* first, const char* last, long double& value) {
+    return std::from_chars(first, last, value);
+}
+
 std::string_view LineEnd() {
     return "\n";
 }
