@@ -56,10 +56,7 @@ QUANTORA_BUILD_TARGET='' scripts/build.sh "$build/quantora" -DCMAKE_TOOLCHAIN_FI
 #   CatalogueCommands.UnitsAreSorted  quotes an argument for a POSIX shell
 #   PreferencesOnDisk.EachStarts      looks for LF line ends, where the Windows file has CR LF
 cannot_run='^(completion|CatalogueCommands\.UnitsAreSortedByDefault|PreferencesOnDisk\.EachStartsAtItsDefaultAndGoesThroughTheFileAlone)$'
-# Known faults of the Windows build, to be fixed there: MinGW's std::from_chars reads a long
-# double through a double, so a factor read from a settings file loses its last digits.
-known_faults='^(ParseFactor\.ReadsNumbersWithTheGivenSeparator|CustomData\.StoredFactorsFollowTheDecimalCharacter)$'
 
 echo "== Core and command-line tests under Wine"
 ctest --test-dir "$build/quantora" --output-on-failure -j "${QUANTORA_JOBS:-2}" --timeout 120 \
-  -E "$cannot_run|$known_faults"
+  -E "$cannot_run"
