@@ -43,6 +43,7 @@ wineserver -p 30 </dev/null >/dev/null 2>&1 || true  # already running for this 
 # The first program of a new server starts Wine's services and can stay behind them for a minute;
 # this one waits for them, so the test programs after it start at once.
 wine cmd.exe /c exit 0 </dev/null >/dev/null 2>&1
+trap 'wineserver -k 2>/dev/null || true' EXIT  # Wine's services would outlast the run
 
 echo "== Building the core and quantora-cli.exe for Windows"
 # Linked statically, so the programs need no MinGW runtime libraries beside them.
