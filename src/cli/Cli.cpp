@@ -1,6 +1,8 @@
 #include "cli/Cli.h"
 
+#include <exception>
 #include <iostream>
+#include <new>
 
 #include "cli/Commands.h"
 #include "cli/Options.h"
@@ -110,7 +112,14 @@ int Run(const std::vector<std::string>& arguments, std::istream& in, std::ostrea
         }
         err << "Try 'quantora-cli --help' for more information.\n";
         return ExitUsage;
+    } catch (const std::bad_alloc&) {
+        err << "quantora-cli: not enough memory\n";
+    } catch (const std::exception& error) {
+        err << "quantora-cli: internal error: " << error.what() << "\n";
+    } catch (...) {
+        err << "quantora-cli: internal error\n";
     }
+    return ExitInternalError;
 }
 
 }  // namespace quantora::cli

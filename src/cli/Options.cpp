@@ -63,7 +63,7 @@ const char* const UsageText =
     "  --                         ends the options\n"
     "\n"
     "Exit status: 0 converted, 1 the text is an error message (in table and batch: any\n"
-    "of them), 2 usage error.\n";
+    "of them), 2 usage error, 3 internal error.\n";
 
 namespace {
 

@@ -55,8 +55,6 @@ void WriteDigits(std::uint64_t significand, int exponent, TDecimalDigits& digits
     digits.Exponent = exponent;
 }
 
-#if defined(__SIZEOF_INT128__)
-
 __extension__ typedef unsigned __int128 TWide;
 
 // 5^0 to 5^27: the powers of five below 2^63.
@@ -207,14 +205,6 @@ bool ExactDigits(long double magnitude, TDecimalDigits& digits) {
     WriteDigits(significand, exponent, digits);
     return true;
 }
-
-#else
-
-bool ExactDigits(long double, TDecimalDigits&) {
-    return false;
-}
-
-#endif
 
 }  // namespace
 

@@ -3,7 +3,8 @@
 #include <optional>
 #include <string_view>
 
-#include "engine/Platform.h"
+#include "registry/Names.h"
+#include "system/Platform.h"
 
 namespace quantora {
 
@@ -45,11 +46,16 @@ void SetMonth(TRegionalSettings& settings, std::size_t month,
     }
 }
 
+// A locale's text that is no valid UTF-8 after its conversion counts as none.
+std::optional<std::string> ValidText(const std::optional<std::string>& text) {
+    return text && IsValidUtf8(*text) ? text : std::nullopt;
+}
+
 void SetTexts(TRegionalSettings& settings, const platform::TLocaleTexts& texts) {
-    SetDecimal(settings, texts.DecimalChar);
-    SetThousands(settings, texts.ThousandsChar);
+    SetDecimal(settings, ValidText(texts.DecimalChar));
+    SetThousands(settings, ValidText(texts.ThousandsChar));
     for (std::size_t month = 0; month < 12; ++month) {
-        SetMonth(settings, month, texts.ShortMonthNames[month]);
+        SetMonth(settings, month, ValidText(texts.ShortMonthNames[month]));
     }
 }
 

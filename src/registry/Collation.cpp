@@ -1,6 +1,5 @@
 #include "registry/Collation.h"
 
-#include <dlfcn.h>
 #include <unicode/ucol.h>
 #include <unicode/uscript.h>
 #include <unicode/ustring.h>
@@ -10,6 +9,7 @@
 #include <optional>
 
 #include "registry/Names.h"
+#include "system/Platform.h"
 
 namespace quantora {
 namespace {
@@ -31,13 +31,13 @@ struct TIcu {
 
 template <typename Function>
 bool Find(void* library, const char* name, Function& function) {
-    function = reinterpret_cast<Function>(dlsym(library, name));
+    function = reinterpret_cast<Function>(platform::FindLibraryFunction(library, name));
     return function != nullptr;
 }
 
 // The functions of the ICU the program was built with, if it is installed.
 std::optional<TIcu> LoadIcu() {
-    void* library = dlopen("libicui18n.so." U_ICU_VERSION_SHORT, RTLD_LAZY | RTLD_LOCAL);
+    void* library = platform::OpenIcuCollationLibrary(U_ICU_VERSION_SHORT);
     TIcu icu;
     const bool found =
         library != nullptr &&

@@ -7,7 +7,7 @@
 #include <random>
 #include <system_error>
 
-#include "engine/Platform.h"
+#include "system/Platform.h"
 
 namespace quantora {
 namespace fs = std::filesystem;

@@ -5,9 +5,9 @@
 #include <system_error>
 #include <utility>
 
-#include "engine/Platform.h"
 #include "registry/Names.h"
 #include "settings/AtomicFile.h"
+#include "system/Platform.h"
 
 namespace quantora {
 namespace {

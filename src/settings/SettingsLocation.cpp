@@ -2,8 +2,8 @@
 #include <filesystem>
 #include <system_error>
 
-#include "engine/Platform.h"
 #include "settings/SettingsFile.h"
+#include "system/Platform.h"
 
 namespace quantora {
 namespace fs = std::filesystem;

@@ -1,14 +1,13 @@
 // The rules for text that goes into the settings file: storable names and stored factors.
 #include <array>
-#include <charconv>
 #include <cmath>
 #include <cstdlib>
 #include <limits>
 
-#include "engine/Platform.h"
 #include "registry/Names.h"
 #include "registry/Translate.h"
 #include "settings/SettingsFile.h"
+#include "system/Platform.h"
 
 namespace quantora {
 namespace {
@@ -118,7 +117,8 @@ std::optional<long double> ParseFactor(std::string_view text, std::string_view d
         return std::nullopt;
     }
     long double value = 0;
-    const auto [end, error] = std::from_chars(plain.data(), plain.data() + plain.size(), value);
+    const auto [end, error] =
+        platform::ReadLongDouble(plain.data(), plain.data() + plain.size(), value);
     if (error == std::errc::result_out_of_range) {
         return TooSmallForFromChars(plain);
     }

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/Platform.h"
+#include "system/Platform.h"
 #include "ui/DesktopPlatform.h"
 #include "ui/ExitSignals.h"
 #include "ui/Main.h"

@@ -1,7 +1,8 @@
 #include "CliRunner.h"
 
 #include <gtest/gtest.h>
-#include <sys/wait.h>
+
+#include "CliShell.h"
 
 #include <cstdlib>
 #include <fstream>
@@ -9,15 +10,6 @@
 
 namespace quantora::testing_support {
 namespace {
-
-// `text` in single quotes for the shell.
-std::string ShellQuoted(const std::string& text) {
-    std::string quoted = "'";
-    for (char c : text) {
-        quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
-    }
-    return quoted + "'";
-}
 
 std::string ReadFile(const std::string& path) {
     std::ifstream file(path, std::ios::binary);
@@ -39,24 +31,17 @@ std::string Shown(const std::vector<std::string>& arguments) {
 TCliRun RunQuantoraCli(const std::vector<std::string>& arguments, const std::string& input,
                        const std::string& locale) {
     static int runs = 0;
-    const std::string base = ::testing::TempDir() + "quantora-cli-" + std::to_string(::getpid()) +
-                             "-" + std::to_string(++runs);
+    const std::string base = ::testing::TempDir() + "quantora-cli-" +
+                             std::to_string(ProcessNumber()) + "-" + std::to_string(++runs);
     const std::string inPath = base + ".in";
     const std::string outPath = base + ".out";
     const std::string errPath = base + ".err";
     std::ofstream(inPath, std::ios::binary) << input;
 
-    std::string command = "env -u LANG -u LC_NUMERIC LC_ALL=" + ShellQuoted(locale) + " " +
-                          ShellQuoted(QUANTORA_CLI_PATH);
-    for (const std::string& argument : arguments) {
-        command += " " + ShellQuoted(argument);
-    }
-    command +=
-        " <" + ShellQuoted(inPath) + " >" + ShellQuoted(outPath) + " 2>" + ShellQuoted(errPath);
-    const int status = std::system(command.c_str());
+    const int status = std::system(CliCommand(arguments, locale, inPath, outPath, errPath).c_str());
 
     TCliRun run;
-    run.Status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    run.Status = ExitStatusOf(status);
     run.Out = ReadFile(outPath);
     run.Err = ReadFile(errPath);
     std::remove(inPath.c_str());

@@ -22,6 +22,10 @@ ARTIFACTS = os.environ.get(
 TIMEOUT = 10.0  # seconds for anything the program should do at once
 COPY_TIMEOUT = 5.0  # seconds a step has to put something on the clipboard
 MARKER = "(clipboard before the step)"
+# How long a step that must copy nothing is watched: the program copies while it handles the key,
+# and the copies these scenarios wait for land within a few tens of milliseconds of it, so a copy
+# that should not happen would show well inside a second.
+NOTHING_COPIED_WAIT = 1.0
 
 
 def settings_text(sections):
@@ -213,13 +217,13 @@ class Quantora:
         result = self.server.run(["xclip", "-selection", "clipboard", "-o"], check=False)
         return result.stdout if result.returncode == 0 else ""
 
-    def copied(self, *keys):
+    def copied(self, *keys, timeout=COPY_TIMEOUT):
         """Presses the keys after clearing the clipboard; returns what they put on it
-        (the marker text when they copied nothing)."""
+        (the marker text when they copied nothing within `timeout`)."""
         self.clear_clipboard()
         self.key(*keys)
         text = wait_until(lambda: (lambda c: c if c != MARKER else "")(self.clipboard()),
-                          timeout=COPY_TIMEOUT)
+                          timeout=timeout)
         return text or MARKER
 
     def menu_copied(self, *keys):
@@ -266,6 +270,27 @@ class Quantora:
 
         wait_until(settled, timeout=3.0, interval=0.2)
         return previous[0]
+
+    def lower_half_pixels(self):
+        """Raw RGB bytes of the lower half of the active window: in a dialog such as Locate, its
+        list and status line, away from the field being typed into and its blinking cursor."""
+        window = self.active_window()
+        _, _, width, height = self.geometry(window)
+        half = height // 2
+        result = subprocess.run(
+            ["import", "-window", window, "-crop", f"{width}x{half}+0+{height - half}",
+             "-depth", "8", "rgb:-"], env=self.server.env, capture_output=True,
+            check=True, timeout=TIMEOUT)
+        return result.stdout
+
+    def type_and_wait_for_list(self, text):
+        """Types text into a dialog that fills its list on a timer after the last key (Locate
+        searches half a second later) and waits until the list has changed."""
+        shown = []
+        wait_until(lambda: shown.append(self.lower_half_pixels()) or shown[-1:] == shown[-2:-1])
+        self.type(text)
+        if not wait_until(lambda: self.lower_half_pixels() != shown[-1]):
+            raise AssertionError(f"the list did not change after typing {text!r}")
 
     # --- ending --------------------------------------------------------------------------------
     def close(self):

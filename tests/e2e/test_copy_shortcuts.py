@@ -3,7 +3,8 @@
 the whole input (txt_In, list_In) or the whole result (txt_Out, list_Out); Cut takes only a
 selection, and only from the input."""
 
-from quantora_e2e import MARKER, Scenario, main, settings_text
+from quantora_e2e import (COPY_TIMEOUT, MARKER, NOTHING_COPIED_WAIT, Scenario, main,
+                          settings_text)
 
 START = settings_text({
     "Quantora": {"ActiveCategory": "Length"},
@@ -32,7 +33,8 @@ class CopyShortcuts(Scenario):
                 quantora.key("ctrl+f")  # Clear Input Field: empty input, focus on txt_In
                 quantora.type("125")
                 quantora.key(*["Tab"] * tabs, *before)
-                self.assertEqual(quantora.copied(shortcut), clipboard)
+                wait = NOTHING_COPIED_WAIT if clipboard == MARKER else COPY_TIMEOUT
+                self.assertEqual(quantora.copied(shortcut, timeout=wait), clipboard)
                 self.assertRegex(quantora.conversion(), "^" + input_after + " meter = ")
 
 

@@ -1,8 +1,6 @@
 #!/usr/bin/env python3
 """Each dialog's main path, opened from the menu and worked with the keyboard."""
 
-import time
-
 from quantora_e2e import Scenario, main, settings_text
 
 LENGTH_2_METER_TO_INCH = settings_text({
@@ -64,8 +62,7 @@ class Dialogs(Scenario):
         }))
         quantora.key("ctrl+u")
         quantora.wait_for_active_title("Locate Unit")
-        quantora.type("furlong")
-        time.sleep(1.0)  # the dialog searches half a second after the last key
+        quantora.type_and_wait_for_list("furlong")
         quantora.key("alt+m", "Home", "space", "alt+g")
         quantora.wait_for_active_title("Quantora")
         self.assertEqual(quantora.conversion(), "5 furlong = 3300 foot")

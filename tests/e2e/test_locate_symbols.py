@@ -1,8 +1,6 @@
 #!/usr/bin/env python3
 """Locate Unit finds a unit by its symbol, and tells apart a name found in two categories."""
 
-import time
-
 from quantora_e2e import Scenario, main, settings_text
 
 
@@ -11,8 +9,7 @@ class LocateSymbols(Scenario):
         """Searches for `text`, picks the entry that starts with `entry_start` and presses Go."""
         quantora.key("ctrl+u")
         quantora.wait_for_active_title("Locate Unit")
-        quantora.type(text)
-        time.sleep(1.0)  # the dialog searches half a second after the last key
+        quantora.type_and_wait_for_list(text)
         quantora.key("alt+m")
         quantora.type(entry_start)  # the list jumps to the entry that starts so
         quantora.key("alt+g")

@@ -8,6 +8,7 @@
 
 #include <sys/stat.h>
 
+#include "FileSizeLimit.h"
 #include "TempFolder.h"
 #include "registry/Names.h"
 #include "settings/IniFile.h"

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "FileSizeLimit.h"
 #include "SettingsSession.h"
 #include "TempFolder.h"
 #include "registry/Names.h"

@@ -1,4 +1,6 @@
+#include <dlfcn.h>
 #include <fcntl.h>
+#include <iconv.h>
 #include <langinfo.h>
 #include <locale.h>
 #include <sys/stat.h>
@@ -10,15 +12,7 @@
 #include <cstdlib>
 #include <vector>
 
-#include "engine/Platform.h"
-#include "registry/Names.h"
-
-#if defined(__APPLE__)
-#include <xlocale.h>
-#endif
-#if defined(__GLIBC__)
-#include <iconv.h>
-#endif
+#include "system/Platform.h"
 
 namespace quantora::platform {
 namespace fs = std::filesystem;
@@ -50,9 +44,8 @@ std::optional<std::string> ToUtf8(const char* text, const char* codeset) {
     }
     const std::string_view raw(text);
     if (IsAscii(raw) || (codeset != nullptr && IsUtf8Codeset(codeset))) {
-        return IsValidUtf8(raw) ? std::optional<std::string>(raw) : std::nullopt;
+        return std::string(raw);
     }
-#if defined(__GLIBC__)
     if (codeset == nullptr) {
         return std::nullopt;
     }
@@ -72,10 +65,7 @@ std::optional<std::string> ToUtf8(const char* text, const char* codeset) {
         return std::nullopt;
     }
     output.resize(output.size() - outLeft);
-    return IsValidUtf8(output) ? std::optional<std::string>(output) : std::nullopt;
-#else
-    return std::nullopt;
-#endif
+    return output;
 }
 
 // The locale the environment gives a category, as setlocale(category, "") would choose it.
@@ -157,6 +147,19 @@ TLocaleTexts ReadLocaleTexts(const std::string& name, bool withMonths) {
 long double ClassicStringToLongDouble(const std::string& text) {
     static const locale_t classic = newlocale(LC_NUMERIC_MASK, "C", nullptr);
     return strtold_l(text.c_str(), nullptr, classic);
+}
+
+void* OpenIcuCollationLibrary(std::string_view version) {
+    const std::string name = "libicui18n.so." + std::string(version);
+    return dlopen(name.c_str(), RTLD_LAZY | RTLD_LOCAL);
+}
+
+void* FindLibraryFunction(void* library, const char* name) {
+    return dlsym(library, name);
+}
+
+std::from_chars_result ReadLongDouble(const char* first, const char* last, long double& value) {
+    return std::from_chars(first, last, value);
 }
 
 std::string_view LineEnd() {
@@ -250,6 +253,10 @@ bool ReserveFileSpace(int file, std::size_t size) {
 
 bool SetFileSize(int file, std::size_t size) {
     return ftruncate(file, static_cast<off_t>(size)) == 0;
+}
+
+void UseBinaryStandardStreams() {
+    // POSIX streams carry bytes as they are.
 }
 
 void FailWritesPastTheSizeLimit() {

@@ -1,9 +1,11 @@
 // What differs between the systems the core runs on, behind one set of calls, so the rest of the
-// core has no system branches. PlatformPosix.cpp implements it for Linux and the other POSIX
-// systems, PlatformWindows.cpp for Windows; the build compiles the one for its system.
+// core has no system branches. This layer is the lowest of the core and uses nothing of ours.
+// PlatformPosix.cpp implements it for Linux and the other POSIX systems, PlatformWindows.cpp for
+// Windows; the build compiles the one for its system.
 #pragma once
 
 #include <array>
+#include <charconv>
 #include <cstddef>
 #include <filesystem>
 #include <optional>
@@ -14,7 +16,8 @@ namespace quantora::platform {
 
 // ---- The user's locale ----
 
-// Texts of a locale in UTF-8; nothing where the locale has none, or none that converts.
+// Texts of a locale converted to UTF-8 (which the caller checks); nothing where the locale has
+// none, or none that converts.
 struct TLocaleTexts {
     std::optional<std::string> DecimalChar;
     std::optional<std::string> ThousandsChar;
@@ -27,6 +30,19 @@ TLocaleTexts ReadLocaleTexts(const std::string& name, bool withMonths);
 
 // `text` read as strtold reads it in the "C" locale, whatever the process locale.
 long double ClassicStringToLongDouble(const std::string& text);
+
+// A decimal number read exactly as std::from_chars reads a long double where the library reads
+// all 64 bits of it (MinGW's goes through a double, so Windows reads it with strtold).
+std::from_chars_result ReadLongDouble(const char* first, const char* last, long double& value);
+
+// ---- Libraries opened while running ----
+
+// The collation library of ICU version `version` ("72"), opened, or nothing where it is not
+// installed. It stays open for the rest of the process.
+void* OpenIcuCollationLibrary(std::string_view version);
+
+// The function `name` of an open library, or nothing where it has none.
+void* FindLibraryFunction(void* library, const char* name);
 
 // ---- Files ----
 
@@ -68,6 +84,9 @@ bool SyncFile(int file);
 bool CloseFile(int file);
 // Makes a rename in `folder` survive a power failure where the system allows it.
 void SyncFolder(const std::filesystem::path& folder);
+// Standard input and output carry their bytes as they are, so a text reads and prints the same
+// on every system (Windows would otherwise add a CR before every LF, doubling the dump's CRs).
+void UseBinaryStandardStreams();
 // A write past the user's file size limit then fails as on a full disk instead of ending the
 // program, so a save or an output that does not fit is reported like any failed write.
 void FailWritesPastTheSizeLimit();

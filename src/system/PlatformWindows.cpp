@@ -7,13 +7,15 @@
 #include <windows.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <clocale>
+#include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <system_error>
 #include <vector>
 
-#include "engine/Platform.h"
+#include "system/Platform.h"
 
 namespace quantora::platform {
 namespace fs = std::filesystem;
@@ -62,9 +64,67 @@ TLocaleTexts ReadLocaleTexts(const std::string& name, bool withMonths) {
     return texts;
 }
 
+namespace {
+
+// strtold in the "C" locale, with how many characters it read. MinGW's strtold reads the decimal
+// point of the C runtime's locale: where that is not ".", the text is cut where strtold in the
+// "C" locale would stop at that character, and its points become that character.
+long double ClassicStrtold(const std::string& text, std::size_t& read) {
+    const char point = *std::localeconv()->decimal_point;
+    std::string local = text;
+    if (point != '.' && point != '\0') {
+        local = text.substr(0, text.find(point));
+        std::replace(local.begin(), local.end(), '.', point);
+    }
+    char* end = nullptr;
+    const long double value = std::strtold(local.c_str(), &end);
+    read = static_cast<std::size_t>(end - local.c_str());
+    return value;
+}
+
+bool IsDigit(char c) {
+    return c >= '0' && c <= '9';
+}
+
+}  // namespace
+
 long double ClassicStringToLongDouble(const std::string& text) {
-    static const _locale_t classic = _create_locale(LC_NUMERIC, "C");
-    return _strtold_l(text.c_str(), nullptr, classic);
+    std::size_t read = 0;
+    return ClassicStrtold(text, read);
+}
+
+std::from_chars_result ReadLongDouble(const char* first, const char* last, long double& value) {
+    // std::from_chars takes a "-" but no blank, no "+" and no hexadecimal digits, which strtold
+    // would: only "0" of "0x1" is a number to it.
+    const char* digits = first != last && *first == '-' ? first + 1 : first;
+    if (digits == last || !(IsDigit(*digits) || *digits == '.' || *digits == 'i' ||
+                            *digits == 'I' || *digits == 'n' || *digits == 'N')) {
+        return {first, std::errc::invalid_argument};
+    }
+    std::string text(first, last);
+    if (last - digits >= 2 && digits[0] == '0' && (digits[1] == 'x' || digits[1] == 'X')) {
+        text.resize(static_cast<std::size_t>(digits - first) + 1);
+    }
+    errno = 0;
+    std::size_t read = 0;
+    const long double number = ClassicStrtold(text, read);
+    if (read == 0) {
+        return {first, std::errc::invalid_argument};
+    }
+    if (errno == ERANGE) {
+        return {first + read, std::errc::result_out_of_range};
+    }
+    value = number;
+    return {first + read, std::errc{}};
+}
+
+void* OpenIcuCollationLibrary(std::string_view version) {
+    const std::string name = "icuin" + std::string(version) + ".dll";
+    return reinterpret_cast<void*>(LoadLibraryA(name.c_str()));
+}
+
+void* FindLibraryFunction(void* library, const char* name) {
+    return reinterpret_cast<void*>(GetProcAddress(static_cast<HMODULE>(library), name));
 }
 
 std::string_view LineEnd() {
@@ -145,6 +205,12 @@ bool ReserveFileSpace(int file, std::size_t size) {
 
 bool SetFileSize(int file, std::size_t size) {
     return _chsize_s(file, static_cast<__int64>(size)) == 0;
+}
+
+void UseBinaryStandardStreams() {
+    for (FILE* stream : {stdin, stdout, stderr}) {
+        _setmode(_fileno(stream), _O_BINARY);
+    }
 }
 
 void FailWritesPastTheSizeLimit() {

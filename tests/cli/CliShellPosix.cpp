@@ -1,0 +1,38 @@
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "CliShell.h"
+
+namespace quantora::testing_support {
+namespace {
+
+// `text` in single quotes for the shell.
+std::string ShellQuoted(const std::string& text) {
+    std::string quoted = "'";
+    for (char c : text) {
+        quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
+    }
+    return quoted + "'";
+}
+
+}  // namespace
+
+std::string CliCommand(const std::vector<std::string>& arguments, const std::string& locale,
+                       const std::string& in, const std::string& out, const std::string& err) {
+    std::string command = "env -u LANG -u LC_NUMERIC LC_ALL=" + ShellQuoted(locale) + " " +
+                          ShellQuoted(QUANTORA_CLI_PATH);
+    for (const std::string& argument : arguments) {
+        command += " " + ShellQuoted(argument);
+    }
+    return command + " <" + ShellQuoted(in) + " >" + ShellQuoted(out) + " 2>" + ShellQuoted(err);
+}
+
+int ExitStatusOf(int systemResult) {
+    return WIFEXITED(systemResult) ? WEXITSTATUS(systemResult) : -1;
+}
+
+int ProcessNumber() {
+    return static_cast<int>(getpid());
+}
+
+}  // namespace quantora::testing_support
