@@ -2,9 +2,10 @@
 # _FORTIFY_SOURCE, the stack protector, format checks, a read-only relocation table that is
 # resolved at start (-z relro, -z now). Only the hardening is taken: the build type keeps its own
 # optimisation and debug information. Off for builds without optimisation, where
-# _FORTIFY_SOURCE does nothing, and for the sanitizer and fuzz builds, which bring their own.
+# _FORTIFY_SOURCE does nothing, for the sanitizer and fuzz builds, which bring their own, and for
+# Windows, whose linker knows none of them.
 if(CMAKE_BUILD_TYPE MATCHES "^(Release|RelWithDebInfo|MinSizeRel)$" AND NOT QUANTORA_SANITIZE
-   AND NOT QUANTORA_FUZZ)
+   AND NOT QUANTORA_FUZZ AND NOT WIN32)
   set(hardening_default ON)
 else()
   set(hardening_default OFF)
