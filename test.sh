@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs what is missing, builds everything with warnings as errors, runs clang-tidy and runs
 # every test:
 # the core, command-line and window tests, the end-to-end tests that drive the Release program on

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // `quantora-cli batch` in the process: lines read from a stream, converted and written to a
 // stream, per conversion; and one `convert`, session start included, without the process start.
 #include <benchmark/benchmark.h>

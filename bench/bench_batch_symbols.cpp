@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // quantora-cli batch over 10 000 lines, the units named by the catalogue's names and by symbols,
 // so the cost of the symbol lookup shows beside the plain run.
 #include <benchmark/benchmark.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Time to build the whole built-in catalogue, as every start does before the window appears.
 #include <benchmark/benchmark.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The expression evaluator alone. Each benchmark alternates two texts on one parser, so every
 // call really evaluates (the parser remembers only its last expression); the last benchmark
 // shows what a repeated text costs when the remembered result answers.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // FormatResult alone, in each of the four formats, over values of every size; and the 18 digits
 // every format starts from, made in integer arithmetic and by the C library's "%.17Le".
 #include <benchmark/benchmark.h>

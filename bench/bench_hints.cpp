@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Naming a unit: a plural found by rule, and the "Did you mean" hint for an unknown name, whose
 // time must stay bounded however long the name is.
 #include <benchmark/benchmark.h>

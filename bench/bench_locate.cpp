@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // One Locate search: every unit of the built-in catalogue and its symbols, and of a registry filled
 // to its limits (128 categories of 256 units), matched and sorted as the list shows them.
 #include <benchmark/benchmark.h>

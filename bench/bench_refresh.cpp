@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // One keystroke's refresh of every result of a category (the Value column with all results
 // shown): the input is completed and evaluated once, then converted and formatted per unit.
 #include <benchmark/benchmark.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reading a settings file at start-up: the largest file the program writes, and a hostile one of
 // a million keys, which must not keep the window from opening.
 #include <benchmark/benchmark.h>

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # CHANGELOG.md in the two forms a desktop reads it: AppStream <release> elements for the
 # metainfo, so the software centre shows the same notes, and a changelog in Debian's format for
 # share/doc/quantora/changelog.gz, where Debian's tools read a package's history.

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Writes the table of authorities (every src/catalogue/authorities/*.tsv) into one C++ source as
 # byte-exact string literals, so the catalogue reads the same text the repository holds.
 # Run as: cmake -DSOURCE_DIR=<folder of the .tsv files> -DOUTPUT=<source to write> -P <this file>

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Debian's hardening flags, as dpkg-buildflags gives them with every hardening feature on:
 # _FORTIFY_SOURCE, the stack protector, format checks, a read-only relocation table that is
 # resolved at start (-z relro, -z now). Only the hardening is taken: the build type keeps its own

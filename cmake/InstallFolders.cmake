@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs first in every install: notes the folders the install is about to create, in
 # install_folders.txt beside CMake's install_manifest.txt, so the uninstall removes them again
 # once they are empty, and no folder that was there before. QUANTORA_BUILD_DIR names the build

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs a program into the binaries' folder. A stripped install (`cmake --install --strip`,
 # the package) strips it as Debian does: the symbols, and the .comment and .note sections that
 # name the compiler.

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The Debian package: `cpack -G DEB` in the build folder, after the build. It holds what
 # `cmake --install` installs, under /usr.
 set(CPACK_PACKAGE_NAME "quantora")

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # `cmake --build BUILD --target uninstall`: removes every file the last install put in place
 # (install_manifest.txt) and then the folders that install created (install_folders.txt), once
 # they are empty, deepest first. Folders that were there before the install stay.

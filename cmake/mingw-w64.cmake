@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Cross-compiles for 64-bit Windows with Debian's MinGW-w64 (the POSIX thread model, which
 # std::thread and std::mutex need). scripts/cross-windows.sh uses it.
 set(CMAKE_SYSTEM_NAME Windows)

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Feeds arbitrary text to the reading of compound quantities (5'11", 1:30:00) and arbitrary
 // values to their writing: every input must give an expression, a reading or nothing, never a
 // crash.

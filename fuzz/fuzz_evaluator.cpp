@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // libFuzzer target for the expression evaluator: any bytes, under a one-byte, a comma and a
 // multi-byte decimal character, must evaluate to a finite value or fail.
 #include <cmath>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Writes arbitrary long double values in every format and precision from the digits made by
 // integer arithmetic and from the C library's: the texts must be the same, byte for byte.
 #include <cstddef>

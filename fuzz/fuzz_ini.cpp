@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // libFuzzer target: any bytes as a settings file, through the INI reader and LoadConfig, then
 // SaveConfig and a second load. A session with the built-in Fractions alone and small categories
 // of the catalogue's other kinds (plain, one that cannot be customized) stands in for the built

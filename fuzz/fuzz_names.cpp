@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Feeds arbitrary text as a unit's name: every lookup, its plurals, the hints and Locate must give
 // an answer, never a crash, and a text found must name a unit of its category.
 #include <cstddef>

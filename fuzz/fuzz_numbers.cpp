@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Feeds arbitrary digits to the number-system conversion and arbitrary values to the fraction
 // finder: every input must give a text or an error text, never a crash.
 #include <cstddef>

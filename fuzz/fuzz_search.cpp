@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Feeds arbitrary texts to the desktop's search, as typed queries and as result ids handed
 // back: every one must find its results or none, quickly, never crash.
 #include <cstddef>

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Configures and builds one build folder: scripts/build.sh DIR [cmake options...]
 # QUANTORA_BUILD_TARGET names a single target to build instead of all of them.
 set -euo pipefail

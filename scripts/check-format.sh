@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Fails when a C++ file differs from what clang-format makes of it.
 #   scripts/check-format.sh [--changed]   (--changed: only the files `git diff HEAD` and the new
 #   files touch)

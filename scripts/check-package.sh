@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs a built tree under /usr into an empty folder and builds its Debian package, then checks
 # that both hold every file a desktop needs, that the package holds exactly what the install
 # holds, that the desktop entry and the metainfo pass their validators, that the licence and the

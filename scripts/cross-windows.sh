@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the core, quantora-cli.exe and their tests for 64-bit Windows with Debian's MinGW-w64 and
 # runs the tests under Wine, so the Windows system layer compiles and behaves as the Linux one.
 # Tests that need what Wine does not give (fork, pseudo-terminals, mounts, FIFOs, /dev/full,

@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Runs clang-tidy with the checks in .clang-tidy over the program's sources in a build folder's
 compile database, every finding an error.
 

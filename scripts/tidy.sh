@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs clang-tidy with the checks in .clang-tidy over the program's sources in a build folder's
 # compile database, every finding an error; a source whose analysis read nothing new since it
 # last passed is not analysed again (scripts/tidy.py says how that is known).

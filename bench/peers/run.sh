@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Measures quantora-cli against a bare process, GNU units and Qalculate on this machine in one run
 # and prints the table the README shows.
 #   bench/peers/run.sh [ROUNDS] [BATCH_ROUNDS]

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The desktop's search: a query's own work in the warm service, and over a private session bus
 // a warm round trip and a cold start (bus activation to the first answer), each against a bare
 // sd-bus service (the floor) measured interleaved in the same run.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The floor of the search service's figures: a bare sd-bus service that takes a name and answers
 // every method call with an empty list of matches, so its start is the bus's and the library's
 // alone.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The keystroke path of the real window, offscreen: from a key press in txt_In to the refreshed
 // Value column of list_Out (every unit converted), in Data Transfer (60 units) and in a custom
 // category of 256 units; in the Painted cases the window is shown and the event loop paints what

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Time from starting the real program to its first shown window: the program runs with
 // QUANTORA_QUIT_AFTER_SHOW, so it ends as soon as its window is up (the figure includes the
 // short shut-down, which writes the settings file into a temporary folder).

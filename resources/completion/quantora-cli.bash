@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # bash completion for quantora-cli: commands, options, category names and unit names.
 
 # The word as the user means it, without the quoting typed so far.

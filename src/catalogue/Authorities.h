@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The table of authorities: for each built-in unit its definition as its authority writes it
 // (1 <unit> = <value> <in>), whether that definition is exact, and where it comes from. The
 // builders derive the factors in code; the table is what they are checked against and what the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The category builders, one per built-in category, called by BuildCatalogue in this order.
 #pragma once
 

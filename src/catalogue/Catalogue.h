@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The built-in catalogue: 39 categories of measurement, built in memory at every start.
 #pragma once
 

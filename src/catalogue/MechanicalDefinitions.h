@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The defining values that the mass, force, energy, power, density and pressure units derive
 // from, in SI units. Each builder turns them into factors (units per base unit) itself.
 #pragma once

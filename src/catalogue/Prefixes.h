@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Multipliers of the metric prefixes, shared by the category builders.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What a unit is, in one line for the user: its definition from the table of authorities and
 // where that comes from ("1 gallon (UK) = 4.54609 liter, exact (UK Weights and Measures Act
 // 1985)"). The command line's `info`, the window's unit lists and the help page show it.

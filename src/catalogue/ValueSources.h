@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The body of the help page "Where the values come from": every built-in unit whose value is
 // not exact (a measured constant, a kept variant, a value no authority defines) with its
 // definition and basis, from the table of authorities, so the page never differs from it.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // quantora-cli: the converter's core without a window, for scripts.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The commands of quantora-cli. Each takes its arguments (without the command name) and returns
 // the exit status; UsageError leaves for a usage error.
 #pragma once

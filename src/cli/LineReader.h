@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Lines of standard input read in blocks. Output waits in its buffer while more input is at
 // hand, and is flushed before any read that may wait, so a caller that writes one line and waits
 // for its answer gets it at once.

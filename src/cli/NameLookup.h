@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Finds the categories and units the command line and batch lines name, matched as the registry
 // matches names (a to z folded), through hash tables: a batch looks up three names per line.
 #pragma once

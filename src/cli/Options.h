@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The command line of quantora-cli as data: options may stand before or after the command, and
 // "--" ends them. Options not given stay empty, so a settings file can supply them first.
 #pragma once

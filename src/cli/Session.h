@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the commands work on: the settings, the registry with the built-in catalogue, the
 // evaluator and the conversion context, set up as a first start of the window would, then
 // adjusted by the command-line options. A one-shot conversion of a built-in category builds that

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The short form of a conversion, as people type it: "60 mph km/h", "60 mph to km/h", and a
 // compound quantity with only the target unit: "5'11\" cm", "5 ft 11 in to cm".
 #pragma once

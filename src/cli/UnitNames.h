@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Units as the command line names them: a unit's name or one of its symbols ("km/h", "lb"), with
 // or without the category in front.
 #pragma once

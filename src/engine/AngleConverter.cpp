@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Angles: ratio factors to the degree, except "percent grade" (code -100), a tangent.
 #include <cmath>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Quantities written in two or three units of one kind, as people say them: 5'11", 6 lb 4 oz,
 // 1 st 3 lb, 1:30:00, 12°30'15". Read as an expression of the pair's largest unit, written from a
 // value of any unit of the pair.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "engine/Converter.h"
 #include "engine/ConverterSteps.h"
 #include "registry/Registry.h"

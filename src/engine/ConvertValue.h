@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The conversion step the window and the command line share: from the input text and two unit
 // positions to the text shown for the target unit.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The contract every category's converter keeps: the input text in, the text to show out.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Steps the converters share: the check for something to convert, the evaluation of the input,
 // the writing of the result, and the frame of the coded categories that go through the unit
 // with code 1.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A custom unit's size as the custom units dialogs show and read it: the relation to another
 // unit, the status line, and the checks of a typed value through the evaluator.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The 18 significant decimal digits of a value, correctly rounded with ties to even: the digits
 // the C library's "%.17Le" writes. Integer arithmetic gives them exactly for the magnitudes
 // results usually have; every other value is left to the C library.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The catalogue dump: every built-in category with its built-in units, for reviewing the
 // catalogue as a whole.
 #pragma once

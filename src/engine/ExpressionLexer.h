@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Splits an expression of the input field into tokens: numbers written with the regional decimal
 // character, names, operators, parentheses and the argument separator.
 #pragma once

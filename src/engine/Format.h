@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Values as text: the four result formats and the general format of stored factors.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Converters of the categories whose units are not plain ratios; each keeps the converter contract.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Decimal values as fractions and mixed numbers, found by continued fractions. The texts are
 // expressions themselves ("1+3/8"), so a result can be typed back in.
 #include <cmath>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // From the text of the input field to a value: completion of a dangling input and evaluation.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Measures that are partly inverse quantities: fuel efficiency (reference miles/gallon), HVAC
 // efficiency (reference energy efficiency ratio) and hydrometer scales (reference specific
 // gravity). A zero value between inverse units converts to 0 rather than failing.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Whole numbers between number systems: bases 2 to 36 and Roman numerals. The input is read
 // digit by digit, never evaluated.
 #include <cstdint>

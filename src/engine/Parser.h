@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The expression evaluator of the input field.
 //
 // Language: numbers with the regional decimal character and an optional exponent ("1,5E-3"),

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The regional settings the program uses: decimal character, thousands separator and short month
 // names of the user's locale, read once by the window and the command line alike.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Temperatures, temperature differences and coefficients per degree. Codes: 1 Celsius,
 // 2 Fahrenheit, 3 Kelvin, 4 Rankine, 5 Réaumur; the reference unit is Celsius.
 #include "engine/ConverterSteps.h"

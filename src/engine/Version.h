@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The texts of the About box's version line, copyright notice and licence, and of `--version`.
 #pragma once
 

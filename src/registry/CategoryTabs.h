@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The category order: the texts of the index tabs and the current tab. It is the selection model
 // of the main window even while the tabs are hidden; the window observes it.
 #pragma once

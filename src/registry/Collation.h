@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The alphabetical order of names: the collation of the user's locale (so "Ärger" and "Ébène"
 // sort among the A and E names, and a Swedish user finds "Öl" after "Zucker"), ignoring case.
 // Plain ASCII names keep the order they always had: the letters a to z folded and the other

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Rules of the custom categories and custom units dialogs that need no screen and no evaluator:
 // the category status line, a custom unit's factor, the based-on bookkeeping and the name checks.
 #pragma once

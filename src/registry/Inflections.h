@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The forms a unit's name takes in a sentence: its plural ("gallons", "feet", "pounds force",
 // "kilometers/hour", "gallons (UK)") and the slash said as "per" ("kilometers per hour"). They are
 // made by rule from the names and symbols themselves, so custom units get them too.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Finding units and categories by all or part of their name.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // One conversion named by texts: the category and its units by the names the catalogue gives
 // them, and the input as typed. The desktop's search hands it back as a result's id, and the
 // window opens on it when the search asks, from its command line or through a running copy.

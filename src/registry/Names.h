@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Name rules shared by the registry and everything that stores names: the 50-character cut, the
 // comparison that folds only the letters a to z, and the alphabetical order.
 #pragma once

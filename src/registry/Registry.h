@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The in-memory catalogue: categories, their units and factors, limits and lookups.
 // Positions of categories and units are 1-based; -1 means nothing found.
 #pragma once

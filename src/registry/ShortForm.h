@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The short form of a conversion as people type it: "60 mph km/h", "60 mph to km/h",
 // "60 mph in km/h". The command line gets it word by word; the desktop's search as one text.
 #pragma once

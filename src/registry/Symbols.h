@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Symbols and other names of units as people write them ("km/h", "lb", "sq ft", "feet"): a list of
 // their own beside the catalogue's names and abbreviations, so they never reach the dump, the
 // unit lists or the settings file.

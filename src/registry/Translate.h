@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The texts the core hands to the window, in the user's language. The core marks each English
 // text with a context; the window installs a function that looks the text up in its loaded
 // translation. The command line installs none, so its output stays English, byte for byte.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Finding a unit of a category from a text a user typed: its name or one of its symbols.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The units people most often want a value of one unit in, per category: what a search for
 // "100 °F" or "5 ft" answers with.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What activating a result does on the desktop, for a service that has no window of its own.
 #pragma once
 

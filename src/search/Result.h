@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A conversion the search found, with its result as the window shows it.
 #pragma once
 

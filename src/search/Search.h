@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the desktop's search asks: a typed text, answered with conversions. The short form of the
 // command line ("60 mph km/h", "60 mph to km/h", "60 mph in km/h", names and symbols) converts
 // to the unit named; a value with one unit alone ("100 °F", "5 ft") to the units most wanted for

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The search service on the session bus: GNOME Shell's org.gnome.Shell.SearchProvider2 and
 // KRunner's org.kde.krunner1, both answered from one search. The bus starts it when a desktop
 // first asks; it ends after a while without questions, and the bus starts it again.

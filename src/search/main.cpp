@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // quantora-search-provider: the converter's answers in the desktop's own search.
 #include <csignal>
 #include <cstdlib>

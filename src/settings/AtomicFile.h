@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Replacing a file so that an interrupted or failed write never destroys the old one.
 #pragma once
 

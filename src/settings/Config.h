@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The user's preferences while the program runs, and the two default fonts.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The conversions a user finished, newest first, and their section of the settings file.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The settings file's INI format, kept in memory: sections of "key=value" lines.
 //
 // Section and key names are matched folding only the letters a to z, like the registry folds

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Finding a line of a section by its key, folding a to z only, in constant time and without a
 // copy of the key: an open-addressed table of line positions. A section of a million keys is
 // indexed in one pass over them, with one small array instead of a node per key.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The numbered keys of the settings file's lists ("Custom001Name", "Custom002" ...).
 #pragma once
 

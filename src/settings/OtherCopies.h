@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Custom data that another copy of the program added to the settings file while this one ran
 // (one user on two displays, each with a copy of its own): kept when this copy saves after it,
 // instead of being overwritten by what this copy holds.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The preferences of `TQXConfig`, each declared once.
 #pragma once
 

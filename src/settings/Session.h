@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The core as every front end starts it, in the program's start-up order:
 //   1. the built-in catalogue (or the one category a caller names), then the default preferences;
 //   2. a settings file's preferences, category order, custom data and memory (ReadSettings);

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The settings file: where it lives, and reading and writing preferences, window state, the
 // category order, custom categories, custom units and the conversion memory.
 //

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The rules for text that goes into the settings file: storable names and stored factors.
 #include <array>
 #include <cmath>

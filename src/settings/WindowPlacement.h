@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Where the main window opens: the stored bounds, moved and shrunk as far as needed to lie on a
 // screen, so a file written on a larger desktop (or edited by hand) never hides the window.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What differs between the systems the core runs on, behind one set of calls, so the rest of the
 // core has no system branches. This layer is the lowest of the core and uses nothing of ours.
 // PlatformPosix.cpp implements it for Linux and the other POSIX systems, PlatformWindows.cpp for

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The About box: logo, title, version line, copyright notice, the publisher's links, the licence
 // and the settings file in use.
 #pragma once

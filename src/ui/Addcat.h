@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Add/Rename Custom Category: asks for one category name.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Add/Modify Custom Unit: a name and a size given as "one of these units is equal to v units R".
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Starting the calculator program of the Reference menu.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Category button's menu: every category in tab order, in columns, the shown one checked.
 #pragma once
 

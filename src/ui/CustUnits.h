@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Custom Units: lists the user's own units of the category shown in the main window.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Custom Categories: lists the user's own categories; adds, renames and removes them.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What differs between the desktops the window runs on, behind one set of calls, so the rest of
 // the window has no system branches; Qt's portable calls cover everything else.
 #pragma once

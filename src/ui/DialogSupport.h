@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Small pieces every dialog uses: sorted list boxes, greyed edits, fonts as plain data.
 #pragma once
 

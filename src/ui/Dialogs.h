@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Entry points of the dialogs the main window opens; each runs its dialog modally.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Pixel sizes laid out for a 96-dpi screen, turned into those of the screen a widget is on.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The "Save Dump File As" dialog and writing the catalogue dump into the chosen file.
 #pragma once
 

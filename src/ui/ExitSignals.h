@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The ways a desktop or a terminal asks a program to end without closing its window: SIGTERM
 // (log-out, `kill`), SIGHUP (the terminal was closed) and SIGINT (Ctrl+C). Each is turned into a
 // call on the event loop, so the program ends through its normal shut-down and keeps what the

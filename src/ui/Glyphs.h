@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Toolbar glyphs and the window icon, drawn as SVG and coloured for the palette in use.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The help window: a contents list and one page per topic, compiled into the program.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The small list of finished conversions, newest first: choosing one (double-click, Enter)
 // shows it in the main window again. It stays open beside the window and follows the history.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Which typed characters the input field admits: the characters of numbers and expressions, or in
 // the Numbers category digits and letters. Pasted text is not filtered; a line break ends it.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Locate Unit / Locate Category: finds a unit or a category by all or part of its name.
 #pragma once
 

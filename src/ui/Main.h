@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The converter window: one category at a time, live conversion on every change. The window
 // shows the core's state (registry, category order, settings); the rules live in the core.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main menu and the toolbar: one action per command, shared by menu item and button, all
 // made from the command table.
 #include <QCoreApplication>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Category selection: the tab set is the selection model, also while it is hidden.
 #include <QScreen>
 #include <QSignalBlocker>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The table of the main window's commands, in toolbar order within the order of the menus.
 #include "ui/MainCommandTable.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The commands of the main menu and the toolbar, each declared once: its action, caption,
 // shortcut, menu, toolbar button, glyph and handler. Actions, menu, toolbar and glyphs are made
 // from this table. Captions, hints and descriptions are translated in the context "Tfrm_Main".

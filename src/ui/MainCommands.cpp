@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The commands that act on the window itself: clipboard, invert, clearing, toggles, calculator,
 // help.
 #include <QApplication>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Loading a category into the window and converting on every change.
 #include <QComboBox>
 #include <QLabel>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Copy Table: the Value column as text, one row per unit in the order shown, the unit and its
 // result separated by a tab, as `quantora-cli table` writes it.
 #include <QClipboard>

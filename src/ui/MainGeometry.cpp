@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Placing the controls: the halves share the width, the lists fill the height.
 #include <QComboBox>
 #include <QFontMetrics>

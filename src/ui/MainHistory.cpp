@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The history of finished conversions: what counts as finished, the History menu, the small
 // list, and showing a conversion again. The history itself and its file section are the core's.
 #include <QCoreApplication>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Keys: the input filter of txt_In, category navigation with Ctrl, the hidden dump shortcuts, and
 // the focus events that tell the edit commands where they act.
 #include <QCoreApplication>

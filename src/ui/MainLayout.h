@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Where the controls of the converter window go for a given panel size. Pure arithmetic, so the
 // rules are checked without a screen; `scale` turns the 96-dpi pixel values into this screen's.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Start-up and shut-down with the settings file, and pushing the settings into the window.
 #include <QAction>
 #include <QApplication>

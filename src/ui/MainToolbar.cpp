@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The toolbar's place across a restart: docked at an edge and row, or floating where it floated
 // (with a caption and a close button there).
 #include <QByteArray>

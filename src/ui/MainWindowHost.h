@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the dialogs ask of the main window after they change the registry or the settings.
 #pragma once
 

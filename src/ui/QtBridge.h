@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The one place where core strings (UTF-8 std::string) and Qt strings meet.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // For the start-up measurement: with QUANTORA_QUIT_AFTER_SHOW set, once the event loop runs (the
 // first window is on the screen) the program tells when (wall clock, milliseconds since the
 // epoch) on standard output and ends. Header only, so the bare Qt window it is measured against

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A result in a column too narrow for it, shortened so that it never reads as another number.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The list of units to convert to, whose Value column shows the result in every unit. A refresh
 // hands all results over at once and tells the list once; the list reads the results of the rows
 // it paints, so a keystroke in a long category costs one change, not one per unit.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Where the window's settings file is, and the start-up show state the desktop asked for.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Preferences dialog: its four pages, OK with its check, help by page, and Apply.
 #include "ui/Setup.h"
 

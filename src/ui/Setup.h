@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Preferences: general options, result format, fonts and the category order.
 #pragma once
 

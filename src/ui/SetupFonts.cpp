@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Preferences, Fonts page: the fonts and colours of the text fields and of the category tabs.
 #include "ui/Setup.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Preferences, Result Format page: the number format, the decimal places and the live preview.
 #include "ui/Setup.h"
 

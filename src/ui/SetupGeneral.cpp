@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Preferences, General page: display and sorting switches and the calculator program.
 #include "ui/Setup.h"
 

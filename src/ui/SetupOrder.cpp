@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Preferences, Category Order page: moving, sorting and resetting the order of the tabs.
 #include "ui/Setup.h"
 

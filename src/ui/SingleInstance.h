@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // One running copy per user and desktop session. The first copy takes a lock and listens on a
 // local socket in the user's private runtime folder; a later start finds the lock taken, asks the
 // running copy to come to the front and ends before it creates a window or a settings object.

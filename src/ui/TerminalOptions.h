@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // `quantora --help` and `quantora --version`: answered on the terminal, before the program
 // opens a display, looks for a running copy or reads its settings.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window in the user's language: Quantora's own translation, Qt's for its standard dialogs,
 // and the core's texts through the same translation.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The definition of a unit as the tooltip of a unit list: of the row under the mouse, or of the
 // selected unit when the mouse is below the last row. Made when asked for, so loading a category
 // costs nothing more.

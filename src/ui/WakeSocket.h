@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The local socket through which a later start asks the running copy to come to the front: one
 // connection carries one line, "front", or "front", a tab and a conversion for the window to show
 // (the desktop's search opens the window on one). A plain Unix-domain socket where the system has

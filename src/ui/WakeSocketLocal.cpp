@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The wake socket as Qt's local socket, for systems without the plain Unix one.
 #include "ui/WakeSocket.h"
 

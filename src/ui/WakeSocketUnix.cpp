@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The wake socket as a plain Unix-domain stream socket, watched by the event loop: nothing reads
 // or waits on it in the window's thread until it is ready.
 #include "ui/WakeSocket.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The table of authorities against the catalogue: every row well formed, every built-in factor
 // the one its definition gives, every built-in unit with exactly one row.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Base units of the built-in categories, in catalogue order and sorted, the special-category
 // positions and the categories that take no custom units.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A built-in category built alone is the same category the whole catalogue holds.
 #include <gtest/gtest.h>
 

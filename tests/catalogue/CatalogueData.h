@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The expected catalogue, read from the tables under tests/data/catalogue.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Every built-in category and unit against the catalogue tables: order, names, abbreviations,
 // flags, converters and factors to 15 significant digits.
 #include <gtest/gtest.h>

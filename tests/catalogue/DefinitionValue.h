@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The value of a definition in the table of authorities, computed apart from the program's own
 // evaluator: decimal numbers with exponents, + - * /, ^ with a whole exponent, parentheses, pi.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // GNU units as a peer with its own sources: one run answers many questions.
 #pragma once
 

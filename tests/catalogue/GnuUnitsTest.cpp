@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Every unit GNU units can name, against GNU units' own value; a difference kept on purpose is
 // noted in the table of authorities, and a note that no longer holds fails too.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The built-in names keep the alphabetical order they had when it folded a to z and compared
 // codes, whatever the user's language: only names with other letters move.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Conversions through the catalogue's factors (value ÷ from-factor × to-factor, in extended
 // precision): the figures a user checks the catalogue against, to 15 significant digits.
 #include <gtest/gtest.h>

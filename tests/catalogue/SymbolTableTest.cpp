@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The symbol table of the built-in catalogue checked against the catalogue itself.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The line that tells the user what a unit is, from its row of the table of authorities.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The help page's list of the values that are not exact, from the table of authorities.
 #include <gtest/gtest.h>
 

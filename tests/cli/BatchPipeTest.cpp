@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // `quantora-cli batch` talking through pipes to a caller that writes a line and waits for its
 // answer before it writes the next: every answer must come while the caller waits, although the
 // output is otherwise written in blocks.

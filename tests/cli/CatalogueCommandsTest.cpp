@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // `quantora-cli categories` and `units`, run as the real program.
 #include <gtest/gtest.h>
 

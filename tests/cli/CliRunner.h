@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Runs the real quantora-cli with arguments and standard input, and collects what it printed.
 #pragma once
 

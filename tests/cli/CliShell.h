@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // How quantora-cli is started through the system's shell, one file per system.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Compound quantities on the command line: as the input of the short form and of `convert`, and
 // the compound reading of --compound and --inch-fractions, run as the real program.
 #include <gtest/gtest.h>

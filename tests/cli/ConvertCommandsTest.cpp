@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // `quantora-cli convert`, `table`, `batch`, `eval` and `dump`, run as the real program.
 #include <gtest/gtest.h>
 

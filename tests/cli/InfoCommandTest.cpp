@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // `quantora-cli info`: what a unit is and where its value comes from, run as the real program.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // quantora-cli when its standard input or output fails it: a full disk, a file size limit, an
 // input that is a folder or closed, a line without end. Each ends with a message and a status
 // that says so, never with a cut result under status 0 or with an abort.

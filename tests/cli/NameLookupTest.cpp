@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The hashed lookup finds exactly what the registry's own search finds, for every built-in
 // category and unit in any letter case, and nothing for names the registry does not know.
 #include <gtest/gtest.h>

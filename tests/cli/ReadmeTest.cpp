@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The README's figures of the catalogue and its command-line example are the program's.
 #include <gtest/gtest.h>
 

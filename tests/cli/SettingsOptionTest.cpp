@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // `quantora-cli --settings FILE`: a settings file's preferences, custom data and category order.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Units named by symbol, the category left out and the short form, run as the real program.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A fault nobody expected inside a command (here thrown by the output stream while a result is
 // written) ends the command line with a message and its own status, never with an abort.
 #include <gtest/gtest.h>

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The bash and zsh completion of quantora-cli, run against the real program:
 #   completion_test.sh QUANTORA_CLI COMPLETION_FOLDER
 # bash: the completion function called with COMP_WORDS set as bash sets them; zsh: the function

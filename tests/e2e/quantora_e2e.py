@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Drives the Quantora window as a user does, from outside, on a private X server.
 
 Each test class gets its own Xvfb display (chosen by Xvfb through -displayfd) with openbox as its

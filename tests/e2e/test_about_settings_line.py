@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """In the About box Tab reaches the settings file's line after the links, so the keyboard can
 copy the path as the mouse can."""
 

@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """What a screen reader meets, read through AT-SPI as it reads it, for the window and every
 dialog: each window is a frame or a dialog; every control has a name, and controls of one kind
 in one window are told apart by what they are named or labelled by; no name carries blanks at

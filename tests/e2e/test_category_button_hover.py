@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """The Category button loses its hover frame when its menu closes with the pointer elsewhere."""
 
 from quantora_e2e import Scenario, main, settings_text

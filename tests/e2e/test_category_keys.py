@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Ctrl+Page Down / Up, Ctrl+Tab / Ctrl+Shift+Tab, Ctrl+Home and Ctrl+End switch categories and
 do nothing else: whatever has the focus (a unit list, a pressure box) keeps its choice, and so
 does the category's memory."""

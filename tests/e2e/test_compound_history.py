@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Feet and inches typed with real keys, the whole table copied from the Edit menu, and the
 history: a copied conversion is kept in the settings file over a restart and brought back from
 the History menu and from the History List, all with the keyboard."""

@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Help > Contents highlighted in its menu still shows the "?" of its glyph, which was drawn in
 the highlight's own blue."""
 

@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """The main path: type a number or an expression, edit it with the usual keys, read the
 conversion (Edit > Copy Conversion) and invert it."""
 

@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Ctrl+C and Ctrl+X do what Edit > Copy and Edit > Cut do: with nothing selected Copy takes
 the whole input (txt_In, list_In) or the whole result (txt_Out, list_Out); Cut takes only a
 selection, and only from the input."""

@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """The Delete key deletes the character after the caret in the input field of every kind of
 category and in the value field of Add Custom Unit (on X11 the key carries the text U+007F)."""
 

@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """The dialogs worked with Tab, Space and Enter alone: Tab walks each dialog in the order of its
 layout and reaches the buttons that act on the chosen row."""
 

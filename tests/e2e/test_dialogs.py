@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Each dialog's main path, opened from the menu and worked with the keyboard."""
 
 from quantora_e2e import Scenario, main, settings_text

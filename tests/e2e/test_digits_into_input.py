@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Digits and operators typed while a unit list has the focus go to the input (a new user
 clicks a unit and types the number); letters keep the list's type-ahead."""
 

@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """The first Down in a dialog's list selects its first entry, the one shown as current when the
 list gets the focus, instead of moving past it to the second."""
 

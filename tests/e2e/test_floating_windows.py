@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Windows the window manager handles: the floating toolbar closed with its own close button,
 help opened from a modal dialog, and where the main window opens."""
 

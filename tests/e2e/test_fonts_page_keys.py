@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """On Preferences > Fonts every underlined letter belongs to one control: Alt+H is the dialog's
 Help, and the index tabs' font is changed with Alt+N."""
 

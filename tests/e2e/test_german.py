@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """A user whose UI language is German works the window in German: the menus open with their
 German accelerators, a dialog comes up under its German title, and Copy Conversion copies the
 same line as in English (unit names are the catalogue's). English comes first, English shows."""

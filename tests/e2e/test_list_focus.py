@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """The unit list with the keyboard focus shows it: its selection plainly differs from the other
 list's (not by the shade of a gradient), and the difference follows Tab."""
 

@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Locate Unit finds a unit by its symbol, and tells apart a name found in two categories."""
 
 from quantora_e2e import Scenario, main, settings_text

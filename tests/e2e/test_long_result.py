@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """A result longer than txt_Out shows its start: at the smallest window, Fixed with 9 decimals,
 -1234567890123.5 and 1234567890123.5 must look different on the screen (their ends are the
 same, so a field that shows the end shows the two alike)."""

@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Sessions that end maximized leave the window's normal place where it was: the bounds are
 saved the same way maximized or not, so the window does not creep across the screen."""
 

@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """A command chosen from the Edit menu by the keyboard, or by its shortcut from a unit list, acts
 on the part of the input the user selected, as it does when the menu is opened with the mouse:
 the menu bar taking the keys for a moment, or a Tab to a list, drops no selection."""

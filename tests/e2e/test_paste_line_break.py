@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """A line break on the clipboard (a spreadsheet cell ends with one) ends the pasted text: what
 follows it is not pasted, the text after the cursor stays, and the input, Copy Conversion and the
 settings file never hold a line break."""

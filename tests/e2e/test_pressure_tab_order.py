@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """In Pressure, Tab goes down each half as it is laid out: the input, its pressure-type box, its
 unit list, then the result, its pressure-type box and its list."""
 

@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """What a session changes comes back after a restart: the category, its input and units, the
 result format, and the input takes the keys again."""
 

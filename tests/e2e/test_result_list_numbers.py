@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """A result too wide for the Value column of list_Out never reads as another number: at the
 smallest window, 4.9958442534585689E34 and 4.9958442534585689E33 differ only in the exponent,
 which a list that cuts the end of a number hides, showing both as "4.99…"."""

@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """A second start while Quantora runs brings the running window back to the front and ends."""
 
 from quantora_e2e import Scenario, main, wait_until

@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Where the keyboard focus goes: at start, through Tab and Shift+Tab, and after a category
 switch hides the focused control. Edit > Copy (chosen from the menu with the keyboard) tells
 where the focus is: it copies the input from txt_In and list_In, the result from txt_Out and

@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """A start from a launcher that asks for startup notification ends it, also a start that only
 brings the running window to the front: the launcher stops showing the program as starting."""
 

@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Closing the terminal the program was started from saves the session: the program is the
 foreground job of an interactive shell in a real pseudo-terminal, which is then closed. The
 kernel and the shell each send SIGHUP, one right after the other."""

@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """The text colour chosen for the lists paints their text, not the arrows of their scroll bars."""
 
 from quantora_e2e import Scenario, main, settings_text

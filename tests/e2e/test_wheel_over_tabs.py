@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """The mouse wheel turned over the category tabs changes no category."""
 
 from quantora_e2e import Scenario, main, settings_text

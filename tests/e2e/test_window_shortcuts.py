@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """The desktop's usual keys: Escape and Ctrl+W close the help window and give the keys back to
 the converter; Ctrl+Q ends the program, saving its settings as Exit does."""
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Compound quantities through the real catalogue: as an input of the pair's largest unit, and as
 // the reading of a result.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Conversions through the real catalogue and the real evaluator, named as the user sees them.
 #include <gtest/gtest.h>
 

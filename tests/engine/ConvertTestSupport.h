@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What converter tests share: a registry, an evaluator and a result format, and a call of one
 // converter with codes and factors.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The digits made by integer arithmetic against the C library's "%.17Le", and every format and
 // precision written from either: any difference fails at once, naming the value.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // FormatResult against the C library's own conversions over many values. The two agree
 // everywhere except at exact halves of the 18-digit string, which FormatResult rounds away from
 // zero and the C library rounds on the binary value; those values are left out.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Completion of a dangling input and its evaluation.
 #include <gtest/gtest.h>
 

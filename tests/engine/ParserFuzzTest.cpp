@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Random and hostile input: the evaluator gives a finite value or fails, and never crashes.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The expression language of the input field: values, precedence, functions, failures.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reading the decimal character, thousands separator and short month names of a locale.
 #include <gtest/gtest.h>
 

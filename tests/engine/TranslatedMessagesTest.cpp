@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A converter's message in the user's language, with its number filled in after translation.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds TARGET in BUILD_DIR. EXPECTED "builds": the build must succeed. EXPECTED "fails": it must
 # fail because HEADER cannot be found, not for any other reason.
 execute_process(COMMAND ${CMAKE_COMMAND} --build ${BUILD_DIR} --target ${TARGET}

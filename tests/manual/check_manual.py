@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """A program's manual page against its --help: the page describes what the help names, in the
 same forms, and no command or option the help lacks.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The category order model and what it tells the window that observes it.
 #include <gtest/gtest.h>
 

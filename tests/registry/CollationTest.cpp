@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The alphabetical order of names under the user's collation, ignoring case.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Plurals and the slash said as "per", made by rule from names and symbols.
 #include <gtest/gtest.h>
 

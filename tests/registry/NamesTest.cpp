@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The name rules: cutting by characters, folding only a to z, ordering by folded bytes.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The registry's operations, limits, messages and invariants, on small hand-made registries.
 #include <gtest/gtest.h>
 

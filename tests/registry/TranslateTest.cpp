@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The core's texts in the user's language: the hook the window installs, and filling in the
 // values of a translated text.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A unit named by its name or a symbol, the case rule, ambiguous symbols and the closest names.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What a text names in a category, written for a test's expectation.
 #pragma once
 

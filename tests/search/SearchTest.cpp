@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The desktop's search on the real catalogue: what a typed text finds, and what it must not.
 #include "search/Search.h"
 

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """The search service as the desktops meet it: installed into a prefix, started by a private
 session bus when first asked, called through gdbus on GNOME Shell's and KRunner's interfaces,
 copying to the clipboard of a private X server and opening the real window.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Custom categories, custom units and the conversion memory in the settings file.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A file size limit for the tests of writes that do not fit.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The history of finished conversions: its bounds, and its section of the settings file.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Writing a settings file that has several hard links, on a small filesystem of the test's own:
 // the new bytes go into the one file in place, and neither a full disk nor a kill in the middle
 // of the write leaves it cut short.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The INI file: reading, writing in place, encodings and a hostile file.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main section, the tab order and the window's part of the settings file.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Two copies of the program on one settings file (one user on two displays): the copy that
 // saves second keeps the custom categories and units the first one added, and its own changes.
 #include <gtest/gtest.h>

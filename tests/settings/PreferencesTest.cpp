@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Every preference of the preference table: its default, its way through the real settings file
 // and back, its reset, and the range Preferences holds it to.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The core's start-up: the catalogue, the defaults, a settings file, then the preferences applied
 // to the registry.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The settings file on disk: its location, a file written on Windows, and saves that fail.
 #include <gtest/gtest.h>
 

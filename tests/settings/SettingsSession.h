@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A start-up as the window makes it, without the window: the core's session with a locked
 // category more, its settings read from a file held in memory or on disk, then applied.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The temporary files that saves killed in the middle left beside the settings file: the ones of
 // this user and of this file, untouched for long, go at the next start; nothing else does.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Storable names and the text form of stored factors.
 #include <gtest/gtest.h>
 

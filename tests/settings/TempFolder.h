@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A fresh folder per test for settings files on disk, removed afterwards, and the small file
 // helpers the tests share.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Where the main window opens: always on a screen, never larger than one.
 #include <gtest/gtest.h>
 

@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Checks every translation against the sources and the English help pages.
 
 A translation fails when a text the program shows is missing from it or left unfinished, when it

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the dialog tests share: a main window stand-in over a real registry and a watchdog that
 // works the expected modal dialogs while their exec() runs and fails on any other.
 #pragma once

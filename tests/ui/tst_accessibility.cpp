@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What a screen reader and a keyboard user meet: every control of the main window and of each
 // dialog has an accessible name, the controls whose purpose their name does not tell have a
 // description, and the Tab key reaches every control of a dialog in the order of its layout.

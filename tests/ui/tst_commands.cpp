@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The commands of the menu and the toolbar: clipboard and its enabling rules, Copy Conversion,
 // Invert, clearing, the two toggles, the calculator and help.
 #include <QAction>

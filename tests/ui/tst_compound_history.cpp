@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window's compound quantities (input and the reading under the result), Copy Table, and the
 // history of finished conversions with its list, its menu and its place in the settings file.
 #include <QAction>

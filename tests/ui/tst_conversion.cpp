@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The conversion flow of the window: typing, completion, all results, per-category memory, the
 // special categories.
 #include <QAbstractItemModel>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Toolbar glyphs drawn when asked for: at exactly the size and pixel ratio asked, in the
 // palette's ink, and faded when disabled.
 #include <QApplication>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The help pages describe the program as it is: every control a page names in bold exists with
 // that caption, and the example of Copy Conversion is what the command copies.
 #include <QAbstractButton>

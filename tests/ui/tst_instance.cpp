@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The single running copy's guard inside one process: a second guard on the same folder and key
 // stands for a later start, so the wakes, the socket file and the open descriptors can be
 // watched from here.

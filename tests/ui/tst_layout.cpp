@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Geometry of the window, keyboard navigation between categories, the Category menu and the
 // hidden catalogue dump.
 #include <QDir>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program as a process: the signals that end it, and the single running copy per user and
 // session. Each test gives the program its own HOME, runtime folder and settings file.
 #include <QDir>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A result too wide for the Value column is shortened so that it never reads as another number:
 // a decimal number keeps its sign, whole part and exponent; anything else loses its middle.
 #include <QApplication>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Screenshots of the window in several categories, palettes and scales, for a person to look at.
 // They go to QUANTORA_SHOTS_DIR when it is set; otherwise the test only checks that the window
 // paints.

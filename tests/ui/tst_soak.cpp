@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A soak run of the real window: thousands of random steps (typing, pastes of hostile text,
 // category and unit choices, toggles, result formats, pressure types, focus moves, Invert
 // Conversion, Clear Input Field) over the built-in and some custom data, each followed by a check

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Start-up and shut-down with the settings file, and the single running copy.
 #include <QComboBox>
 #include <QFile>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The toolbar's place across a restart: docked at any edge, or floating where it floated.
 #include <QAction>
 #include <QGuiApplication>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window in the user's language: German under a German UI language, English under any
 // other. Every text of the window and of each dialog is German there, its accelerators stay
 // unique, and the core's messages and the help pages follow.

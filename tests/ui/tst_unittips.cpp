@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The unit lists' tooltips: the definition of the unit under the mouse, or of the selected unit
 // below the last row, in the user's language.
 #include <QHelpEvent>

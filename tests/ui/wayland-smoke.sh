@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Starts the window on Qt's Wayland platform inside a headless Weston and checks that it shows,
 # ends cleanly and keeps the window's place in the settings file, which Wayland does not let a
 # window set or read. Ends with 77 (skipped) when Weston or Qt's Wayland plugin is missing.

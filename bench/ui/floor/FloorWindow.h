@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The floor of the window's figures: Qt alone with the same kinds of widgets as Quantora's window
 // (a menu bar, a toolbar of icon buttons, two line edits, an arrow label, two unit lists, two
 // hidden combo boxes, a tab bar) and no conversion. Typing in the input copies it to the result

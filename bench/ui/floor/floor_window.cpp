@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The floor window as a program: start it, show it and, with QUANTORA_QUIT_AFTER_SHOW set, tell
 // when it is shown and end, as the quantora program does for its start-up measurement.
 //   floor_window [--tabs-and-fonts]: with the converter's category tabs and default fonts too

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // quantora-clipboard TEXT: puts TEXT on the clipboard for the search service, which has no
 // window. On X11 the clipboard's owner hands the text to whoever pastes, so this process stays
 // until something else is copied. Under Wayland it runs on XWayland where there is one: the

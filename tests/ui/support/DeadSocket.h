@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A socket file as a copy that crashed leaves it: bound once, nothing listens on it any more.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window's controls and commands, named as their objectName, for the window tests: the
 // window keeps them private and lets only this reach them.
 #pragma once

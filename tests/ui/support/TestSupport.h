@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Shared helpers of the window tests: a temporary settings file, a watchdog for modal dialogs and
 // an answerer for the program's message boxes.
 #pragma once

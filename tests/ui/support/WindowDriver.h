@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Small steps the window tests share: opening a window on a temporary settings file, choosing
 // units by name and reading the lists.
 #pragma once
