@@ -29,7 +29,7 @@ constexpr TUnitSymbols AreaSymbols[] = {
 void BuildArea(TCategories& categories) {
     TUnits& c = categories.Item(categories.AddCategory("Area"));
     // Areas in square meters, from the international foot of 1959.
-    const long double squareFoot = Square(0.3048L);
+    const long double squareFoot = Square(definition::foot);
     const long double squareInch = squareFoot / 144;
     const long double squareRod = Square(16.5L) * squareFoot;
     const long double acre = 43560 * squareFoot;

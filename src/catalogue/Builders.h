@@ -5,6 +5,7 @@
 #include <string>
 
 #include "catalogue/Catalogue.h"
+#include "catalogue/Definitions.h"
 #include "catalogue/Prefixes.h"
 #include "registry/Registry.h"
 

@@ -4,8 +4,7 @@
 namespace quantora::builders {
 namespace {
 
-// The speed of light in meters a second, exact by the definition of the meter.
-constexpr long double lightSpeed = 299792458.0L;
+using definition::lightSpeed;
 // Statmhos to the siemens and statfarads to the farad: c² × 10^-5.
 constexpr long double statPerSI = lightSpeed * lightSpeed * 1e-5L;
 

@@ -61,7 +61,7 @@ void BuildFlow(TCategories& categories) {
     // Per US gallon of 231 inch³ (3.785411784 liters); the UK gallon is 4.54609 liters.
     const long double cubicMeter = 0.003785411784L;
     const long double liter = cubicMeter * 1000;
-    const long double ukGallon = liter / 4.54609L;
+    const long double ukGallon = liter / definition::ukGallonLiters;
     const long double cubicFoot = 231.0L / Cube(12);
     AddFlows(c, 1,
              {{"gallon/day", perDay},

@@ -17,13 +17,13 @@ void BuildThermalConductivity(TCategories& categories) {
     // are the international-table ones, as the unqualified BTU and calorie are everywhere else,
     // and a calorie is 4.1868 joules.
     const long double calorie = 453.59237L * 2.54L / (3600 * Square(30.48L));
-    const long double joulesPerCalorie = 4.1868L;
     c.AddUnit("BTU-inch/hour-foot²-°F", "", 1);
     c.AddUnit("BTU/hour-foot-°F", "", 1.0L / 12);
     c.AddUnit("calorie/second-centimeter-°C", "", calorie);
-    c.AddUnit("kilowatt/meter-K", "", calorie * joulesPerCalorie / prefix::centi / prefix::kilo);
-    c.AddUnit("watt/meter-K", "", calorie * joulesPerCalorie / prefix::centi);
-    c.AddUnit("watt/centimeter-°C", "", calorie * joulesPerCalorie);
+    c.AddUnit("kilowatt/meter-K", "",
+              calorie * definition::calorieIT / prefix::centi / prefix::kilo);
+    c.AddUnit("watt/meter-K", "", calorie * definition::calorieIT / prefix::centi);
+    c.AddUnit("watt/centimeter-°C", "", calorie * definition::calorieIT);
     categories.Symbols.Add(c.Name, ThermalConductivitySymbols);
 }
 
@@ -37,7 +37,7 @@ void BuildSpecificHeat(TCategories& categories) {
     TUnits& c = categories.Item(categories.AddCategory("Specific Heat"));
     c.AddUnit("BTU/pound °F", "", 1);
     c.AddUnit("calorie/gram °C", "", 1);
-    c.AddUnit("kilojoule/kilogram °K", "", 4.1868L);
+    c.AddUnit("kilojoule/kilogram °K", "", definition::calorieIT);
     categories.Symbols.Add(c.Name, SpecificHeatSymbols);
 }
 

@@ -39,12 +39,12 @@ void BuildLength(TCategories& categories) {
     TUnits& c = categories.Item(categories.AddCategory("Length"));
     // Lengths in meters: the international foot of 1959, the IAU astronomical unit and the
     // light year of a Julian year at c; the parsec is 648000/pi astronomical units.
-    const long double foot = 0.3048L;
+    using definition::foot;
     const long double inch = foot / 12;
     const long double mile = 5280 * foot;
     const long double astronomicalUnit = 149597870700.0L;
     const long double parsec = 648000 / pi * astronomicalUnit;
-    const long double lightYear = 365.25L * 86400 * 299792458;
+    const long double lightYear = 365.25L * 86400 * definition::lightSpeed;
     // The point of desktop publishing: 1/72 inch.
     const long double point = inch / 72;
     // The arpent of Paris: 180 pieds du roi, the pied being 144/443.296 meter.

@@ -4,8 +4,8 @@
 namespace quantora::builders {
 namespace {
 
-// Square feet to the square meter: the foot is 0.3048 meter.
-constexpr long double feet2PerMeter2 = 1 / (0.3048L * 0.3048L);
+// Square feet to the square meter.
+constexpr long double feet2PerMeter2 = 1 / (definition::foot * definition::foot);
 // 683 lumens to the watt at 555 nm, times 10000 centimeter² to the meter².
 constexpr long double lumensPerWatt = 6830000.0L;
 

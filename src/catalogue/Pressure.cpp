@@ -1,6 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "catalogue/Builders.h"
-#include "catalogue/MechanicalDefinitions.h"
 
 namespace quantora::builders {
 

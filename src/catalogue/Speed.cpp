@@ -31,7 +31,7 @@ constexpr TUnitSymbols SpeedSymbols[] = {
 void BuildSpeed(TCategories& categories) {
     TUnits& c = categories.Item(categories.AddCategory("Speed"));
     // Speeds in meters per second, from the international foot of 1959.
-    const long double foot = 0.3048L;
+    using definition::foot;
     const long double mile = 5280 * foot;
     c.AddUnit("kilometer/hour", "", 1 / prefix::kilo * 60 * 60);
     c.AddUnit("kilometer/minute", "", 1 / prefix::kilo * 60);
@@ -56,7 +56,7 @@ void BuildSpeed(TCategories& categories) {
     c.AddUnit("mach (SI standard)", "", 60 * 60 / (660 * mile));
     // The speed of sound at sea level in the standard atmosphere (15 °C).
     c.AddUnit("mach (at sea level)", "", 1 / 340.294L);
-    c.AddUnit("light", "c", 1.0L / 299792458);
+    c.AddUnit("light", "c", 1.0L / definition::lightSpeed);
     categories.Symbols.Add(c.Name, SpeedSymbols);
 }
 
@@ -74,8 +74,8 @@ constexpr TUnitSymbols AccelerationSymbols[] = {
 
 void BuildAcceleration(TCategories& categories) {
     TUnits& c = categories.Item(categories.AddCategory("Acceleration"));
-    const long double standardGravity = 9.80665L;
-    const long double metersPerInch = 0.0254L;
+    const long double standardGravity = definition::gravity;
+    const long double metersPerInch = definition::inch;
     c.AddUnit("meter/second²", "m/s²", 1);
     c.AddUnit("centimeter/second²", "cm/s²", 1 / prefix::centi);
     c.AddUnit("gravitational", "g", 1 / standardGravity);

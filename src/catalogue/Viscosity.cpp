@@ -12,10 +12,9 @@ constexpr TUnitSymbols DynamicViscositySymbols[] = {
 
 void BuildDynamicViscosity(TCategories& categories) {
     TUnits& c = categories.Item(categories.AddCategory("Dynamic Viscosity"));
-    // The pound is 0.45359237 kilogram, the foot 0.3048 meter, standard gravity 9.80665 m/s².
-    const long double squareFoot = Square(0.3048L);
-    const long double poundForceSecond = squareFoot / (0.45359237L * 9.80665L);
-    const long double poundalSecond = squareFoot / (0.45359237L * 0.3048L);
+    const long double squareFoot = Square(definition::foot);
+    const long double poundForceSecond = squareFoot / definition::poundForce;
+    const long double poundalSecond = squareFoot / (definition::pound * definition::foot);
     c.AddUnit("newton-second/meter²", "", 1);
     c.AddUnit("millinewton-second/meter²", "", 1 / prefix::milli);
     c.AddUnit("dyne-second/centimeter²", "", 10);
@@ -42,7 +41,7 @@ void BuildKinematicViscosity(TCategories& categories) {
     // Ends one rounding step off 1, so "stoke" stays the base unit even when sorted.
     c.AddUnit("centimeter²/second", "", 0.0001L / Square(prefix::centi));
     c.AddUnit("millimeter²/second", "", 0.0001L / Square(prefix::milli));
-    c.AddUnit("foot²/second", "", 0.0001L / Square(0.3048L));
+    c.AddUnit("foot²/second", "", 0.0001L / Square(definition::foot));
     categories.Symbols.Add(c.Name, KinematicViscositySymbols);
 }
 

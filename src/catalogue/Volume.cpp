@@ -38,10 +38,10 @@ void BuildVolume(TCategories& categories) {
     TUnits& c = categories.Item(categories.AddCategory("Volume"));
     // Volumes in cubic meters: the US gallon of 231 cubic inches of 1959 and the UK gallon of
     // 4.54609 liters. The UK spoons are the imperial ones, 1/256 and 1/768 UK gallon.
-    const long double cubicInch = Cube(0.0254L);
+    const long double cubicInch = Cube(definition::inch);
     const long double cubicFoot = 1728 * cubicInch;
     const long double gallon = 231 * cubicInch;
-    const long double ukGallon = 4.54609L * Cube(prefix::deci);
+    const long double ukGallon = definition::ukGallonLiters * Cube(prefix::deci);
     const long double barrel = 31.5L * gallon;
     const long double cor = 0.22L;  // the Biblical cor, in cubic meters
     c.AddUnit("meter³", "", 1);
@@ -106,7 +106,7 @@ void BuildVolumeDry(TCategories& categories) {
     TUnits& c = categories.Item(categories.AddCategory("Volume - Dry"));
     // Dry volumes in dry pints: the bushel of 2150.42 cubic inches holds 64 of them.
     const long double cubicInchesPerPint = 2150.42L / 64;
-    const long double cubicInchesPerLiter = Cube(prefix::deci) / Cube(0.0254L);
+    const long double cubicInchesPerLiter = Cube(prefix::deci) / Cube(definition::inch);
     const long double liter = cubicInchesPerLiter / cubicInchesPerPint;
     // The Biblical dry measures from an ephah of 22 liters, a tenth of the cor.
     const long double ephah = 22 * liter;

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The defining values that the mass, force, energy, power, density and pressure units derive
-// from, in SI units. Each builder turns them into factors (units per base unit) itself.
+// The defining values that the builders derive their factors from, in SI units, written once.
+// Each builder turns them into factors (units per base unit) itself.
 #pragma once
 
 namespace quantora::definition {
@@ -9,6 +9,12 @@ namespace quantora::definition {
 inline constexpr long double pound = 0.45359237L;
 inline constexpr long double foot = 0.3048L;
 inline constexpr long double inch = 0.0254L;
+
+// The speed of light in meters a second, exact by the definition of the meter.
+inline constexpr long double lightSpeed = 299792458.0L;
+
+// The UK gallon in liters (UK Weights and Measures Act 1985).
+inline constexpr long double ukGallonLiters = 4.54609L;
 
 // Standard gravity (3rd CGPM, 1901) in meters per second², which makes weights of masses.
 inline constexpr long double gravity = 9.80665L;
