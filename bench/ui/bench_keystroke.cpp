@@ -17,7 +17,7 @@
 #include <string>
 
 #include "FloorWindow.h"
-#include "ui/Main.h"
+#include "ui/window/Main.h"
 
 namespace {
 

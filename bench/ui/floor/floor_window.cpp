@@ -5,7 +5,7 @@
 #include <QApplication>
 
 #include "FloorWindow.h"
-#include "ui/QuitAfterShow.h"
+#include "ui/app/QuitAfterShow.h"
 
 int main(int argc, char** argv) {
     QApplication application(argc, argv);

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "support/MainControls.h"
 
-#include "ui/Main.h"
+#include "ui/window/Main.h"
 
 namespace quantora {
 

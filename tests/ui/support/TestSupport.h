@@ -14,8 +14,8 @@
 #include <map>
 #include <memory>
 
-#include "ui/MessageBoxes.h"
-#include "ui/SettingsPath.h"
+#include "ui/app/SettingsPath.h"
+#include "ui/common/MessageBoxes.h"
 
 class QWidget;
 

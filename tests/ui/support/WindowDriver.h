@@ -10,7 +10,7 @@
 #include <memory>
 
 #include "support/TestSupport.h"
-#include "ui/Main.h"
+#include "ui/window/Main.h"
 
 namespace quantora::test {
 

@@ -1,0 +1,286 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTimer>
+#include <QToolButton>
+#include <QtTest>
+
+#include "support/DialogTestHost.h"
+#include "support/MainControls.h"
+#include "support/WindowDriver.h"
+#include "ui/dialogs/Help.h"
+#include "ui/dialogs/Locate.h"
+
+using namespace quantora;
+using namespace quantora::testing;
+
+namespace {
+
+int UnitCount(TTestHost& host) {
+    int count = 0;
+    for (int c = 1; c <= host.Categories().Count(); ++c) {
+        count += host.Categories().Item(c).Count();
+    }
+    return count;
+}
+
+int CategoriesWithUnits(TTestHost& host) {
+    int count = 0;
+    for (int c = 1; c <= host.Categories().Count(); ++c) {
+        count += host.Categories().Item(c).Count() > 0 ? 1 : 0;
+    }
+    return count;
+}
+
+// Two custom categories; "foot" is also in Length, which comes first in catalogue order.
+void AddCategories(TTestHost& host) {
+    host.AddCustomCategory("Shoes", {{"foot", 1}, {"Zqx stick", 2}, {"abzqx", 3}});
+    host.AddCustomCategory("Qwerty Greek", {{"\xce\xbc-thing", 1}});
+}
+
+}  // namespace
+
+class TestLocate : public TDialogTests {
+    Q_OBJECT
+
+  private slots:
+    void init() { StartWatch(); }
+    void cleanup() { EndWatch(); }
+
+    void opensWithEverythingListed() {
+        TTestHost host;
+        AddCategories(host);
+        Tfrm_Locate dialog(host, TLocateMode::Unit, nullptr);
+        dialog.show();
+        SaveShot(dialog, QStringLiteral("locate-unit"));
+        QCOMPARE(dialog.windowTitle(), QStringLiteral("Locate Unit"));
+        QCOMPARE(dialog.lab_Search->text(), QStringLiteral("&Type All or Part of a Unit Name"));
+        QCOMPARE(dialog.lst_Matches->count(), UnitCount(host));
+        QCOMPARE(dialog.lab_Stats->text(),
+                 QStringLiteral("%1 units from %2 categories are displayed.")
+                     .arg(UnitCount(host))
+                     .arg(CategoriesWithUnits(host)));
+        QVERIFY(dialog.opt_MatchAll->isChecked());
+        QVERIFY(!dialog.cmd_Go->isEnabled());
+        QVERIFY(!dialog.cmd_Go->isDefault());
+        QVERIFY(!dialog.timer_Timer->isActive());
+    }
+
+    void searchRunsAfterThePauseInTyping() {
+        TTestHost host;
+        Tfrm_Locate dialog(host, TLocateMode::Unit, nullptr);
+        dialog.show();
+        const int all = dialog.lst_Matches->count();
+        QTest::keyClicks(dialog.txt_Search, QStringLiteral("parsec"));
+        QVERIFY(dialog.timer_Timer->isActive());
+        QCOMPARE(dialog.timer_Timer->interval(), 500);
+        QCOMPARE(dialog.lst_Matches->count(), all);  // not on each keystroke
+        QTRY_COMPARE_WITH_TIMEOUT(dialog.lst_Matches->count(), 3, 2000);
+        QCOMPARE(Entries(dialog.lst_Matches), QStringList({"kiloparsec", "megaparsec", "parsec"}));
+        QCOMPARE(dialog.lab_Stats->text(), QStringLiteral("3 units from 1 category is displayed."));
+    }
+
+    void startOfNameAndStatusLines() {
+        TTestHost host;
+        AddCategories(host);
+        Tfrm_Locate dialog(host, TLocateMode::Unit, nullptr);
+        dialog.show();
+        dialog.txt_Search->setText(QStringLiteral("  ZQX "));
+        dialog.opt_MatchStart->click();  // runs at once
+        QCOMPARE(Entries(dialog.lst_Matches), QStringList({"Zqx stick"}));
+        dialog.opt_MatchAll->click();
+        QCOMPARE(Entries(dialog.lst_Matches), QStringList({"abzqx", "Zqx stick"}));
+        QCOMPARE(dialog.lab_Stats->text(), QStringLiteral("2 units from 1 category is displayed."));
+        dialog.txt_Search->setText(QStringLiteral("FOOT"));
+        dialog.timer_TimerTimer();
+        QVERIFY(dialog.lab_Stats->text().contains(QStringLiteral("categories are displayed.")));
+
+        dialog.txt_Search->setText(QStringLiteral("stick"));
+        dialog.timer_TimerTimer();
+        QCOMPARE(dialog.lab_Stats->text(), QStringLiteral("1 unit from 1 category is displayed."));
+        dialog.txt_Search->setText(QStringLiteral("nothing like it"));
+        dialog.timer_TimerTimer();
+        QCOMPARE(dialog.lab_Stats->text(),
+                 QStringLiteral("0 units from 0 categories are displayed."));
+        // Letters outside a to z match only in their own case.
+        dialog.txt_Search->setText(QStringLiteral("\u039c-"));
+        dialog.timer_TimerTimer();
+        QCOMPARE(dialog.lst_Matches->count(), 0);
+        dialog.txt_Search->setText(QStringLiteral("\u03bc-T"));
+        dialog.timer_TimerTimer();
+        QCOMPARE(dialog.lst_Matches->count(), 1);
+        dialog.txt_Search->setText(QStringLiteral("   "));
+        dialog.timer_TimerTimer();
+        QCOMPARE(dialog.lst_Matches->count(), UnitCount(host));
+    }
+
+    void goOpensTheCategoryOfTheChosenEntry() {
+        TTestHost host;
+        AddCategories(host);
+        host.SelectCategory("Qwerty Greek");
+        host.Config().FindStyle = FindAnywhere;
+        Tfrm_Locate dialog(host, TLocateMode::Unit, nullptr);
+        dialog.show();
+        dialog.txt_Search->setText(QStringLiteral("foot"));
+        dialog.opt_MatchStart->click();
+        const QStringList matches = Entries(dialog.lst_Matches);
+        QVERIFY(matches.contains(QStringLiteral("foot (Length)")));
+        QVERIFY(!matches.contains(QStringLiteral("foot")));
+        QVERIFY(!dialog.cmd_Go->isEnabled());
+        dialog.lst_Matches->setCurrentRow(
+            static_cast<int>(matches.indexOf(QStringLiteral("foot (Shoes)"))));
+        QVERIFY(dialog.cmd_Go->isEnabled());
+        QTest::mouseClick(dialog.cmd_Go, Qt::LeftButton);
+        QCOMPARE(dialog.result(), int(QDialog::Accepted));
+        dialog.Apply();
+        QCOMPARE(host.Current().Name, std::string("Shoes"));
+        QCOMPARE(host.sourceUnit, std::string("foot"));
+        QCOMPARE(host.mainChanges, 1);
+        QCOMPARE(host.Config().FindStyle, int(FindStartOfName));
+    }
+
+    void aSymbolEntryShowsTheSymbolAndChoosesItsUnit() {
+        TTestHost host;
+        Tfrm_Locate dialog(host, TLocateMode::Unit, nullptr);
+        dialog.show();
+        dialog.txt_Search->setText(QStringLiteral("km/h"));
+        dialog.timer_TimerTimer();
+        QCOMPARE(Entries(dialog.lst_Matches), QStringList({"kilometer/hour  (km/h)"}));
+        QCOMPARE(dialog.lab_Stats->text(), QStringLiteral("1 unit from 1 category is displayed."));
+        SaveShot(dialog, QStringLiteral("locate-symbol"));
+        dialog.lst_Matches->setCurrentRow(0);
+        dialog.lst_MatchesDblClick();
+        QCOMPARE(dialog.result(), int(QDialog::Accepted));
+        dialog.Apply();
+        QCOMPARE(host.Current().Name, std::string("Speed"));
+        QCOMPARE(host.sourceUnit, std::string("kilometer/hour"));
+
+        // "oz" is an ounce of Mass and of Volume: each entry says which.
+        dialog.txt_Search->setText(QStringLiteral("oz"));
+        dialog.opt_MatchStart->click();
+        const QStringList ounces = Entries(dialog.lst_Matches);
+        const auto volume =
+            static_cast<int>(ounces.indexOf(QStringLiteral("ounce (Volume)  (oz)")));
+        QVERIFY2(volume >= 0, qPrintable(ounces.join(QStringLiteral(" | "))));
+        QVERIFY(ounces.contains(QStringLiteral("ounce (Mass)  (oz)")));
+        dialog.lst_Matches->setCurrentRow(volume);
+        dialog.Apply();
+        QCOMPARE(host.Current().Name, std::string("Volume"));
+        QCOMPARE(host.sourceUnit, std::string("ounce"));
+    }
+
+    void theChosenUnitBecomesTheWindowsSourceUnit() {
+        test::TTempSettings settings;
+        Tfrm_Main window(settings.Files());
+        window.show();
+        test::Convert(window, "Length", QStringLiteral("meter"), QStringLiteral("foot"),
+                      QStringLiteral("2"));
+        window.SelectCategory("Mass");
+        WhenModal(QStringLiteral("frm_Locate"), [](QDialog& dialog) {
+            auto& form = dynamic_cast<Tfrm_Locate&>(dialog);
+            form.txt_Search->setText(QStringLiteral("mile"));
+            form.opt_MatchStart->click();
+            const auto row =
+                static_cast<int>(Entries(form.lst_Matches).indexOf(QStringLiteral("mile")));
+            QVERIFY(row >= 0);
+            form.lst_Matches->setCurrentRow(row);
+            QTest::mouseClick(form.cmd_Go, Qt::LeftButton);
+        });
+        ShowLocate(window, &window, TLocateMode::Unit);
+        QCOMPARE(test::Controls(window).cmd_Category->text(), QStringLiteral("Length"));
+        QCOMPARE(test::SelectedUnit(test::Controls(window).list_In), QStringLiteral("mile"));
+        QCOMPARE(test::SelectedUnit(test::Controls(window).list_Out), QStringLiteral("foot"));
+        QCOMPARE(test::Controls(window).txt_Out->text(), QStringLiteral("10560"));
+        QCOMPARE(window.Config().FindStyle, int(FindStartOfName));
+    }
+
+    void enterDoesNotChoose() {
+        TTestHost host;
+        Tfrm_Locate dialog(host, TLocateMode::Unit, nullptr);
+        dialog.show();
+        dialog.lst_Matches->setCurrentRow(0);
+        QVERIFY(dialog.cmd_Go->isEnabled());
+        QVERIFY(!dialog.cmd_Go->isDefault());
+        for (QWidget* widget : {static_cast<QWidget*>(dialog.lst_Matches),
+                                static_cast<QWidget*>(dialog.txt_Search)}) {
+            widget->setFocus();
+            QTest::keyClick(widget, Qt::Key_Return);
+            QVERIFY(dialog.isVisible());
+        }
+        QCOMPARE(dialog.result(), int(QDialog::Rejected));
+    }
+
+    void helpOpensThePageOfTheMode() {
+        TTestHost host;
+        for (const auto& [mode, topic] : {std::pair{TLocateMode::Unit, HelpLocateUnit},
+                                          std::pair{TLocateMode::Category, HelpLocateCategory}}) {
+            Tfrm_Locate dialog(host, mode, nullptr);
+            dialog.show();
+            QTest::mouseClick(dialog.cmd_Help, Qt::LeftButton);
+            QCOMPARE(ShownHelpPage(), HelpPage(topic));
+        }
+    }
+
+    void cancelKeepsTheSearchStyle() {
+        TTestHost host;
+        host.Config().FindStyle = FindStartOfName;
+        WhenModal(QStringLiteral("frm_Locate"), [](QDialog& dialog) {
+            auto& form = dynamic_cast<Tfrm_Locate&>(dialog);
+            QVERIFY(form.opt_MatchStart->isChecked());
+            form.opt_MatchAll->click();
+            form.lst_Matches->setCurrentRow(0);
+            QTest::mouseClick(form.cmd_Cancel, Qt::LeftButton);
+        });
+        ShowLocate(host, nullptr, TLocateMode::Unit);
+        QCOMPARE(host.Config().FindStyle, int(FindStartOfName));
+        QVERIFY(host.sourceUnit.empty());
+        QCOMPARE(host.mainChanges, 0);
+    }
+
+    void doubleClickChoosesACategory() {
+        TTestHost host;
+        AddCategories(host);
+        WhenModal(QStringLiteral("frm_Locate"), [](QDialog& dialog) {
+            auto& form = dynamic_cast<Tfrm_Locate&>(dialog);
+            QCOMPARE(form.windowTitle(), QStringLiteral("Locate Category"));
+            QCOMPARE(form.lab_Search->text(),
+                     QStringLiteral("&Type All or Part of a Category Name"));
+            QVERIFY(form.lab_Stats->text().endsWith(QStringLiteral(" categories are displayed.")));
+            form.txt_Search->setText(QStringLiteral("qwer"));
+            form.timer_TimerTimer();
+            QCOMPARE(form.lab_Stats->text(), QStringLiteral("1 category is displayed."));
+            SaveShot(form, QStringLiteral("locate-category"));
+            form.lst_MatchesDblClick();  // nothing selected: stays open
+            QVERIFY(form.isVisible());
+            form.lst_Matches->setCurrentRow(0);
+            form.lst_MatchesDblClick();
+        });
+        ShowLocate(host, nullptr, TLocateMode::Category);
+        QCOMPARE(host.Current().Name, std::string("Qwerty Greek"));
+        QCOMPARE(host.mainChanges, 1);
+    }
+
+    void aUnitGoneMeanwhileIsReported() {
+        TTestHost host;
+        AddCategories(host);
+        test::TMessageBoxAnswerer boxes;
+        Tfrm_Locate dialog(host, TLocateMode::Unit, nullptr);
+        dialog.txt_Search->setText(QStringLiteral("zqx stick"));
+        dialog.timer_TimerTimer();
+        dialog.lst_Matches->setCurrentRow(0);
+        dialog.opt_MatchStart->setChecked(true);
+        TUnits& shoes = host.Categories().Item(host.Categories().FindCategory("Shoes"));
+        shoes.RemoveUnit(shoes.FindUnit("Zqx stick"));
+        const int current = host.Categories().Current;
+        dialog.Apply();
+        QCOMPARE(boxes.Last(), QStringLiteral("Could not locate the selected unit."));
+        QCOMPARE(host.Categories().Current, current);
+        QCOMPARE(host.Config().FindStyle, int(FindStartOfName));
+    }
+};
+
+QTEST_MAIN(TestLocate)
+#include "tst_locate.moc"

@@ -1,0 +1,421 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include <QCheckBox>
+#include <QColorDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSpinBox>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QToolBar>
+#include <QToolButton>
+#include <QtTest>
+
+#include "support/DialogTestHost.h"
+#include "support/MainControls.h"
+#include "support/WindowDriver.h"
+#include "ui/dialogs/Dialogs.h"
+#include "ui/dialogs/Help.h"
+#include "ui/dialogs/Setup.h"
+
+using namespace quantora;
+using namespace quantora::testing;
+
+namespace {
+
+QStringList Tabs(TTestHost& host) {
+    QStringList texts;
+    for (const std::string& text : host.Categories().Tabs.Texts()) {
+        texts << QString::fromStdString(text);
+    }
+    return texts;
+}
+
+// Clicks a check box or radio button on its box, where a user clicks.
+void ClickBox(QAbstractButton* button) {
+    QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(6, button->height() / 2));
+}
+
+// A registry with a few more categories, so the order has something to show.
+void AddCategories(TTestHost& host) {
+    for (const char* name : {"Zebra", "apple", "Mango"}) {
+        host.AddCustomCategory(name);
+    }
+}
+
+}  // namespace
+
+class TestSetup : public TDialogTests {
+    Q_OBJECT
+
+  private slots:
+    void init() { StartWatch(); }
+    void cleanup() { EndWatch(); }
+
+    void fillsFromTheSettings() {
+        TTestHost host;
+        host.Config().ViewType = Fixed;
+        host.Config().Precision = 15;
+        host.Config().SortCategories = true;
+        host.Config().ShowAllResults = true;
+        host.Config().CalcProgram = "/usr/bin/xcalc";
+        Tfrm_Setup dialog(host, nullptr);
+        dialog.show();
+        SaveShot(dialog, QStringLiteral("setup-general"));
+        QCOMPARE(dialog.tab_Tabs->currentIndex(), 0);
+        QVERIFY(dialog.opt_Result[2]->isChecked());
+        QCOMPARE(dialog.spin_Decimal->value(), 9);
+        QVERIFY(dialog.spin_Decimal->isEnabled());
+        QVERIFY(dialog.chk_AllResults->isChecked());
+        QVERIFY(!dialog.lst_Categories->isEnabled());
+        QVERIFY(!dialog.cmd_Sort->isEnabled());
+        QVERIFY(!dialog.cmd_Reset->isEnabled());
+        QVERIFY(!dialog.OrderTouched());
+        QVERIFY(dialog.opt_CalcOther->isChecked());
+        QVERIFY(dialog.txt_CalcOther->isEnabled());
+        QCOMPARE(dialog.txt_CalcOther->text(), QStringLiteral("/usr/bin/xcalc"));
+        for (int page = 1; page < 4; ++page) {
+            dialog.tab_Tabs->setCurrentIndex(page);
+            SaveShot(dialog, QStringLiteral("setup-page%1").arg(page));
+        }
+    }
+
+    void previewFollowsFormatAndDecimals() {
+        TTestHost host;
+        Tfrm_Setup dialog(host, nullptr);
+        dialog.show();
+        QVERIFY(dialog.opt_Result[0]->isChecked());
+        QVERIFY(!dialog.spin_Decimal->isEnabled());
+        QCOMPARE(dialog.lab_Sample->text(), QStringLiteral("1234567.899"));
+        dialog.spin_Decimal->setValue(2);
+        QCOMPARE(dialog.lab_Sample->text(), QStringLiteral("1234567.899"));
+        ClickBox(dialog.opt_Result[2]);
+        QVERIFY(dialog.spin_Decimal->isEnabled());
+        QCOMPARE(dialog.lab_Sample->text(), QStringLiteral("1234567.90"));
+        ClickBox(dialog.opt_Result[3]);
+        QCOMPARE(dialog.lab_Sample->text(), QStringLiteral("1,234,567.90"));
+        dialog.spin_Decimal->setValue(0);
+        QCOMPARE(dialog.lab_Sample->text(), QStringLiteral("1,234,568"));
+    }
+
+    void unknownViewTypeChecksNothingAndStoresAutoFormat() {
+        TTestHost host;
+        host.Config().ViewType = 7;
+        Tfrm_Setup dialog(host, nullptr);
+        for (QRadioButton* option : dialog.opt_Result) {
+            QVERIFY(!option->isChecked());
+        }
+        QCOMPARE(dialog.lab_Sample->text(), QStringLiteral("1234567.899"));
+        dialog.Apply();
+        QCOMPARE(host.Config().ViewType, int(AutoFormat));
+    }
+
+    void fontsLoseUnderlineAndStrikeOutAndReset() {
+        TTestHost host;
+        Tfrm_Setup dialog(host, nullptr);
+        QFont chosen(QStringLiteral("Courier New"));
+        chosen.setPointSize(14);
+        chosen.setBold(true);
+        chosen.setUnderline(true);
+        chosen.setStrikeOut(true);
+        dialog.SetChosenFont(dialog.lab_Font1, chosen);
+        QVERIFY(!dialog.lab_Font1->font().underline());
+        QVERIFY(!dialog.lab_Font1->font().strikeOut());
+        QVERIFY(dialog.lab_Font1->font().bold());
+        dialog.SetChosenFont(dialog.lab_Font2, chosen);
+        dialog.cmd_Reset2Click();
+        dialog.Apply();
+        const TFontData main = host.MainFont();
+        QCOMPARE(main.Size, 14);
+        QVERIFY(main.Bold);
+        QCOMPARE(main.Color, host.DefaultFonts().DefaultFont1.Color);
+        QCOMPARE(host.TabsFont().Size, host.DefaultFonts().DefaultFont2.Size);
+        QCOMPARE(host.TabsFont().Bold, false);
+    }
+
+    void upDownThenOkGivesTheTabsTheListOrder() {
+        TTestHost host;
+        AddCategories(host);
+        QStringList expected = Tabs(host);
+        Tfrm_Setup dialog(host, nullptr);
+        dialog.show();
+        QVERIFY(!dialog.cmd_Up->isEnabled());
+        QVERIFY(!dialog.cmd_Down->isEnabled());
+        dialog.lst_Categories->setCurrentRow(0);
+        QVERIFY(!dialog.cmd_Up->isEnabled());
+        QVERIFY(dialog.cmd_Down->isEnabled());
+        QTest::mouseClick(dialog.cmd_Down, Qt::LeftButton);
+        expected.swapItemsAt(0, 1);
+        QCOMPARE(dialog.lst_Categories->currentRow(), 1);
+        QVERIFY(dialog.cmd_Up->isEnabled());
+        dialog.lst_Categories->setCurrentRow(dialog.lst_Categories->count() - 1);
+        QVERIFY(!dialog.cmd_Down->isEnabled());
+        QTest::mouseClick(dialog.cmd_Up, Qt::LeftButton);
+        expected.swapItemsAt(expected.size() - 1, expected.size() - 2);
+        QCOMPARE(Entries(dialog.lst_Categories), expected);
+        QVERIFY(dialog.OrderTouched());
+        dialog.Apply();
+        QCOMPARE(Tabs(host), expected);
+        QCOMPARE(host.Categories().Tabs.TabIndex(), 0);
+        QCOMPARE(host.Categories().Item(host.Categories().Current).Name,
+                 host.Categories().Tabs.Text(0));
+        QCOMPARE(host.applied, 1);
+        QCOMPARE(host.mainChanges, 1);
+    }
+
+    void sortAndResetOfTheList() {
+        TTestHost host;
+        AddCategories(host);
+        Tfrm_Setup dialog(host, nullptr);
+        dialog.lst_Categories->setCurrentRow(1);
+        dialog.cmd_SortClick();
+        QStringList sorted = Entries(dialog.lst_Categories);
+        QStringList expected = sorted;
+        std::sort(expected.begin(), expected.end(), [](const QString& a, const QString& b) {
+            return QString::compare(a, b, Qt::CaseInsensitive) < 0;
+        });
+        QCOMPARE(sorted, expected);
+        QCOMPARE(dialog.lst_Categories->selectedItems().size(), 0);
+        QVERIFY(!dialog.cmd_Up->isEnabled());
+        // Later moves are free: the list does not stay sorted.
+        dialog.lst_Categories->setCurrentRow(0);
+        dialog.cmd_DownClick();
+        QCOMPARE(dialog.lst_Categories->item(1)->text(), sorted.at(0));
+
+        dialog.cmd_ResetClick();
+        QStringList creation;
+        for (const std::string& name : host.Categories().Names) {
+            creation << QString::fromStdString(name);
+        }
+        QCOMPARE(Entries(dialog.lst_Categories), creation);
+        QCOMPARE(creation.mid(creation.size() - 3), QStringList({"Zebra", "apple", "Mango"}));
+    }
+
+    void sortButtonGivesTheOrderOfSortedTabs() {
+        TTestHost host;
+        for (const char* name :
+             {"Heat_Old", "Heating", "Zucker", "\xC3\x84rger", "\xC3\x89nergie"}) {
+            host.AddCustomCategory(name);
+        }
+        Tfrm_Setup dialog(host, nullptr);
+        dialog.cmd_SortClick();
+        host.Categories().SortCategoryTabs();
+        QStringList tabs;
+        for (const std::string& text : host.Categories().Tabs.Texts()) {
+            tabs << QString::fromStdString(text);
+        }
+        QCOMPARE(Entries(dialog.lst_Categories), tabs);
+        QVERIFY(tabs.indexOf("Heating") < tabs.indexOf("Heat_Old"));
+        QVERIFY(tabs.indexOf(QString::fromUtf8("\xC3\x84rger")) < tabs.indexOf("Zucker"));
+        QVERIFY(tabs.indexOf(QString::fromUtf8("\xC3\x89nergie")) < tabs.indexOf("Flow"));
+    }
+
+    void sortBoxDecidesTheOrderOnOk() {
+        TTestHost host;
+        AddCategories(host);
+        const QStringList before = Tabs(host);
+        {
+            Tfrm_Setup dialog(host, nullptr);
+            dialog.show();
+            ClickBox(dialog.chk_SortCats);
+            QVERIFY(!dialog.lst_Categories->isEnabled());
+            QVERIFY(dialog.OrderTouched());
+            dialog.Apply();
+        }
+        QStringList sorted = before;
+        std::sort(sorted.begin(), sorted.end(), [](const QString& a, const QString& b) {
+            return QString::compare(a, b, Qt::CaseInsensitive) < 0;
+        });
+        QCOMPARE(Tabs(host), sorted);
+        QVERIFY(host.Config().SortCategories);
+        {
+            // Unchecking alone keeps the present order.
+            Tfrm_Setup dialog(host, nullptr);
+            dialog.show();
+            ClickBox(dialog.chk_SortCats);
+            QVERIFY(dialog.lst_Categories->isEnabled());
+            QVERIFY(!dialog.OrderTouched());
+            dialog.Apply();
+        }
+        QCOMPARE(Tabs(host), sorted);
+        QVERIFY(!host.Config().SortCategories);
+    }
+
+    void okAppliesEverythingAndCancelNothing() {
+        TTestHost host;
+        AddCategories(host);
+        const TQXConfig before = host.Config();
+        const QStringList tabs = Tabs(host);
+        WhenModal(QStringLiteral("frm_Setup"), [](QDialog& dialog) {
+            auto& form = dynamic_cast<Tfrm_Setup&>(dialog);
+            form.chk_ShowTB->setChecked(!form.chk_ShowTB->isChecked());
+            form.lst_Categories->setCurrentRow(0);
+            form.cmd_DownClick();
+            ClickBox(form.opt_Result[1]);
+            QTest::mouseClick(form.cmd_Cancel, Qt::LeftButton);
+        });
+        ShowPreferences(host, nullptr);
+        QVERIFY(host.Config() == before);
+        QCOMPARE(Tabs(host), tabs);
+        QCOMPARE(host.applied, 0);
+
+        WhenModal(QStringLiteral("frm_Setup"), [](QDialog& dialog) {
+            auto& form = dynamic_cast<Tfrm_Setup&>(dialog);
+            form.chk_ShowTB->setChecked(!form.chk_ShowTB->isChecked());
+            form.chk_CatSelect->setChecked(!form.chk_CatSelect->isChecked());
+            form.chk_AllResults->setChecked(!form.chk_AllResults->isChecked());
+            form.chk_SortUnits->setChecked(!form.chk_SortUnits->isChecked());
+            ClickBox(form.opt_Result[1]);
+            form.spin_Decimal->setValue(7);
+            QTest::mouseClick(form.cmd_OK, Qt::LeftButton);
+        });
+        ShowPreferences(host, nullptr);
+        const TQXConfig& after = host.Config();
+        QCOMPARE(after.ShowToolbar, !before.ShowToolbar);
+        QCOMPARE(after.ShowIndexTabs, !before.ShowIndexTabs);
+        QCOMPARE(after.ShowAllResults, !before.ShowAllResults);
+        QCOMPARE(after.SortUnits, !before.SortUnits);
+        QCOMPARE(after.ViewType, int(Scientific));
+        QCOMPARE(after.Precision, 7);
+        QCOMPARE(Tabs(host), tabs);  // the order was not touched
+        QCOMPARE(host.applied, 1);
+        QCOMPARE(host.mainChanges, 1);
+    }
+
+    void theRealWindowTakesTheNewOrderAndFormat() {
+        test::TTempSettings settings;
+        Tfrm_Main window(settings.Files());
+        window.show();
+        test::Convert(window, "Length", QStringLiteral("meter"), QStringLiteral("foot"),
+                      QStringLiteral("1"));
+        window.Config().SortCategories = false;
+        QStringList expected;
+        for (int tab = 0; tab < test::Controls(window).cat_Select->count(); ++tab) {
+            expected << test::Controls(window).cat_Select->tabText(tab);
+        }
+        expected.move(2, 0);
+        WhenModal(QStringLiteral("frm_Setup"), [](QDialog& dialog) {
+            auto& form = dynamic_cast<Tfrm_Setup&>(dialog);
+            if (form.chk_SortCats->isChecked()) {
+                form.chk_SortCats->click();
+            }
+            form.lst_Categories->setCurrentRow(2);
+            form.cmd_UpClick();
+            form.cmd_UpClick();
+            form.opt_Result[2]->click();
+            form.spin_Decimal->setValue(2);
+            form.chk_ShowTB->setChecked(false);
+            QTest::mouseClick(form.cmd_OK, Qt::LeftButton);
+        });
+        ShowPreferences(window, &window);
+        QStringList tabs;
+        for (int tab = 0; tab < test::Controls(window).cat_Select->count(); ++tab) {
+            tabs << test::Controls(window).cat_Select->tabText(tab);
+        }
+        QCOMPARE(tabs, expected);
+        QCOMPARE(test::Controls(window).cat_Select->currentIndex(), 0);
+        QCOMPARE(test::Controls(window).cmd_Category->text(), expected.front());
+        QVERIFY(test::Controls(window).tb_Toolbar->isHidden());
+        QCOMPARE(window.Config().ViewType, int(Fixed));
+        QCOMPARE(window.Config().Precision, 2);
+    }
+
+    void colourBesideEachFontReachesEveryPlaceItsFontIsUsed() {
+        test::TTempSettings settings;
+        Tfrm_Main window(settings.Files());
+        window.show();
+        const QColor red(Qt::red);
+        const QColor blue(Qt::blue);
+        const auto pickColour = [this](const QColor& colour) {
+            WhenModal(QStringLiteral("dlg_Color"), [colour](QDialog& dialog) {
+                dynamic_cast<QColorDialog&>(dialog).setCurrentColor(colour);
+                dialog.accept();
+            });
+        };
+        WhenModal(QStringLiteral("frm_Setup"), [&](QDialog& dialog) {
+            auto& form = dynamic_cast<Tfrm_Setup&>(dialog);
+            pickColour(red);
+            QTest::mouseClick(form.cmd_Color1, Qt::LeftButton);
+            QCOMPARE(form.lab_Font1->palette().color(QPalette::WindowText), red);
+            QCOMPARE(form.lst_Categories->palette().color(QPalette::Text), red);
+            pickColour(blue);
+            QTest::mouseClick(form.cmd_Color2, Qt::LeftButton);
+            QCOMPARE(form.lab_Font2->palette().color(QPalette::WindowText), blue);
+            form.tab_Tabs->setCurrentIndex(2);
+            SaveShot(form, QStringLiteral("setup-fonts-coloured"));
+            QTest::mouseClick(form.cmd_OK, Qt::LeftButton);
+        });
+        ShowPreferences(window, &window);
+        QCOMPARE(window.MainFont().Color, 0x0000FF);
+        QCOMPARE(window.TabsFont().Color, 0xFF0000);
+        QCOMPARE(test::Controls(window).txt_In->palette().color(QPalette::Text), red);
+        QCOMPARE(test::Controls(window).list_In->palette().color(QPalette::Text), red);
+        // The tab captions are painted in the tabs' colour.
+        const QImage tabs = test::Controls(window).cat_Select->grab().toImage();
+        bool bluePainted = false;
+        for (int y = 0; y < tabs.height() && !bluePainted; ++y) {
+            for (int x = 0; x < tabs.width() && !bluePainted; ++x) {
+                bluePainted = tabs.pixelColor(x, y) == blue;
+            }
+        }
+        QVERIFY(bluePainted);
+        WhenModal(QStringLiteral("frm_Locate"), [&](QDialog& dialog) {
+            auto* matches = dialog.findChild<QListWidget*>(QStringLiteral("lst_Matches"));
+            QCOMPARE(matches->palette().color(QPalette::Text), red);
+            dialog.reject();
+        });
+        ShowLocate(window, &window, TLocateMode::Unit);
+    }
+
+    void helpFollowsThePageInFront() {
+        TTestHost host;
+        Tfrm_Setup dialog(host, nullptr);
+        dialog.show();
+        const int topics[] = {HelpPreferencesGeneral, HelpPreferencesFormat, HelpPreferencesFonts,
+                              HelpPreferencesOrder};
+        for (int page = 0; page < 4; ++page) {
+            dialog.tab_Tabs->setCurrentIndex(page);
+            QTest::mouseClick(dialog.cmd_Help, Qt::LeftButton);
+            QCOMPARE(ShownHelpPage(), HelpPage(topics[page]));
+        }
+    }
+
+    void anEmptyCalculatorPathCannotBeConfirmed() {
+        TTestHost host;
+        test::TMessageBoxAnswerer boxes;
+        Tfrm_Setup dialog(host, nullptr);
+        dialog.show();
+        ClickBox(dialog.opt_CalcOther);
+        QVERIFY(dialog.opt_CalcOther->isChecked());
+        QVERIFY(dialog.txt_CalcOther->isEnabled());
+        QVERIFY(dialog.cmd_Browse->isEnabled());
+        dialog.tab_Tabs->setCurrentIndex(3);
+        dialog.cmd_OKClick();
+        QCOMPARE(boxes.Shown().back().first, TMessageKind::Question);
+        QCOMPARE(boxes.Last(), QStringLiteral("You must select an executable to use as your "
+                                              "calculator program.  Do you want to browse for "
+                                              "a program file now?"));
+        QCOMPARE(dialog.tab_Tabs->currentIndex(), 0);
+        QVERIFY(dialog.isVisible());
+        dialog.SetCalcProgram(QStringLiteral("/Opt/Tools/MyCalc"));
+#ifdef Q_OS_WIN
+        const QString stored = QStringLiteral("/opt/tools/mycalc");
+#else
+        const QString stored = QStringLiteral("/Opt/Tools/MyCalc");  // case matters here
+#endif
+        QCOMPARE(dialog.txt_CalcOther->text(), stored);
+        dialog.cmd_OKClick();
+        QCOMPARE(dialog.result(), int(QDialog::Accepted));
+        dialog.Apply();
+        QCOMPARE(QString::fromStdString(host.Config().CalcProgram), stored);
+        dialog.opt_CalcDefault->click();
+        QVERIFY(!dialog.txt_CalcOther->isEnabled());
+        dialog.Apply();
+        QVERIFY(host.Config().CalcProgram.empty());
+    }
+};
+
+QTEST_MAIN(TestSetup)
+#include "tst_setup.moc"
