@@ -5,10 +5,12 @@
 #include <iostream>
 #include <new>
 
+#include "cli/CommandTable.h"
 #include "cli/Commands.h"
 #include "cli/Options.h"
 #include "cli/Session.h"
 #include "cli/ShortForm.h"
+#include "cli/Usage.h"
 #include "engine/Version.h"
 #include "registry/Names.h"
 
@@ -32,40 +34,18 @@ UsageError NotACommandLine(const TArguments& words) {
                       Forms);
 }
 
-int Dispatch(TSession& session, const TCliOptions& options, TStreams streams) {
-    const std::string& command = options.Positional.front();
-    const TArguments arguments(options.Positional.begin() + 1, options.Positional.end());
-    if (options.Values && command != "dump") {
+// Runs `command`, or the conversion in the short form when it is null.
+int Dispatch(TSession& session, const TCliOptions& options, const TCommand* command,
+             TStreams streams) {
+    if (options.Values && (command == nullptr || !command->TakesValues)) {
         throw UsageError("--values goes only with 'dump'");
     }
-    for (const char* other : {"categories", "units", "table", "batch", "eval", "dump"}) {
-        if (options.Compound && command == other) {
-            throw UsageError("--compound goes only with a conversion");
-        }
+    if (options.Compound && command != nullptr && !command->TakesCompound) {
+        throw UsageError("--compound goes only with a conversion");
     }
-    if (command == "categories") {
-        return RunCategories(session, arguments, streams);
-    }
-    if (command == "units") {
-        return RunUnits(session, arguments, streams);
-    }
-    if (command == "convert") {
-        return RunConvert(session, arguments, streams);
-    }
-    if (command == "table") {
-        return RunTable(session, arguments, streams);
-    }
-    if (command == "batch") {
-        return RunBatch(session, arguments, streams);
-    }
-    if (command == "info") {
-        return RunInfo(session, arguments, streams);
-    }
-    if (command == "eval") {
-        return RunEval(session, arguments, streams);
-    }
-    if (command == "dump") {
-        return RunDump(session, arguments, streams, options.Values);
+    if (command != nullptr) {
+        const TArguments arguments(options.Positional.begin() + 1, options.Positional.end());
+        return command->Handler(session, arguments, streams);
     }
     if (IsShortForm(session, options.Positional)) {
         return RunShortForm(session, options.Positional, streams);
@@ -90,7 +70,7 @@ int Run(const std::vector<std::string>& arguments, std::istream& in, std::ostrea
     try {
         const TCliOptions options = ParseOptions(arguments);
         if (options.Help) {
-            out << UsageText;
+            out << UsageText();
             return ExitOk;
         }
         if (options.Version) {
@@ -100,11 +80,12 @@ int Run(const std::vector<std::string>& arguments, std::istream& in, std::ostrea
         if (options.Positional.empty()) {
             throw UsageError("no command given");
         }
-        TSession session(options);
+        const TCommand* command = FindCommand(options.Positional.front());
+        TSession session(options, command);
         if (session.SettingsWarning) {
             err << "quantora-cli: " << *session.SettingsWarning << "\n";
         }
-        const int status = Dispatch(session, options, TStreams{in, out, err});
+        const int status = Dispatch(session, options, command, TStreams{in, out, err});
         return OutputWritten(out, err) ? status : ExitUsage;
     } catch (const UsageError& error) {
         err << "quantora-cli: " << error.what() << "\n";

@@ -221,9 +221,10 @@ int RunEval(TSession& session, const TArguments& arguments, TStreams streams) {
     return ExitOk;
 }
 
-int RunDump(TSession& session, const TArguments& arguments, TStreams streams, bool withValues) {
+int RunDump(TSession& session, const TArguments& arguments, TStreams streams) {
     RequireArguments("dump", arguments, 0);
-    DumpCatalogue(session.Categories, withValues, session.Context.Format.DecimalChar, streams.Out);
+    DumpCatalogue(session.Categories, session.DumpValues, session.Context.Format.DecimalChar,
+                  streams.Out);
     return ExitOk;
 }
 

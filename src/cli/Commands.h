@@ -31,6 +31,6 @@ int RunBatch(TSession& session, const TArguments& arguments, TStreams streams);
 // Prints what the unit is and where its value comes from.
 int RunInfo(TSession& session, const TArguments& arguments, TStreams streams);
 int RunEval(TSession& session, const TArguments& arguments, TStreams streams);
-int RunDump(TSession& session, const TArguments& arguments, TStreams streams, bool withValues);
+int RunDump(TSession& session, const TArguments& arguments, TStreams streams);
 
 }  // namespace quantora::cli
