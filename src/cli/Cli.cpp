@@ -35,8 +35,8 @@ UsageError NotACommandLine(const TArguments& words) {
 }
 
 // Runs `command`, or the conversion in the short form when it is null.
-int Dispatch(TSession& session, const TCliOptions& options, const TCommand* command,
-             TStreams streams) {
+[[nodiscard]] int Dispatch(TSession& session, const TCliOptions& options, const TCommand* command,
+                           TStreams streams) {
     if (options.Values && (command == nullptr || !command->TakesValues)) {
         throw UsageError("--values goes only with 'dump'");
     }
@@ -55,7 +55,7 @@ int Dispatch(TSession& session, const TCliOptions& options, const TCommand* comm
 
 // Flushes what is left of the output; false, with a message, when any of it could not be
 // written (a full disk, a file size limit), so a script never takes a cut result for a whole one.
-bool OutputWritten(std::ostream& out, std::ostream& err) {
+[[nodiscard]] bool OutputWritten(std::ostream& out, std::ostream& err) {
     if (out.flush()) {
         return true;
     }

@@ -37,13 +37,14 @@ void RequireArguments(const std::string& command, const TArguments& arguments,
     }
 }
 
-int StatusOf(bool converted) {
+[[nodiscard]] int StatusOf(bool converted) {
     return converted ? ExitOk : ExitConversionError;
 }
 
 // One conversion named by texts, as `convert` and each line of `batch` give it.
-bool ConvertNamed(TSession& session, std::string_view category, std::string_view from,
-                  std::string_view to, const std::string& input, std::string& output) {
+[[nodiscard]] bool ConvertNamed(TSession& session, std::string_view category, std::string_view from,
+                                std::string_view to, const std::string& input,
+                                std::string& output) {
     const int position = session.CategoryNamed(category);
     const int source = session.SourcePosition(position, from);
     const int target = session.UnitPosition(position, to);
@@ -52,8 +53,8 @@ bool ConvertNamed(TSession& session, std::string_view category, std::string_view
 
 // The compound reading of a conversion that succeeded; throws UsageError when its target unit
 // has none.
-std::string CompoundOutput(const TSession& session, int category, const std::string& input,
-                           int source, int target) {
+[[nodiscard]] std::string CompoundOutput(const TSession& session, int category,
+                                         const std::string& input, int source, int target) {
     int part = -1;
     if (CompoundPairOf(session.Categories.Item(category), target, part) == nullptr) {
         throw UsageError(
@@ -70,7 +71,8 @@ constexpr std::string_view ByteOrderMark = "\xef\xbb\xbf";
 
 // The fields of a batch line, split at tabs as views into the line; a line ended by CR LF loses
 // its CR. False unless there are exactly four.
-bool SplitFields(std::string_view line, std::array<std::string_view, BatchFieldCount>& fields) {
+[[nodiscard]] bool SplitFields(std::string_view line,
+                               std::array<std::string_view, BatchFieldCount>& fields) {
     if (!line.empty() && line.back() == '\r') {
         line.remove_suffix(1);
     }
@@ -90,7 +92,7 @@ bool SplitFields(std::string_view line, std::array<std::string_view, BatchFieldC
 
 // The next line of the batch input; an input that cannot be read (a folder, a closed
 // descriptor) is a usage error, not an end.
-bool NextLine(TLineReader& lines, std::string_view& line) {
+[[nodiscard]] bool NextLine(TLineReader& lines, std::string_view& line) {
     try {
         return lines.Next(line);
     } catch (const std::ios_base::failure& error) {

@@ -16,7 +16,7 @@ namespace quantora::cli {
 
 namespace {
 
-int ParseFormat(const std::string& value) {
+[[nodiscard]] int ParseFormat(const std::string& value) {
     std::string names;
     for (std::size_t f = 0; f < ResultFormats.size(); ++f) {
         if (value == ResultFormats[f].Option) {
@@ -28,7 +28,7 @@ int ParseFormat(const std::string& value) {
     throw UsageError("--format takes " + names + ", not \"" + value + "\"");
 }
 
-int ParsePrecision(const std::string& value) {
+[[nodiscard]] int ParsePrecision(const std::string& value) {
     int precision = -1;
     const char* end = value.data() + value.size();
     const auto [stop, error] = std::from_chars(value.data(), end, precision);
@@ -40,7 +40,7 @@ int ParsePrecision(const std::string& value) {
     return precision;
 }
 
-int ParsePressureType(std::string_view name, const std::string& value) {
+[[nodiscard]] int ParsePressureType(std::string_view name, const std::string& value) {
     if (value == "absolute") {
         return AbsolutePressure;
     }
@@ -52,7 +52,8 @@ int ParsePressureType(std::string_view name, const std::string& value) {
 
 // A separator is one character, and not one that expressions or numbers are made of. Only
 // results carry the thousands separator, so it may be a blank.
-std::string ParseSeparator(std::string_view name, const std::string& value, bool isThousands) {
+[[nodiscard]] std::string ParseSeparator(std::string_view name, const std::string& value,
+                                         bool isThousands) {
     if (value.empty() && isThousands) {
         return value;
     }
@@ -73,7 +74,7 @@ bool IsSmallLetter(char c) {
 
 // "--name" or "--name=value" with a name of small letters and hyphens; anything else that
 // starts with "-" ("--3", "-(2)") is an input.
-bool IsOption(const std::string& argument) {
+[[nodiscard]] bool IsOption(const std::string& argument) {
     if (argument.size() < 3 || argument.rfind("--", 0) != 0 || !IsSmallLetter(argument[2])) {
         return false;
     }
@@ -87,7 +88,7 @@ bool IsOption(const std::string& argument) {
 }
 
 // The file of --settings.
-std::string ParseSettingsFile(std::string_view name, const std::string& value) {
+[[nodiscard]] std::string ParseSettingsFile(std::string_view name, const std::string& value) {
     if (value.empty()) {
         throw UsageError(std::string(name) + " needs a file");
     }
@@ -169,8 +170,8 @@ constexpr TOption Options[] = {
 
 // The value of the option `name` at arguments[i]: after its "=", or else the next argument, which
 // `i` then moves to.
-std::string OptionValue(const std::vector<std::string>& arguments, std::size_t& i,
-                        const std::string& name) {
+[[nodiscard]] std::string OptionValue(const std::vector<std::string>& arguments, std::size_t& i,
+                                      const std::string& name) {
     const std::string& argument = arguments[i];
     const std::size_t equals = argument.find('=');
     if (equals != std::string::npos) {
@@ -182,7 +183,7 @@ std::string OptionValue(const std::vector<std::string>& arguments, std::size_t& 
     throw UsageError(name + " needs a value");
 }
 
-const TOption* FindOption(std::string_view name) {
+[[nodiscard]] const TOption* FindOption(std::string_view name) {
     const auto* found = std::ranges::find(Options, name, &TOption::Name);
     return found == std::end(Options) || found->Set == nullptr ? nullptr : found;
 }
