@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <set>
+#include <span>
 #include <sstream>
 
 #include "CliRunner.h"
@@ -24,6 +25,18 @@ struct CommandCase {
     std::string out;
     int status;
 };
+
+// Each case prints its text on standard output, nothing on standard error, and exits with its
+// status.
+void ExpectOutputs(std::span<const CommandCase> cases) {
+    for (const CommandCase& c : cases) {
+        const TCliRun run = RunQuantoraCli(c.arguments);
+        SCOPED_TRACE(Shown(c.arguments));
+        EXPECT_EQ(run.Out, c.out);
+        EXPECT_EQ(run.Status, c.status);
+        EXPECT_EQ(run.Err, "");
+    }
+}
 
 TEST(ConvertCommands, PrintTheResultTextAndItsStatus) {
     const CommandCase cases[] = {
@@ -105,13 +118,7 @@ TEST(ConvertCommands, PrintTheResultTextAndItsStatus) {
         {{"eval", "12*"}, "invalid or incomplete expression\n", ConversionError},
         {{"eval", "1/0"}, "invalid or incomplete expression\n", ConversionError},
     };
-    for (const CommandCase& c : cases) {
-        const TCliRun run = RunQuantoraCli(c.arguments);
-        SCOPED_TRACE(Shown(c.arguments));
-        EXPECT_EQ(run.Out, c.out);
-        EXPECT_EQ(run.Status, c.status);
-        EXPECT_EQ(run.Err, "");
-    }
+    ExpectOutputs(cases);
 }
 
 TEST(ConvertCommands, UsageErrorsGoToStandardErrorWithStatus2) {
@@ -135,6 +142,8 @@ TEST(ConvertCommands, UsageErrorsGoToStandardErrorWithStatus2) {
         {"convert", "Length", "meter", "foot", "1", "--decimal-char", " "},
         {"convert", "Length", "meter", "foot", "1", "--thousands-char", "\t"},
         {"convert", "Length", "meter", "foot", "1", "--no-such-option=3"},
+        // A flag takes no value.
+        {"convert", "Length", "meter", "foot", "1", "--sort-units=yes"},
         {"convert", "Length", "meter", "foot", "1", "--pressure-in", "high"},
         {"convert", "Length", "meter", "foot", "1", "--values"},
         {"convert", "Length", "meter", "foot", "1", "--colour"},
@@ -163,6 +172,24 @@ TEST(ConvertCommands, UsageErrorNamesWhatIsWrong) {
     EXPECT_EQ(RunQuantoraCli({"eval", "1", "--precision", "10"}).Err,
               "quantora-cli: --precision takes a whole number from 0 to 9, not \"10\"\n"
               "Try 'quantora-cli --help' for more information.\n");
+}
+
+// Names with "°", "µ" or "Δ" reach the program as typed, also where the system hands a program its
+// arguments in a code page of its own (Windows), and come back in a message byte for byte.
+TEST(ConvertCommands, NamesOutsideAsciiArriveAsTyped) {
+    const CommandCase cases[] = {
+        {{"convert", "°C", "°F", "100"}, "212\n", Ok},
+        {{"convert", "Length", "µm", "mm", "1500"}, "1.5\n", Ok},
+        {{"10", "Δ°F", "to", "ΔK"}, "5.555555556\n", Ok},
+    };
+    ExpectOutputs(cases);
+    const TCliRun unknown = RunQuantoraCli({"convert", "Length", "µq", "m", "1"});
+    EXPECT_EQ(unknown.Status, Usage);
+    EXPECT_EQ(unknown.Err.rfind("quantora-cli: unknown unit \"µq\" in \"Length\"\n"
+                                "Did you mean \"µm\"?\n",
+                                0),
+              0u)
+        << unknown.Err;
 }
 
 // Every result format by its command-line name, and the precision at both ends of its range.
