@@ -8,6 +8,8 @@
 #include <sstream>
 
 #include "CliRunner.h"
+#include "cli/CommandTable.h"
+#include "cli/Options.h"
 
 namespace quantora {
 namespace {
@@ -293,6 +295,7 @@ TEST(DumpCommand, EndsWithTheTotals) {
     EXPECT_EQ(names.Out.substr(names.Out.size() - ending.size()), ending);
 }
 
+// Each command of the table with its arguments, and each option with its value, has its line.
 TEST(ConvertCommands, HelpNamesEveryCommand) {
     const TCliRun run = RunQuantoraCli({"--help"});
     EXPECT_EQ(run.Status, Ok);
@@ -300,6 +303,20 @@ TEST(ConvertCommands, HelpNamesEveryCommand) {
          {"convert", "table", "batch", "eval", "dump", "--format", "--precision", "--decimal-char",
           "--thousands-char", "--pressure-in", "--pressure-out"}) {
         EXPECT_NE(run.Out.find(word), std::string::npos) << word;
+    }
+    const std::size_t options = run.Out.find("\nOptions:\n");
+    ASSERT_NE(options, std::string::npos);
+    for (const cli::TCommand& command : cli::CommandTable()) {
+        const std::string line = "\n  " + std::string(command.Name) +
+                                 (command.Synopsis.empty() ? "" : " ") +
+                                 std::string(command.Synopsis) + "  ";
+        EXPECT_LT(run.Out.find(line), options) << line;
+    }
+    for (const cli::TOption& option : cli::OptionTable()) {
+        const std::string line = "\n  " + std::string(option.Name) +
+                                 (option.Value.empty() ? "" : " ") + std::string(option.Value) +
+                                 "  ";
+        EXPECT_EQ(run.Out.find(line, options) != std::string::npos, !option.Help.empty()) << line;
     }
 }
 
