@@ -34,6 +34,21 @@ UsageError NotACommandLine(const TArguments& words) {
                       Forms);
 }
 
+// Throws UsageError unless `command` takes that many arguments.
+void RequireArguments(const TCommand& command, const TArguments& arguments) {
+    const std::size_t fewest = command.FewestArguments;
+    const std::size_t most = command.MostArguments;
+    if (arguments.size() >= fewest && arguments.size() <= most) {
+        return;
+    }
+    std::string counts = std::to_string(fewest);
+    for (std::size_t count = fewest + 1; count <= most; ++count) {
+        counts += (count == most ? " or " : ", ") + std::to_string(count);
+    }
+    throw UsageError("'" + std::string(command.Name) + "' takes " + counts +
+                     (most == 1 ? " argument" : " arguments"));
+}
+
 // Runs `command`, or the conversion in the short form when it is null.
 [[nodiscard]] int Dispatch(TSession& session, const TCliOptions& options, const TCommand* command,
                            TStreams streams) {
@@ -45,6 +60,7 @@ UsageError NotACommandLine(const TArguments& words) {
     }
     if (command != nullptr) {
         const TArguments arguments(options.Positional.begin() + 1, options.Positional.end());
+        RequireArguments(*command, arguments);
         return command->Handler(session, arguments, streams);
     }
     if (IsShortForm(session, options.Positional)) {

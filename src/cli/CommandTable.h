@@ -20,6 +20,9 @@ struct TCommand {
     // The usage text's description; a line break continues it under its first line.
     std::string_view Help;
     TCommandHandler Handler;
+    // How many arguments it takes; the handler sees no other number.
+    std::size_t FewestArguments = 0;
+    std::size_t MostArguments = 0;
     // --compound and --values are refused with every other command.
     bool TakesCompound = false;
     bool TakesValues = false;

@@ -21,22 +21,6 @@
 namespace quantora::cli {
 namespace {
 
-void RequireArguments(const std::string& command, const TArguments& arguments, std::size_t count) {
-    if (arguments.size() != count) {
-        throw UsageError("'" + command + "' takes " + std::to_string(count) +
-                         (count == 1 ? " argument" : " arguments"));
-    }
-}
-
-// A command whose category may be left out.
-void RequireArguments(const std::string& command, const TArguments& arguments,
-                      std::size_t withoutCategory, std::size_t withCategory) {
-    if (arguments.size() != withoutCategory && arguments.size() != withCategory) {
-        throw UsageError("'" + command + "' takes " + std::to_string(withoutCategory) + " or " +
-                         std::to_string(withCategory) + " arguments");
-    }
-}
-
 [[nodiscard]] int StatusOf(bool converted) {
     return converted ? ExitOk : ExitConversionError;
 }
@@ -103,8 +87,7 @@ constexpr std::string_view ByteOrderMark = "\xef\xbb\xbf";
 
 }  // namespace
 
-int RunCategories(TSession& session, const TArguments& arguments, TStreams streams) {
-    RequireArguments("categories", arguments, 0);
+int RunCategories(TSession& session, const TArguments& /*none*/, TStreams streams) {
     for (const std::string& name : session.Categories.Tabs.Texts()) {
         streams.Out << name << "\n";
     }
@@ -112,7 +95,6 @@ int RunCategories(TSession& session, const TArguments& arguments, TStreams strea
 }
 
 int RunUnits(TSession& session, const TArguments& arguments, TStreams streams) {
-    RequireArguments("units", arguments, 1);
     const int category = session.CategoryNamed(arguments[0]);
     for (const std::string& name : session.Categories.Item(category).UnitNames) {
         streams.Out << name << "\n";
@@ -134,7 +116,6 @@ int ConvertAndPrint(TSession& session, int category, const std::string& from, co
 }
 
 int RunConvert(TSession& session, const TArguments& arguments, TStreams streams) {
-    RequireArguments("convert", arguments, 3, 4);
     // [CATEGORY] FROM TO INPUT: without it, the one category that holds both units.
     const bool named = arguments.size() == 4;
     const std::string& from = arguments[named ? 1 : 0];
@@ -145,7 +126,6 @@ int RunConvert(TSession& session, const TArguments& arguments, TStreams streams)
 }
 
 int RunTable(TSession& session, const TArguments& arguments, TStreams streams) {
-    RequireArguments("table", arguments, 2, 3);
     // [CATEGORY] FROM INPUT: without it, the one category that holds the unit.
     const bool named = arguments.size() == 3;
     const std::string& from = arguments[named ? 1 : 0];
@@ -162,8 +142,7 @@ int RunTable(TSession& session, const TArguments& arguments, TStreams streams) {
     return StatusOf(allConverted);
 }
 
-int RunBatch(TSession& session, const TArguments& arguments, TStreams streams) {
-    RequireArguments("batch", arguments, 0);
+int RunBatch(TSession& session, const TArguments& /*none*/, TStreams streams) {
     bool allConverted = true;
     int lineNumber = 0;
     TLineReader lines(streams.In, streams.Out);
@@ -202,7 +181,6 @@ int RunBatch(TSession& session, const TArguments& arguments, TStreams streams) {
 }
 
 int RunInfo(TSession& session, const TArguments& arguments, TStreams streams) {
-    RequireArguments("info", arguments, 1, 2);
     // [CATEGORY] UNIT: without it, the one category that holds the unit.
     const std::string& unit = arguments.back();
     const int category = arguments.size() == 2 ? session.CategoryNamed(arguments[0])
@@ -213,7 +191,6 @@ int RunInfo(TSession& session, const TArguments& arguments, TStreams streams) {
 }
 
 int RunEval(TSession& session, const TArguments& arguments, TStreams streams) {
-    RequireArguments("eval", arguments, 1);
     long double value = 0;
     if (!EvaluateInput(session.Parser, arguments[0], value)) {
         streams.Out << "invalid or incomplete expression\n";
@@ -223,8 +200,7 @@ int RunEval(TSession& session, const TArguments& arguments, TStreams streams) {
     return ExitOk;
 }
 
-int RunDump(TSession& session, const TArguments& arguments, TStreams streams) {
-    RequireArguments("dump", arguments, 0);
+int RunDump(TSession& session, const TArguments& /*none*/, TStreams streams) {
     DumpCatalogue(session.Categories, session.DumpValues, session.Context.Format.DecimalChar,
                   streams.Out);
     return ExitOk;

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The commands of quantora-cli. Each takes its arguments (without the command name) and returns
-// the exit status; UsageError leaves for a usage error.
+// The commands of quantora-cli. Each takes its arguments (without the command name), as many as its
+// row of the command table allows, and returns the exit status; UsageError leaves for a usage
+// error.
 #pragma once
 
 #include <iosfwd>

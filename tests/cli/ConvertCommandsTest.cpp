@@ -176,6 +176,23 @@ TEST(ConvertCommands, UsageErrorNamesWhatIsWrong) {
               "Try 'quantora-cli --help' for more information.\n");
 }
 
+TEST(ConvertCommands, AWrongNumberOfArgumentsNamesTheCommandAndWhatItTakes) {
+    const std::pair<std::vector<std::string>, std::string> cases[] = {
+        {{"categories", "Length"}, "'categories' takes 0 arguments"},
+        {{"units"}, "'units' takes 1 argument"},
+        {{"convert", "meter", "foot"}, "'convert' takes 3 or 4 arguments"},
+        {{"info", "Length", "meter", "foot"}, "'info' takes 1 or 2 arguments"},
+        {{"dump", "--values", "all"}, "'dump' takes 0 arguments"},
+    };
+    for (const auto& [arguments, message] : cases) {
+        SCOPED_TRACE(Shown(arguments));
+        const TCliRun run = RunQuantoraCli(arguments);
+        EXPECT_EQ(run.Status, Usage);
+        EXPECT_EQ(run.Err, "quantora-cli: " + message +
+                               "\nTry 'quantora-cli --help' for more information.\n");
+    }
+}
+
 // Names with "°", "µ" or "Δ" reach the program as typed, also where the system hands a program its
 // arguments in a code page of its own (Windows), and come back in a message byte for byte.
 TEST(ConvertCommands, NamesOutsideAsciiArriveAsTyped) {
