@@ -1,6 +1,24 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # bash completion for quantora-cli: commands, options, category names and unit names.
 
+# The commands and options of quantora-cli, and the options that take a value (the completion
+# test holds them to the program's tables).
+_quantora_cli_commands='convert table batch units categories dump eval info'
+_quantora_cli_options='--format --precision --decimal-char --thousands-char --pressure-in
+    --pressure-out --sort-units --no-sort-units --compound --inch-fractions --settings --values
+    --help --version --'
+_quantora_cli_value_options='--format --precision --decimal-char --thousands-char --pressure-in
+    --pressure-out --settings'
+
+# Whether $1 is one of the words of the list $2.
+_quantora_cli_among() {
+    local word
+    for word in $2; do
+        [[ $word == "$1" ]] && return 0
+    done
+    return 1
+}
+
 # The word as the user means it, without the quoting typed so far.
 _quantora_cli_unquote() {
     local word=$1
@@ -85,12 +103,11 @@ _quantora_cli() {
             local file
             while IFS= read -r file; do COMPREPLY+=("$joined$file"); done < <(compgen -f -- "$value")
             return ;;
-        --decimal-char | --thousands-char) return ;;
     esac
+    # A value of no list (a character) is the user's own.
+    _quantora_cli_among "$option" "$_quantora_cli_value_options" && return
     if [[ $cur == --* ]]; then
-        COMPREPLY=($(compgen -W '--format --precision --decimal-char --thousands-char
-            --pressure-in --pressure-out --sort-units --no-sort-units --settings --values
-            --compound --inch-fractions --help --version --' -- "$cur"))
+        COMPREPLY=($(compgen -W "$_quantora_cli_options" -- "$cur"))
         return
     fi
 
@@ -105,9 +122,8 @@ _quantora_cli() {
             --settings=*)
                 [[ $word == --settings= ]] && word=$word${COMP_WORDS[i + 1]} && ((i++))
                 settings=(--settings "$(_quantora_cli_unquote "${word#--settings=}")") ;;
-            --format | --precision | --decimal-char | --thousands-char | --pressure-in | --pressure-out) ((i++)) ;;
             --*=) ((i++)) ;;
-            --*) ;;
+            --*) _quantora_cli_among "$word" "$_quantora_cli_value_options" && ((i++)) ;;
             *) positional+=("$(_quantora_cli_unquote "$word")") ;;
         esac
     done
@@ -117,21 +133,18 @@ _quantora_cli() {
     [[ $cur == [\'\"]* ]] && quote=${cur:0:1}
     local -a cli=("$program" "${settings[@]}")
     local command=${positional[0]-}
-    case $command in
-        '' | convert | table | batch | units | categories | dump | eval | info) ;;
-        *)
-            # The short form: INPUT FROM [to|in] TO, units of any category; TO beside FROM.
-            if [[ ${#positional[@]} == 1 ]]; then
-                _quantora_cli_offer "$typed" "$quote" < <(_quantora_cli_all_units "${cli[@]}")
-            elif [[ ${#positional[@]} == 2 || (${#positional[@]} == 3 && ${positional[2]} =~ ^(to|in)$) ]]; then
-                _quantora_cli_offer "$typed" "$quote" < <(_quantora_cli_units_beside "${cli[@]}" "${positional[1]}")
-            fi
-            return
-            ;;
-    esac
+    if [[ -n $command ]] && ! _quantora_cli_among "$command" "$_quantora_cli_commands"; then
+        # The short form: INPUT FROM [to|in] TO, units of any category; TO beside FROM.
+        if [[ ${#positional[@]} == 1 ]]; then
+            _quantora_cli_offer "$typed" "$quote" < <(_quantora_cli_all_units "${cli[@]}")
+        elif [[ ${#positional[@]} == 2 || (${#positional[@]} == 3 && ${positional[2]} =~ ^(to|in)$) ]]; then
+            _quantora_cli_offer "$typed" "$quote" < <(_quantora_cli_units_beside "${cli[@]}" "${positional[1]}")
+        fi
+        return
+    fi
     case ${#positional[@]} in
         0)
-            COMPREPLY=($(compgen -W 'convert table batch units categories dump eval info' -- "$cur"))
+            COMPREPLY=($(compgen -W "$_quantora_cli_commands" -- "$cur"))
             ;;
         1)
             case $command in

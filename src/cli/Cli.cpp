@@ -5,10 +5,12 @@
 #include <iostream>
 #include <new>
 
+#include "cli/CommandTable.h"
 #include "cli/Commands.h"
 #include "cli/Options.h"
 #include "cli/Session.h"
 #include "cli/ShortForm.h"
+#include "cli/Usage.h"
 #include "engine/Version.h"
 #include "registry/Names.h"
 
@@ -32,40 +34,34 @@ UsageError NotACommandLine(const TArguments& words) {
                       Forms);
 }
 
-int Dispatch(TSession& session, const TCliOptions& options, TStreams streams) {
-    const std::string& command = options.Positional.front();
-    const TArguments arguments(options.Positional.begin() + 1, options.Positional.end());
-    if (options.Values && command != "dump") {
+// Throws UsageError unless `command` takes that many arguments.
+void RequireArguments(const TCommand& command, const TArguments& arguments) {
+    const std::size_t fewest = command.FewestArguments;
+    const std::size_t most = command.MostArguments;
+    if (arguments.size() >= fewest && arguments.size() <= most) {
+        return;
+    }
+    std::string counts = std::to_string(fewest);
+    for (std::size_t count = fewest + 1; count <= most; ++count) {
+        counts += (count == most ? " or " : ", ") + std::to_string(count);
+    }
+    throw UsageError("'" + std::string(command.Name) + "' takes " + counts +
+                     (most == 1 ? " argument" : " arguments"));
+}
+
+// Runs `command`, or the conversion in the short form when it is null.
+[[nodiscard]] int Dispatch(TSession& session, const TCliOptions& options, const TCommand* command,
+                           TStreams streams) {
+    if (options.Values && (command == nullptr || !command->TakesValues)) {
         throw UsageError("--values goes only with 'dump'");
     }
-    for (const char* other : {"categories", "units", "table", "batch", "eval", "dump"}) {
-        if (options.Compound && command == other) {
-            throw UsageError("--compound goes only with a conversion");
-        }
+    if (options.Compound && command != nullptr && !command->TakesCompound) {
+        throw UsageError("--compound goes only with a conversion");
     }
-    if (command == "categories") {
-        return RunCategories(session, arguments, streams);
-    }
-    if (command == "units") {
-        return RunUnits(session, arguments, streams);
-    }
-    if (command == "convert") {
-        return RunConvert(session, arguments, streams);
-    }
-    if (command == "table") {
-        return RunTable(session, arguments, streams);
-    }
-    if (command == "batch") {
-        return RunBatch(session, arguments, streams);
-    }
-    if (command == "info") {
-        return RunInfo(session, arguments, streams);
-    }
-    if (command == "eval") {
-        return RunEval(session, arguments, streams);
-    }
-    if (command == "dump") {
-        return RunDump(session, arguments, streams, options.Values);
+    if (command != nullptr) {
+        const TArguments arguments(options.Positional.begin() + 1, options.Positional.end());
+        RequireArguments(*command, arguments);
+        return command->Handler(session, arguments, streams);
     }
     if (IsShortForm(session, options.Positional)) {
         return RunShortForm(session, options.Positional, streams);
@@ -75,7 +71,7 @@ int Dispatch(TSession& session, const TCliOptions& options, TStreams streams) {
 
 // Flushes what is left of the output; false, with a message, when any of it could not be
 // written (a full disk, a file size limit), so a script never takes a cut result for a whole one.
-bool OutputWritten(std::ostream& out, std::ostream& err) {
+[[nodiscard]] bool OutputWritten(std::ostream& out, std::ostream& err) {
     if (out.flush()) {
         return true;
     }
@@ -90,7 +86,7 @@ int Run(const std::vector<std::string>& arguments, std::istream& in, std::ostrea
     try {
         const TCliOptions options = ParseOptions(arguments);
         if (options.Help) {
-            out << UsageText;
+            out << UsageText();
             return ExitOk;
         }
         if (options.Version) {
@@ -100,11 +96,12 @@ int Run(const std::vector<std::string>& arguments, std::istream& in, std::ostrea
         if (options.Positional.empty()) {
             throw UsageError("no command given");
         }
-        TSession session(options);
+        const TCommand* command = FindCommand(options.Positional.front());
+        TSession session(options, command);
         if (session.SettingsWarning) {
             err << "quantora-cli: " << *session.SettingsWarning << "\n";
         }
-        const int status = Dispatch(session, options, TStreams{in, out, err});
+        const int status = Dispatch(session, options, command, TStreams{in, out, err});
         return OutputWritten(out, err) ? status : ExitUsage;
     } catch (const UsageError& error) {
         err << "quantora-cli: " << error.what() << "\n";

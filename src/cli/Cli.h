@@ -16,7 +16,7 @@ inline constexpr int ExitUsage = 2;
 inline constexpr int ExitInternalError = 3;
 
 // Runs one command line (without the program name) and returns the exit status.
-int Run(const std::vector<std::string>& arguments, std::istream& in, std::ostream& out,
-        std::ostream& err);
+[[nodiscard]] int Run(const std::vector<std::string>& arguments, std::istream& in,
+                      std::ostream& out, std::ostream& err);
 
 }  // namespace quantora::cli

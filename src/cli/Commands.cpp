@@ -21,29 +21,14 @@
 namespace quantora::cli {
 namespace {
 
-void RequireArguments(const std::string& command, const TArguments& arguments, std::size_t count) {
-    if (arguments.size() != count) {
-        throw UsageError("'" + command + "' takes " + std::to_string(count) +
-                         (count == 1 ? " argument" : " arguments"));
-    }
-}
-
-// A command whose category may be left out.
-void RequireArguments(const std::string& command, const TArguments& arguments,
-                      std::size_t withoutCategory, std::size_t withCategory) {
-    if (arguments.size() != withoutCategory && arguments.size() != withCategory) {
-        throw UsageError("'" + command + "' takes " + std::to_string(withoutCategory) + " or " +
-                         std::to_string(withCategory) + " arguments");
-    }
-}
-
-int StatusOf(bool converted) {
+[[nodiscard]] int StatusOf(bool converted) {
     return converted ? ExitOk : ExitConversionError;
 }
 
 // One conversion named by texts, as `convert` and each line of `batch` give it.
-bool ConvertNamed(TSession& session, std::string_view category, std::string_view from,
-                  std::string_view to, const std::string& input, std::string& output) {
+[[nodiscard]] bool ConvertNamed(TSession& session, std::string_view category, std::string_view from,
+                                std::string_view to, const std::string& input,
+                                std::string& output) {
     const int position = session.CategoryNamed(category);
     const int source = session.SourcePosition(position, from);
     const int target = session.UnitPosition(position, to);
@@ -52,8 +37,8 @@ bool ConvertNamed(TSession& session, std::string_view category, std::string_view
 
 // The compound reading of a conversion that succeeded; throws UsageError when its target unit
 // has none.
-std::string CompoundOutput(const TSession& session, int category, const std::string& input,
-                           int source, int target) {
+[[nodiscard]] std::string CompoundOutput(const TSession& session, int category,
+                                         const std::string& input, int source, int target) {
     int part = -1;
     if (CompoundPairOf(session.Categories.Item(category), target, part) == nullptr) {
         throw UsageError(
@@ -70,7 +55,8 @@ constexpr std::string_view ByteOrderMark = "\xef\xbb\xbf";
 
 // The fields of a batch line, split at tabs as views into the line; a line ended by CR LF loses
 // its CR. False unless there are exactly four.
-bool SplitFields(std::string_view line, std::array<std::string_view, BatchFieldCount>& fields) {
+[[nodiscard]] bool SplitFields(std::string_view line,
+                               std::array<std::string_view, BatchFieldCount>& fields) {
     if (!line.empty() && line.back() == '\r') {
         line.remove_suffix(1);
     }
@@ -90,7 +76,7 @@ bool SplitFields(std::string_view line, std::array<std::string_view, BatchFieldC
 
 // The next line of the batch input; an input that cannot be read (a folder, a closed
 // descriptor) is a usage error, not an end.
-bool NextLine(TLineReader& lines, std::string_view& line) {
+[[nodiscard]] bool NextLine(TLineReader& lines, std::string_view& line) {
     try {
         return lines.Next(line);
     } catch (const std::ios_base::failure& error) {
@@ -101,8 +87,7 @@ bool NextLine(TLineReader& lines, std::string_view& line) {
 
 }  // namespace
 
-int RunCategories(TSession& session, const TArguments& arguments, TStreams streams) {
-    RequireArguments("categories", arguments, 0);
+int RunCategories(TSession& session, const TArguments& /*none*/, TStreams streams) {
     for (const std::string& name : session.Categories.Tabs.Texts()) {
         streams.Out << name << "\n";
     }
@@ -110,7 +95,6 @@ int RunCategories(TSession& session, const TArguments& arguments, TStreams strea
 }
 
 int RunUnits(TSession& session, const TArguments& arguments, TStreams streams) {
-    RequireArguments("units", arguments, 1);
     const int category = session.CategoryNamed(arguments[0]);
     for (const std::string& name : session.Categories.Item(category).UnitNames) {
         streams.Out << name << "\n";
@@ -132,7 +116,6 @@ int ConvertAndPrint(TSession& session, int category, const std::string& from, co
 }
 
 int RunConvert(TSession& session, const TArguments& arguments, TStreams streams) {
-    RequireArguments("convert", arguments, 3, 4);
     // [CATEGORY] FROM TO INPUT: without it, the one category that holds both units.
     const bool named = arguments.size() == 4;
     const std::string& from = arguments[named ? 1 : 0];
@@ -143,7 +126,6 @@ int RunConvert(TSession& session, const TArguments& arguments, TStreams streams)
 }
 
 int RunTable(TSession& session, const TArguments& arguments, TStreams streams) {
-    RequireArguments("table", arguments, 2, 3);
     // [CATEGORY] FROM INPUT: without it, the one category that holds the unit.
     const bool named = arguments.size() == 3;
     const std::string& from = arguments[named ? 1 : 0];
@@ -160,8 +142,7 @@ int RunTable(TSession& session, const TArguments& arguments, TStreams streams) {
     return StatusOf(allConverted);
 }
 
-int RunBatch(TSession& session, const TArguments& arguments, TStreams streams) {
-    RequireArguments("batch", arguments, 0);
+int RunBatch(TSession& session, const TArguments& /*none*/, TStreams streams) {
     bool allConverted = true;
     int lineNumber = 0;
     TLineReader lines(streams.In, streams.Out);
@@ -200,7 +181,6 @@ int RunBatch(TSession& session, const TArguments& arguments, TStreams streams) {
 }
 
 int RunInfo(TSession& session, const TArguments& arguments, TStreams streams) {
-    RequireArguments("info", arguments, 1, 2);
     // [CATEGORY] UNIT: without it, the one category that holds the unit.
     const std::string& unit = arguments.back();
     const int category = arguments.size() == 2 ? session.CategoryNamed(arguments[0])
@@ -211,7 +191,6 @@ int RunInfo(TSession& session, const TArguments& arguments, TStreams streams) {
 }
 
 int RunEval(TSession& session, const TArguments& arguments, TStreams streams) {
-    RequireArguments("eval", arguments, 1);
     long double value = 0;
     if (!EvaluateInput(session.Parser, arguments[0], value)) {
         streams.Out << "invalid or incomplete expression\n";
@@ -221,9 +200,9 @@ int RunEval(TSession& session, const TArguments& arguments, TStreams streams) {
     return ExitOk;
 }
 
-int RunDump(TSession& session, const TArguments& arguments, TStreams streams, bool withValues) {
-    RequireArguments("dump", arguments, 0);
-    DumpCatalogue(session.Categories, withValues, session.Context.Format.DecimalChar, streams.Out);
+int RunDump(TSession& session, const TArguments& /*none*/, TStreams streams) {
+    DumpCatalogue(session.Categories, session.DumpValues, session.Context.Format.DecimalChar,
+                  streams.Out);
     return ExitOk;
 }
 

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The commands of quantora-cli. Each takes its arguments (without the command name) and returns
-// the exit status; UsageError leaves for a usage error.
+// The commands of quantora-cli. Each takes its arguments (without the command name), as many as its
+// row of the command table allows, and returns the exit status; UsageError leaves for a usage
+// error.
 #pragma once
 
 #include <iosfwd>
@@ -20,17 +21,18 @@ struct TStreams {
 };
 
 // Converts INPUT from unit FROM to unit TO of the category and prints the result text.
-int ConvertAndPrint(TSession& session, int category, const std::string& from, const std::string& to,
-                    const std::string& input, TStreams streams);
+[[nodiscard]] int ConvertAndPrint(TSession& session, int category, const std::string& from,
+                                  const std::string& to, const std::string& input,
+                                  TStreams streams);
 
-int RunCategories(TSession& session, const TArguments& arguments, TStreams streams);
-int RunUnits(TSession& session, const TArguments& arguments, TStreams streams);
-int RunConvert(TSession& session, const TArguments& arguments, TStreams streams);
-int RunTable(TSession& session, const TArguments& arguments, TStreams streams);
-int RunBatch(TSession& session, const TArguments& arguments, TStreams streams);
+[[nodiscard]] int RunCategories(TSession& session, const TArguments& arguments, TStreams streams);
+[[nodiscard]] int RunUnits(TSession& session, const TArguments& arguments, TStreams streams);
+[[nodiscard]] int RunConvert(TSession& session, const TArguments& arguments, TStreams streams);
+[[nodiscard]] int RunTable(TSession& session, const TArguments& arguments, TStreams streams);
+[[nodiscard]] int RunBatch(TSession& session, const TArguments& arguments, TStreams streams);
 // Prints what the unit is and where its value comes from.
-int RunInfo(TSession& session, const TArguments& arguments, TStreams streams);
-int RunEval(TSession& session, const TArguments& arguments, TStreams streams);
-int RunDump(TSession& session, const TArguments& arguments, TStreams streams, bool withValues);
+[[nodiscard]] int RunInfo(TSession& session, const TArguments& arguments, TStreams streams);
+[[nodiscard]] int RunEval(TSession& session, const TArguments& arguments, TStreams streams);
+[[nodiscard]] int RunDump(TSession& session, const TArguments& arguments, TStreams streams);
 
 }  // namespace quantora::cli

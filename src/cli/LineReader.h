@@ -23,12 +23,12 @@ class TLineReader {
     // The next line without its line end; false at the end of the input. The view stays valid
     // until the next call. A line longer than MaxLineBytes comes as an empty one, with
     // LineTooLong() true until the next call.
-    bool Next(std::string_view& line);
-    bool LineTooLong() const { return tooLong_; }
+    [[nodiscard]] bool Next(std::string_view& line);
+    [[nodiscard]] bool LineTooLong() const { return tooLong_; }
 
   private:
     // Appends what can be read to the buffer; false at the end of the input.
-    bool Fill();
+    [[nodiscard]] bool Fill();
 
     std::streambuf& in_;
     std::ostream& out_;

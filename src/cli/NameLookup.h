@@ -19,9 +19,9 @@ class TNameLookup {
     explicit TNameLookup(const TCategories& categories) : categories_(categories) {}
 
     // The category named `name` (1-based); -1 when there is none.
-    int Category(std::string_view name) const;
+    [[nodiscard]] int Category(std::string_view name) const;
     // The unit named `name` in category `category` (1-based); -1 when there is none.
-    int Unit(int category, std::string_view name) const;
+    [[nodiscard]] int Unit(int category, std::string_view name) const;
 
   private:
     struct TNameHashing {
@@ -42,11 +42,11 @@ class TNameLookup {
     };
     // The recent entry `text` in `category` matches, if one does.
     template <std::size_t Size>
-    static const TRecent* Recent(const std::array<TRecent, Size>& recent, int category,
-                                 std::string_view text);
+    [[nodiscard]] static const TRecent* Recent(const std::array<TRecent, Size>& recent,
+                                               int category, std::string_view text);
     template <std::size_t Size>
-    static int Remember(std::array<TRecent, Size>& recent, std::size_t& next, int category,
-                        std::string_view text, int position);
+    [[nodiscard]] static int Remember(std::array<TRecent, Size>& recent, std::size_t& next,
+                                      int category, std::string_view text, int position);
 
     // Tables are made at the first lookup that needs them.
     const TIndex& CategoryIndex() const;

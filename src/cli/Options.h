@@ -3,9 +3,12 @@
 // "--" ends them. Options not given stay empty, so a settings file can supply them first.
 #pragma once
 
+#include <cstddef>
 #include <optional>
+#include <span>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace quantora::cli {
@@ -37,9 +40,26 @@ struct TCliOptions {
 };
 
 // Reads `arguments` (without the program name). Throws UsageError.
-TCliOptions ParseOptions(const std::vector<std::string>& arguments);
+[[nodiscard]] TCliOptions ParseOptions(const std::vector<std::string>& arguments);
 
-// The usage text of --help.
-extern const char* const UsageText;
+// The argument after which every argument is a positional one.
+inline constexpr std::string_view OptionsEnd = "--";
+
+// An option, as the parser, the usage text and the tests of the completion scripts read it.
+struct TOption {
+    std::string_view Name;
+    // What the value is, as the usage text shows it ("N"); empty for a flag, which takes none.
+    std::string_view Value = {};
+    // The usage text's description, a line break continuing it under its first line; empty for
+    // an option described with its command.
+    std::string_view Help = {};
+    // Sets the option from its value (empty for a flag); throws UsageError. Null for OptionsEnd.
+    void (*Set)(TCliOptions& options, std::string_view name, const std::string& value) = nullptr;
+    // Where the description starts: a long form pushes it right, level with its neighbours'.
+    std::size_t HelpColumn = 29;
+};
+
+// Every option, in the order of the usage text.
+[[nodiscard]] std::span<const TOption> OptionTable();
 
 }  // namespace quantora::cli

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <optional>
 
+#include "cli/CommandTable.h"
 #include "cli/UnitNames.h"
 #include "engine/Regional.h"
 #include "registry/Names.h"
@@ -35,22 +36,19 @@ TIniFile ReadSettingsFile(const std::string& path, std::optional<std::string>& w
     return ini;
 }
 
-// Only `convert` with a built-in category and no settings file can do with that category alone.
-TSessionOptions SessionOptionsFor(const TCliOptions& options) {
+// A command whose arguments name its only category can do with that category alone, unless a
+// settings file may have changed it.
+TSessionOptions SessionOptionsFor(const TCliOptions& options, const TCommand* command) {
     const std::vector<std::string>& words = options.Positional;
-    const bool oneCategory = !options.SettingsFile && words.size() == 5 && words[0] == "convert";
+    const bool oneCategory = command != nullptr && command->OneCategoryWith != 0 &&
+                             !options.SettingsFile && words.size() == command->OneCategoryWith + 1;
     return TSessionOptions{oneCategory ? words[1] : std::string()};
-}
-
-// Commands that convert by unit names never show the order of the units.
-bool ShowsUnitOrder(const TCliOptions& options) {
-    const std::string& command = options.Positional.front();
-    return command != "convert" && command != "batch" && command != "eval" && command != "info";
 }
 
 }  // namespace
 
-TSession::TSession(const TCliOptions& options) : quantora::TSession(SessionOptionsFor(options)) {
+TSession::TSession(const TCliOptions& options, const TCommand* command)
+    : quantora::TSession(SessionOptionsFor(options, command)) {
     TNumberFormat format = RegionalFormat();
     // A settings file's preferences, custom data and category order come before the command
     // line's own options; its window part is not needed here, except the pressure types.
@@ -75,7 +73,8 @@ TSession::TSession(const TCliOptions& options) : quantora::TSession(SessionOptio
     Context.PressureOutType =
         options.PressureOutType.value_or(PressureSelection(stored.PressureOutType));
 
-    if (ShowsUnitOrder(options)) {
+    // The short form, as the commands that print units, has them in the preferences' order.
+    if (command == nullptr || command->ShowsUnitOrder) {
         ApplyPreferences();
     }
     format.ViewType = Config.ViewType;
@@ -84,6 +83,7 @@ TSession::TSession(const TCliOptions& options) : quantora::TSession(SessionOptio
     Parser.SetDecimalChar(format.DecimalChar);
     CompoundReading = options.Compound;
     InchFractions = options.InchFractions;
+    DumpValues = options.Values;
 }
 
 int TSession::CategoryNamed(std::string_view name) const {

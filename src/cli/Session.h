@@ -19,10 +19,13 @@
 
 namespace quantora::cli {
 
+struct TCommand;
+
 class TSession : public quantora::TSession {
   public:
-    // Throws UsageError when the options cannot be applied.
-    explicit TSession(const TCliOptions& options);
+    // The session for `command`, or for a conversion in the short form when it is null. Throws
+    // UsageError when the options cannot be applied.
+    TSession(const TCliOptions& options, const TCommand* command);
 
     TParser Parser;
     TConvertContext Context{Categories, Parser, {}};
@@ -30,17 +33,19 @@ class TSession : public quantora::TSession {
     // --compound and --inch-fractions: a conversion writes the compound reading of its result.
     bool CompoundReading = false;
     bool InchFractions = false;
+    // dump --values: the dump shows each unit's value too.
+    bool DumpValues = false;
     // What the user is told about the settings file besides the command's output, if anything.
     std::optional<std::string> SettingsWarning;
 
     // The category named `name` (a to z folded); throws UsageError when there is none.
-    int CategoryNamed(std::string_view name) const;
+    [[nodiscard]] int CategoryNamed(std::string_view name) const;
     // The list position (0-based) of the unit of category `category` that `name` names, by its
     // name or a symbol; throws UsageError.
-    int UnitPosition(int category, std::string_view name) const;
+    [[nodiscard]] int UnitPosition(int category, std::string_view name) const;
     // The source position for a conversion: -1 in a category without a source unit, whose source
     // is ignored.
-    int SourcePosition(int category, std::string_view name) const;
+    [[nodiscard]] int SourcePosition(int category, std::string_view name) const;
 };
 
 }  // namespace quantora::cli

@@ -10,9 +10,9 @@ namespace quantora::cli {
 
 // INPUT FROM TO, INPUT FROM to|in TO, or a compound quantity (in one argument or several) and
 // TO or to|in TO.
-bool IsShortForm(const TSession& session, const TArguments& positional);
+[[nodiscard]] bool IsShortForm(const TSession& session, const TArguments& positional);
 
 // The same as `convert FROM TO INPUT`; a compound quantity converts from its pair's largest unit.
-int RunShortForm(TSession& session, const TArguments& positional, TStreams streams);
+[[nodiscard]] int RunShortForm(TSession& session, const TArguments& positional, TStreams streams);
 
 }  // namespace quantora::cli

@@ -12,13 +12,15 @@ namespace quantora::cli {
 
 // The 0-based list position of the unit `text` names in `category`. Throws UsageError naming the
 // closest names and symbols, or the units an ambiguous symbol stands for.
-int NamedUnitPosition(const TCategories& categories, int category, const std::string& text);
+[[nodiscard]] int NamedUnitPosition(const TCategories& categories, int category,
+                                    const std::string& text);
 
 // The one category that holds the unit `from` and, unless `to` is null, the unit `to`. Throws
 // UsageError when none or several do.
-int CategoryHolding(const TCategories& categories, const std::string& from, const std::string* to);
+[[nodiscard]] int CategoryHolding(const TCategories& categories, const std::string& from,
+                                  const std::string* to);
 
 // The hint for an unknown category: the closest category names, or nothing.
-std::string UnknownCategoryHint(const TCategories& categories, std::string_view name);
+[[nodiscard]] std::string UnknownCategoryHint(const TCategories& categories, std::string_view name);
 
 }  // namespace quantora::cli

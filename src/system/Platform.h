@@ -12,6 +12,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace quantora::platform {
 
@@ -35,6 +36,13 @@ long double ClassicStringToLongDouble(const std::string& text);
 // A decimal number read exactly as std::from_chars reads a long double where the library reads
 // all 64 bits of it (MinGW's goes through a double, so Windows reads it with strtold).
 std::from_chars_result ReadLongDouble(const char* first, const char* last, long double& value);
+
+// ---- The command line ----
+
+// The program's arguments after its name, in UTF-8 on every system. Windows hands `argv` over in
+// the ANSI code page, which mangles "µ", "°" or "Δ", so there they come from the wide command
+// line instead.
+std::vector<std::string> CommandLineArguments(int argc, char** argv);
 
 // ---- Libraries opened while running ----
 

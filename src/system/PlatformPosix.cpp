@@ -256,6 +256,11 @@ bool SetFileSize(int file, std::size_t size) {
     return ftruncate(file, static_cast<off_t>(size)) == 0;
 }
 
+std::vector<std::string> CommandLineArguments(int argc, char** argv) {
+    // A program started with no arguments at all, not even its name, has argc 0.
+    return argc < 1 ? std::vector<std::string>() : std::vector<std::string>(argv + 1, argv + argc);
+}
+
 void UseBinaryStandardStreams() {
     // POSIX streams carry bytes as they are.
 }

@@ -7,11 +7,15 @@
 #include <sys/stat.h>
 #include <windows.h>
 
+// It needs windows.h before it.
+#include <shellapi.h>
+
 #include <algorithm>
 #include <cerrno>
 #include <clocale>
 #include <cstdio>
 #include <cstdlib>
+#include <cwchar>
 #include <fstream>
 #include <system_error>
 #include <vector>
@@ -206,6 +210,24 @@ bool ReserveFileSpace(int file, std::size_t size) {
 
 bool SetFileSize(int file, std::size_t size) {
     return _chsize_s(file, static_cast<__int64>(size)) == 0;
+}
+
+std::vector<std::string> CommandLineArguments(int argc, char** argv) {
+    int count = 0;
+    wchar_t** const wide = CommandLineToArgvW(GetCommandLineW(), &count);
+    if (wide == nullptr) {
+        // Too little memory for the wide copy: the ANSI arguments are all there is.
+        return argc < 1 ? std::vector<std::string>()
+                        : std::vector<std::string>(argv + 1, argv + argc);
+    }
+    std::vector<std::string> arguments;
+    for (int k = 1; k < count; ++k) {
+        // An empty argument ("--thousands-char ''") stays one.
+        arguments.push_back(
+            Utf8FromWide(wide[k], static_cast<int>(std::wcslen(wide[k]))).value_or(""));
+    }
+    LocalFree(static_cast<HLOCAL>(wide));
+    return arguments;
 }
 
 void UseBinaryStandardStreams() {

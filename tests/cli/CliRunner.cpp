@@ -5,7 +5,7 @@
 
 #include "CliShell.h"
 
-#include <cstdlib>
+#include <cstdio>
 #include <fstream>
 #include <sstream>
 
@@ -39,10 +39,8 @@ TCliRun RunQuantoraCli(const std::vector<std::string>& arguments, const std::str
     const std::string errPath = base + ".err";
     std::ofstream(inPath, std::ios::binary) << input;
 
-    const int status = std::system(CliCommand(arguments, locale, inPath, outPath, errPath).c_str());
-
     TCliRun run;
-    run.Status = ExitStatusOf(status);
+    run.Status = RunShellCommand(CliCommand(arguments, locale, inPath, outPath, errPath));
     run.Out = ReadFile(outPath);
     run.Err = ReadFile(errPath);
     std::remove(inPath.c_str());

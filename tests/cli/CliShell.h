@@ -12,8 +12,9 @@ namespace quantora::testing_support {
 std::string CliCommand(const std::vector<std::string>& arguments, const std::string& locale,
                        const std::string& in, const std::string& out, const std::string& err);
 
-// The exit status of the program from what std::system returned; -1 when it did not exit.
-int ExitStatusOf(int systemResult);
+// Runs `command` (UTF-8) through the shell and returns the program's exit status; -1 when it did
+// not exit.
+int RunShellCommand(const std::string& command);
 
 // This process's number, which keeps the files of test programs running side by side apart.
 int ProcessNumber();

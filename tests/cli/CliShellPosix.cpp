@@ -2,6 +2,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cstdlib>
+
 #include "CliShell.h"
 
 namespace quantora::testing_support {
@@ -28,8 +30,9 @@ std::string CliCommand(const std::vector<std::string>& arguments, const std::str
     return command + " <" + ShellQuoted(in) + " >" + ShellQuoted(out) + " 2>" + ShellQuoted(err);
 }
 
-int ExitStatusOf(int systemResult) {
-    return WIFEXITED(systemResult) ? WEXITSTATUS(systemResult) : -1;
+int RunShellCommand(const std::string& command) {
+    const int result = std::system(command.c_str());
+    return WIFEXITED(result) ? WEXITSTATUS(result) : -1;
 }
 
 int ProcessNumber() {

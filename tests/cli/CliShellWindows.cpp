@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <process.h>
+#include <windows.h>
 
 #include <cstdlib>
+#include <string>
 
 #include "CliShell.h"
 
@@ -42,8 +44,13 @@ std::string CliCommand(const std::vector<std::string>& arguments, const std::str
     return "\"" + command + "\"";
 }
 
-int ExitStatusOf(int systemResult) {
-    return systemResult;
+// The narrow std::system would read the command in the ANSI code page, as a user's shell does not.
+int RunShellCommand(const std::string& command) {
+    const int size = static_cast<int>(command.size());
+    const int length = MultiByteToWideChar(CP_UTF8, 0, command.data(), size, nullptr, 0);
+    std::wstring wide(static_cast<std::size_t>(length), L'\0');
+    MultiByteToWideChar(CP_UTF8, 0, command.data(), size, wide.data(), length);
+    return _wsystem(wide.c_str());
 }
 
 int ProcessNumber() {

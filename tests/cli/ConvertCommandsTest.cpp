@@ -4,9 +4,12 @@
 
 #include <algorithm>
 #include <set>
+#include <span>
 #include <sstream>
 
 #include "CliRunner.h"
+#include "cli/CommandTable.h"
+#include "cli/Options.h"
 
 namespace quantora {
 namespace {
@@ -24,6 +27,18 @@ struct CommandCase {
     std::string out;
     int status;
 };
+
+// Each case prints its text on standard output, nothing on standard error, and exits with its
+// status.
+void ExpectOutputs(std::span<const CommandCase> cases) {
+    for (const CommandCase& c : cases) {
+        const TCliRun run = RunQuantoraCli(c.arguments);
+        SCOPED_TRACE(Shown(c.arguments));
+        EXPECT_EQ(run.Out, c.out);
+        EXPECT_EQ(run.Status, c.status);
+        EXPECT_EQ(run.Err, "");
+    }
+}
 
 TEST(ConvertCommands, PrintTheResultTextAndItsStatus) {
     const CommandCase cases[] = {
@@ -105,13 +120,7 @@ TEST(ConvertCommands, PrintTheResultTextAndItsStatus) {
         {{"eval", "12*"}, "invalid or incomplete expression\n", ConversionError},
         {{"eval", "1/0"}, "invalid or incomplete expression\n", ConversionError},
     };
-    for (const CommandCase& c : cases) {
-        const TCliRun run = RunQuantoraCli(c.arguments);
-        SCOPED_TRACE(Shown(c.arguments));
-        EXPECT_EQ(run.Out, c.out);
-        EXPECT_EQ(run.Status, c.status);
-        EXPECT_EQ(run.Err, "");
-    }
+    ExpectOutputs(cases);
 }
 
 TEST(ConvertCommands, UsageErrorsGoToStandardErrorWithStatus2) {
@@ -135,6 +144,8 @@ TEST(ConvertCommands, UsageErrorsGoToStandardErrorWithStatus2) {
         {"convert", "Length", "meter", "foot", "1", "--decimal-char", " "},
         {"convert", "Length", "meter", "foot", "1", "--thousands-char", "\t"},
         {"convert", "Length", "meter", "foot", "1", "--no-such-option=3"},
+        // A flag takes no value.
+        {"convert", "Length", "meter", "foot", "1", "--sort-units=yes"},
         {"convert", "Length", "meter", "foot", "1", "--pressure-in", "high"},
         {"convert", "Length", "meter", "foot", "1", "--values"},
         {"convert", "Length", "meter", "foot", "1", "--colour"},
@@ -163,6 +174,41 @@ TEST(ConvertCommands, UsageErrorNamesWhatIsWrong) {
     EXPECT_EQ(RunQuantoraCli({"eval", "1", "--precision", "10"}).Err,
               "quantora-cli: --precision takes a whole number from 0 to 9, not \"10\"\n"
               "Try 'quantora-cli --help' for more information.\n");
+}
+
+TEST(ConvertCommands, AWrongNumberOfArgumentsNamesTheCommandAndWhatItTakes) {
+    const std::pair<std::vector<std::string>, std::string> cases[] = {
+        {{"categories", "Length"}, "'categories' takes 0 arguments"},
+        {{"units"}, "'units' takes 1 argument"},
+        {{"convert", "meter", "foot"}, "'convert' takes 3 or 4 arguments"},
+        {{"info", "Length", "meter", "foot"}, "'info' takes 1 or 2 arguments"},
+        {{"dump", "--values", "all"}, "'dump' takes 0 arguments"},
+    };
+    for (const auto& [arguments, message] : cases) {
+        SCOPED_TRACE(Shown(arguments));
+        const TCliRun run = RunQuantoraCli(arguments);
+        EXPECT_EQ(run.Status, Usage);
+        EXPECT_EQ(run.Err, "quantora-cli: " + message +
+                               "\nTry 'quantora-cli --help' for more information.\n");
+    }
+}
+
+// Names with "°", "µ" or "Δ" reach the program as typed, also where the system hands a program its
+// arguments in a code page of its own (Windows), and come back in a message byte for byte.
+TEST(ConvertCommands, NamesOutsideAsciiArriveAsTyped) {
+    const CommandCase cases[] = {
+        {{"convert", "°C", "°F", "100"}, "212\n", Ok},
+        {{"convert", "Length", "µm", "mm", "1500"}, "1.5\n", Ok},
+        {{"10", "Δ°F", "to", "ΔK"}, "5.555555556\n", Ok},
+    };
+    ExpectOutputs(cases);
+    const TCliRun unknown = RunQuantoraCli({"convert", "Length", "µq", "m", "1"});
+    EXPECT_EQ(unknown.Status, Usage);
+    EXPECT_EQ(unknown.Err.rfind("quantora-cli: unknown unit \"µq\" in \"Length\"\n"
+                                "Did you mean \"µm\"?\n",
+                                0),
+              0u)
+        << unknown.Err;
 }
 
 // Every result format by its command-line name, and the precision at both ends of its range.
@@ -266,6 +312,7 @@ TEST(DumpCommand, EndsWithTheTotals) {
     EXPECT_EQ(names.Out.substr(names.Out.size() - ending.size()), ending);
 }
 
+// Each command of the table with its arguments, and each option with its value, has its line.
 TEST(ConvertCommands, HelpNamesEveryCommand) {
     const TCliRun run = RunQuantoraCli({"--help"});
     EXPECT_EQ(run.Status, Ok);
@@ -273,6 +320,20 @@ TEST(ConvertCommands, HelpNamesEveryCommand) {
          {"convert", "table", "batch", "eval", "dump", "--format", "--precision", "--decimal-char",
           "--thousands-char", "--pressure-in", "--pressure-out"}) {
         EXPECT_NE(run.Out.find(word), std::string::npos) << word;
+    }
+    const std::size_t options = run.Out.find("\nOptions:\n");
+    ASSERT_NE(options, std::string::npos);
+    for (const cli::TCommand& command : cli::CommandTable()) {
+        const std::string line = "\n  " + std::string(command.Name) +
+                                 (command.Synopsis.empty() ? "" : " ") +
+                                 std::string(command.Synopsis) + "  ";
+        EXPECT_LT(run.Out.find(line), options) << line;
+    }
+    for (const cli::TOption& option : cli::OptionTable()) {
+        const std::string line = "\n  " + std::string(option.Name) +
+                                 (option.Value.empty() ? "" : " ") + std::string(option.Value) +
+                                 "  ";
+        EXPECT_EQ(run.Out.find(line, options) != std::string::npos, !option.Help.empty()) << line;
     }
 }
 

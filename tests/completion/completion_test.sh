@@ -1,12 +1,13 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
 # The bash and zsh completion of quantora-cli, run against the real program:
-#   completion_test.sh QUANTORA_CLI COMPLETION_FOLDER
+#   completion_test.sh QUANTORA_CLI COMPLETION_FOLDER COMMAND_TABLE_PRINTER
 # bash: the completion function called with COMP_WORDS set as bash sets them; zsh: the function
 # called with the words of the command line and compadd replaced by a printer.
 set -uo pipefail
 cli=$1
 folder=$2
+table=$3
 failures=0
 
 fail() {
@@ -135,6 +136,38 @@ if command -v zsh >/dev/null; then
     [ -z "$(zsh_candidates 1 '' | grep -x 'Length\|Volume\|Total.*')" ] || fail "zsh: headings offered"
 else
     fail "zsh is not installed"
+fi
+
+# Both scripts offer the commands and options of the program's tables, no more and no fewer, and
+# pass over the value of each option that takes one.
+commands=$("$table" | awk '$1 == "command" { print $2 }' | sort)
+options=$("$table" | awk '$1 == "option" { print $2 }' | sort)
+value_options=$("$table" | awk '$1 == "option" && $3 == "value" { print $2 }')
+flags=$("$table" | awk '$1 == "option" && $3 != "value" { print $2 }')
+[ -n "$commands" ] && [ -n "$value_options" ] && [ -n "$flags" ] || fail "the tables print nothing"
+settings=$(mktemp)
+trap 'rm -f "$settings"' EXIT
+[ "$(bash_replies '' | sort)" == "$commands" ] ||
+    fail "bash: offers the commands" $(bash_replies '') "for" $commands
+[ "$(bash_replies -- | sort)" == "$options" ] ||
+    fail "bash: offers the options" $(bash_replies --) "for" $options
+for option in $value_options; do
+    expect_bash Temperature "$option" "$settings" units Temp
+done
+for option in $flags; do
+    expect_bash Temperature "$option" units Temp
+done
+if command -v zsh >/dev/null; then
+    [ "$(zsh_candidates '' | sort)" == "$commands" ] ||
+        fail "zsh: offers the commands" $(zsh_candidates '') "for" $commands
+    [ "$(zsh_candidates -- | sort)" == "$options" ] ||
+        fail "zsh: offers the options" $(zsh_candidates --) "for" $options
+    for option in $value_options; do
+        expect_zsh Temperature "$option" "$settings" units ''
+    done
+    for option in $flags; do
+        expect_zsh Temperature "$option" units ''
+    done
 fi
 
 bash -n "$folder/quantora-cli.bash" || fail "bash: syntax"
