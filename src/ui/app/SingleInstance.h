@@ -13,7 +13,6 @@
 #include "ui/app/WakeSocket.h"
 
 class QFileSystemWatcher;
-class QLockFile;
 
 namespace quantora {
 
@@ -41,7 +40,7 @@ class TSingleInstance {
 
     // $XDG_RUNTIME_DIR when it is a folder of this user that nobody else may enter, else a
     // folder of that kind made in the temporary folder ("quantora-<user id>"); empty when
-    // neither can be had.
+    // neither can be had. Without flock, the temporary folder itself.
     static QString PrivateFolder();
     // QUANTORA_INSTANCE_KEY when set (tests keep their copies apart with it), else a name made
     // of the user id and the display and session this copy runs in.
@@ -58,33 +57,33 @@ class TSingleInstance {
     // The socket's path.
     QString SocketPath() const;
 
-    // A file as the system knows it, to tell whether a path still names the file this copy holds.
-    struct TFileId {
-        unsigned long long Device = 0;
-        unsigned long long Inode = 0;
-        bool operator==(const TFileId&) const = default;
+  private:
+    // The lock as the system holds it, with what it needs to tell the files this copy owns; one
+    // implementation per system (SingleInstanceUnix.cpp, SingleInstanceLockFile.cpp).
+    struct TLock;
+    struct TLockRelease {
+        void operator()(TLock* lock) const;
     };
 
-  private:
     // This copy holds the lock: it listens and keeps its claim (Unguarded when it cannot).
     TClaim TakeOver();
     // Listens on the socket, replacing whatever is at its path; false when it cannot.
     bool Listen();
+    // Makes the lock in the folder; false when it cannot be made.
+    bool OpenLock();
+    // Takes the lock unless another copy holds it.
+    bool TakeLock();
     // From now on a lock or socket removed or replaced while this copy runs is taken back.
     void WatchTheClaim();
-#ifdef Q_OS_UNIX
     QString LockPath() const;
-    int OpenLock() const;
-    void KeepTheClaim();
-#endif
+    // The user this copy runs for, as a part of the key.
+    static QString UserId();
 
     QString folder_;
     QString key_;
-    int lock_ = -1;                        // held with flock where the system has it
-    std::unique_ptr<QLockFile> lockFile_;  // elsewhere
+    std::unique_ptr<TLock, TLockRelease> lock_;
     std::unique_ptr<TWakeListener> listener_;
     std::unique_ptr<QFileSystemWatcher> watcher_;
-    TFileId socket_;  // the socket this copy listens on
     std::function<void(const QByteArray&)> wake_;
 };
 
