@@ -107,7 +107,7 @@ void Tfrm_CustCats::lst_CustCatsDblClick() {
 
 void Tfrm_CustCats::cmd_AddClick() {
     TCategories& categories = host_.Categories();
-    Tfrm_AddCustCat dialog(Tfrm_AddCustCat::AddMode, categories.Names, {}, this);
+    Tfrm_AddCustCat dialog(Tfrm_AddCustCat::TMode::Add, categories.Names, {}, this);
     dialog.setFont(font());
     if (dialog.exec() != QDialog::Accepted) {
         return;
@@ -135,7 +135,7 @@ void Tfrm_CustCats::cmd_ModifyClick() {
         return;
     }
     const std::string oldName = categories.Item(index).Name;
-    Tfrm_AddCustCat dialog(Tfrm_AddCustCat::RenameMode, categories.Names, oldName, this);
+    Tfrm_AddCustCat dialog(Tfrm_AddCustCat::TMode::Rename, categories.Names, oldName, this);
     dialog.setFont(font());
     if (dialog.exec() != QDialog::Accepted) {
         return;

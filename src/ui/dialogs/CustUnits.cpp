@@ -173,7 +173,7 @@ void Tfrm_CustUnits::cmd_AddClick() {
     if (category == nullptr || category->Locked) {
         return;
     }
-    Tfrm_AddCustUnit dialog(Tfrm_AddCustUnit::AddMode, *category, host_.Parser(),
+    Tfrm_AddCustUnit dialog(Tfrm_AddCustUnit::TMode::Add, *category, host_.Parser(),
                             host_.ResultFormat().DecimalChar, {}, this);
     dialog.setFont(font());
     if (category->Count() == 0) {
@@ -181,7 +181,6 @@ void Tfrm_CustUnits::cmd_AddClick() {
         ShowInformation(this, tr("You are about to add the first unit for this category.  Please "
                                  "specify a name for this base unit, but not the value."));
     }
-    dialog.IsOk();
     if (dialog.exec() == QDialog::Accepted) {
         try {
             const int unit = category->AddUnit(dialog.UnitName(), "", dialog.Factor());
@@ -208,17 +207,15 @@ void Tfrm_CustUnits::cmd_ModifyClick() {
     }
     const std::string oldName = category->Unit(unit).Name;
     const std::string decimalChar = host_.ResultFormat().DecimalChar;
-    Tfrm_AddCustUnit dialog(Tfrm_AddCustUnit::ModifyMode, *category, host_.Parser(), decimalChar,
+    Tfrm_AddCustUnit dialog(Tfrm_AddCustUnit::TMode::Modify, *category, host_.Parser(), decimalChar,
                             oldName, this);
     dialog.setFont(font());
     const TUnitRelation relation = GetUnitRelation(*category, unit, decimalChar);
     if (relation.Position == -1) {
         dialog.SetBaseUnitMode();
     } else {
-        dialog.cmb_Unit->setCurrentIndex(relation.Position);
-        dialog.txt_Val->setText(ToQString(relation.Value));
+        dialog.SetSize(relation.Position, relation.Value);
     }
-    dialog.IsOk();
     if (dialog.exec() != QDialog::Accepted) {
         return;
     }
@@ -227,7 +224,7 @@ void Tfrm_CustUnits::cmd_ModifyClick() {
     TUnitEntry& entry = category->Unit(unit);
     entry.Factor = dialog.Factor();
     entry.BasedOn = CutToCharacters(dialog.ReferenceName());
-    if (dialog.Mode() != Tfrm_AddCustUnit::BaseUnitMode) {
+    if (dialog.Mode() != Tfrm_AddCustUnit::TMode::BaseUnit) {
         RenameBasedOn(*category, unit, oldName, entry.Name);
     }
     RenameSelected(lst_CustUnits, ToQString(entry.Name));

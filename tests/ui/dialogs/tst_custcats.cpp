@@ -11,6 +11,7 @@
 #include "registry/CustomUnits.h"
 #include "support/DialogTestHost.h"
 #include "support/MainControls.h"
+#include "support/Named.h"
 #include "support/WindowDriver.h"
 #include "ui/dialogs/AddCustCat.h"
 #include "ui/dialogs/CustCats.h"
@@ -28,9 +29,8 @@ const QString DuplicateMessage = QStringLiteral(
 
 // Types `name` into the Add/Rename dialog and presses OK.
 void EnterName(QDialog& dialog, const QString& name) {
-    auto& add = dynamic_cast<Tfrm_AddCustCat&>(dialog);
-    add.txt_Name->setText(name);
-    QTest::mouseClick(add.cmd_OK, Qt::LeftButton);
+    Named<QLineEdit>(dialog, "txt_Name")->setText(name);
+    QTest::mouseClick(Named<QPushButton>(dialog, "cmd_OK"), Qt::LeftButton);
 }
 
 }  // namespace
@@ -62,12 +62,12 @@ class TestCustCats : public TDialogTests {
         Tfrm_CustCats dialog(host, nullptr);
         dialog.show();
         WhenModal(QStringLiteral("frm_AddCustCat"), [](QDialog& add) {
-            auto& form = dynamic_cast<Tfrm_AddCustCat&>(add);
-            QCOMPARE(form.windowTitle(), QStringLiteral("Add Custom Category"));
-            QVERIFY(!form.cmd_OK->isEnabled());
-            form.txt_Name->setText(QStringLiteral("   "));
-            QVERIFY(!form.cmd_OK->isEnabled());
-            SaveShot(form, QStringLiteral("addcat"));
+            QCOMPARE(add.windowTitle(), QStringLiteral("Add Custom Category"));
+            auto* ok = Named<QPushButton>(add, "cmd_OK");
+            QVERIFY(!ok->isEnabled());
+            Named<QLineEdit>(add, "txt_Name")->setText(QStringLiteral("   "));
+            QVERIFY(!ok->isEnabled());
+            SaveShot(add, QStringLiteral("addcat"));
             EnterName(add, QStringLiteral("  My Stuff  "));
         });
         dialog.cmd_AddClick();
@@ -86,20 +86,22 @@ class TestCustCats : public TDialogTests {
     void duplicateNamesInAnyCaseAreRefused() {
         TTestHost host;
         test::TMessageBoxAnswerer boxes;
-        Tfrm_AddCustCat add(Tfrm_AddCustCat::AddMode, host.Categories().Names, {}, nullptr);
+        Tfrm_AddCustCat add(Tfrm_AddCustCat::TMode::Add, host.Categories().Names, {}, nullptr);
         add.show();
-        add.txt_Name->setText(QStringLiteral("lENGTH"));
-        add.cmd_OKClick();
+        auto* name = Named<QLineEdit>(add, "txt_Name");
+        auto* ok = Named<QPushButton>(add, "cmd_OK");
+        name->setText(QStringLiteral("lENGTH"));
+        ok->click();
         QCOMPARE(boxes.Last(), DuplicateMessage);
         QVERIFY(add.isVisible());
         QCOMPARE(add.result(), int(QDialog::Rejected));
         // A name the settings file cannot carry as a section is refused as well.
-        add.txt_Name->setText(QStringLiteral("Odd ] name"));
-        add.cmd_OKClick();
+        name->setText(QStringLiteral("Odd ] name"));
+        ok->click();
         QVERIFY(boxes.Last().contains(QStringLiteral("settings file")));
         QCOMPARE(add.result(), int(QDialog::Rejected));
-        add.txt_Name->setText(QStringLiteral("Lengths"));
-        add.cmd_OKClick();
+        name->setText(QStringLiteral("Lengths"));
+        ok->click();
         QCOMPARE(add.result(), int(QDialog::Accepted));
         QCOMPARE(boxes.Shown().size(), qsizetype(2));
     }
@@ -122,9 +124,9 @@ class TestCustCats : public TDialogTests {
 
     void namesHoldFiftyCharactersAndNeverHalfOfOne() {
         TTestHost host;
-        Tfrm_AddCustCat add(Tfrm_AddCustCat::AddMode, host.Categories().Names, {}, nullptr);
+        Tfrm_AddCustCat add(Tfrm_AddCustCat::TMode::Add, host.Categories().Names, {}, nullptr);
         add.show();
-        QLineEdit* edit = add.txt_Name;
+        QLineEdit* edit = Named<QLineEdit>(add, "txt_Name");
         const QString face = QString::fromUcs4(U"\U0001F600");
         // Fifty characters, one of them outside the Basic Multilingual Plane: kept whole.
         edit->setText(QString(49, 'a') + face);
@@ -159,9 +161,8 @@ class TestCustCats : public TDialogTests {
 
         // Another category's name is refused, the own name in another case is not.
         WhenModal(QStringLiteral("frm_AddCustCat"), [](QDialog& rename) {
-            auto& form = dynamic_cast<Tfrm_AddCustCat&>(rename);
-            QCOMPARE(form.windowTitle(), QStringLiteral("Rename Custom Category"));
-            QCOMPARE(form.txt_Name->text(), QStringLiteral("Apples"));
+            QCOMPARE(rename.windowTitle(), QStringLiteral("Rename Custom Category"));
+            QCOMPARE(Named<QLineEdit>(rename, "txt_Name")->text(), QStringLiteral("Apples"));
             EnterName(rename, QStringLiteral("PEARS"));
             QVERIFY(rename.isVisible());
             EnterName(rename, QStringLiteral("Zucchini"));
@@ -264,9 +265,9 @@ class TestCustCats : public TDialogTests {
         dialog.show();
         QTest::mouseClick(dialog.cmd_Help, Qt::LeftButton);
         QCOMPARE(ShownHelpPage(), HelpPage(HelpCustomCategories));
-        Tfrm_AddCustCat add(Tfrm_AddCustCat::AddMode, {}, {}, &dialog);
+        Tfrm_AddCustCat add(Tfrm_AddCustCat::TMode::Add, {}, {}, &dialog);
         add.show();
-        QTest::mouseClick(add.cmd_Help, Qt::LeftButton);
+        QTest::mouseClick(Named<QPushButton>(add, "cmd_Help"), Qt::LeftButton);
         QCOMPARE(ShownHelpPage(), HelpPage(HelpCustomCategories));
     }
 

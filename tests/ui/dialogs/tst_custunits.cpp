@@ -11,6 +11,7 @@
 #include "registry/CustomUnits.h"
 #include "support/DialogTestHost.h"
 #include "support/MainControls.h"
+#include "support/Named.h"
 #include "support/WindowDriver.h"
 #include "ui/dialogs/AddCustCat.h"
 #include "ui/dialogs/AddCustUnit.h"
@@ -26,15 +27,14 @@ namespace {
 // Fills the Add/Modify dialog and presses OK; an empty `value` leaves the value as it is.
 void EnterUnit(QDialog& dialog, const QString& name, const QString& reference = {},
                const QString& value = {}) {
-    auto& form = dynamic_cast<Tfrm_AddCustUnit&>(dialog);
-    form.txt_Name->setText(name);
+    Named<QLineEdit>(dialog, "txt_Name")->setText(name);
     if (!reference.isEmpty()) {
-        form.cmb_Unit->setCurrentText(reference);
+        Named<QComboBox>(dialog, "cmb_Unit")->setCurrentText(reference);
     }
     if (!value.isEmpty()) {
-        form.txt_Val->setText(value);
+        Named<QLineEdit>(dialog, "txt_Val")->setText(value);
     }
-    QTest::mouseClick(form.cmd_OK, Qt::LeftButton);
+    QTest::mouseClick(Named<QPushButton>(dialog, "cmd_OK"), Qt::LeftButton);
 }
 
 long double FactorOf(TTestHost& host, const std::string& unit) {
@@ -82,10 +82,10 @@ class TestCustUnits : public TDialogTests {
         dialog.show();
         QTest::mouseClick(dialog.cmd_Help, Qt::LeftButton);
         QCOMPARE(ShownHelpPage(), HelpPage(HelpCustomUnits));
-        Tfrm_AddCustUnit add(Tfrm_AddCustUnit::AddMode, host.Current(), host.Parser(), ".", {},
+        Tfrm_AddCustUnit add(Tfrm_AddCustUnit::TMode::Add, host.Current(), host.Parser(), ".", {},
                              &dialog);
         add.show();
-        QTest::mouseClick(add.cmd_Help, Qt::LeftButton);
+        QTest::mouseClick(Named<QPushButton>(add, "cmd_Help"), Qt::LeftButton);
         QCOMPARE(ShownHelpPage(), HelpPage(HelpCustomUnits));
     }
 
@@ -122,19 +122,20 @@ class TestCustUnits : public TDialogTests {
         dialog.show();
         QCOMPARE(dialog.cmb_Categories->currentText(), QStringLiteral("Mine"));
         WhenModal(QStringLiteral("frm_AddCustUnit"), [&](QDialog& add) {
-            auto& form = dynamic_cast<Tfrm_AddCustUnit&>(add);
             QCOMPARE(boxes.Last(),
                      QStringLiteral("You are about to add the first unit for this category.  "
                                     "Please specify a name for this base unit, but not the "
                                     "value."));
-            QCOMPARE(form.txt_Val->text(), QStringLiteral("(Base Unit)"));
-            QVERIFY(!form.txt_Val->isEnabled());
-            QVERIFY(!form.cmb_Unit->isEnabled());
-            QVERIFY(!form.cmd_OK->isEnabled());
-            form.txt_Name->setText(QStringLiteral("widget"));
-            QVERIFY(form.cmd_OK->isEnabled());
-            SaveShot(form, QStringLiteral("addunit-base"));
-            QTest::mouseClick(form.cmd_OK, Qt::LeftButton);
+            auto* value = Named<QLineEdit>(add, "txt_Val");
+            auto* ok = Named<QPushButton>(add, "cmd_OK");
+            QCOMPARE(value->text(), QStringLiteral("(Base Unit)"));
+            QVERIFY(!value->isEnabled());
+            QVERIFY(!Named<QComboBox>(add, "cmb_Unit")->isEnabled());
+            QVERIFY(!ok->isEnabled());
+            Named<QLineEdit>(add, "txt_Name")->setText(QStringLiteral("widget"));
+            QVERIFY(ok->isEnabled());
+            SaveShot(add, QStringLiteral("addunit-base"));
+            QTest::mouseClick(ok, Qt::LeftButton);
         });
         dialog.cmd_AddClick();
         TUnits& mine = host.Current();
@@ -175,13 +176,12 @@ class TestCustUnits : public TDialogTests {
         QCOMPARE(dialog.lst_CustUnits->currentItem()->text(), QStringLiteral("my yard"));
         bool shown = false;
         WhenModal(QStringLiteral("frm_AddCustUnit"), [&](QDialog& modify) {
-            auto& form = dynamic_cast<Tfrm_AddCustUnit&>(modify);
-            QCOMPARE(form.windowTitle(), QStringLiteral("Modify Custom Unit"));
-            QCOMPARE(form.txt_Name->text(), QStringLiteral("my yard"));
-            QCOMPARE(form.cmb_Unit->currentText(), QStringLiteral("foot"));
-            QCOMPARE(form.txt_Val->text(), QStringLiteral("3"));
+            QCOMPARE(modify.windowTitle(), QStringLiteral("Modify Custom Unit"));
+            QCOMPARE(Named<QLineEdit>(modify, "txt_Name")->text(), QStringLiteral("my yard"));
+            QCOMPARE(Named<QComboBox>(modify, "cmb_Unit")->currentText(), QStringLiteral("foot"));
+            QCOMPARE(Named<QLineEdit>(modify, "txt_Val")->text(), QStringLiteral("3"));
             shown = true;
-            SaveShot(form, QStringLiteral("addunit-modify"));
+            SaveShot(modify, QStringLiteral("addunit-modify"));
             EnterUnit(modify, QStringLiteral("My Yard"));  // a case change of its own name
         });
         dialog.cmd_ModifyClick();
@@ -222,11 +222,11 @@ class TestCustUnits : public TDialogTests {
         std::vector<int> widths;
         for (const QChar letter : {u'w', u'm'}) {
             WhenModal(QStringLiteral("frm_AddCustUnit"), [&](QDialog& add) {
-                auto& form = dynamic_cast<Tfrm_AddCustUnit&>(add);
-                widths.push_back(form.width());
+                widths.push_back(add.width());
                 // The buttons share the width alike (to a pixel of rounding), whatever the unit
                 // box needs.
-                QVERIFY(std::abs(form.cmd_Cancel->width() - form.cmd_OK->width()) <= 1);
+                QVERIFY(std::abs(Named<QPushButton>(add, "cmd_Cancel")->width() -
+                                 Named<QPushButton>(add, "cmd_OK")->width()) <= 1);
                 // The longest name a unit may have, which the next dialog lists.
                 EnterUnit(add, QString(50, letter), QStringLiteral("foot"), QStringLiteral("2"));
             });
@@ -242,50 +242,54 @@ class TestCustUnits : public TDialogTests {
         const int own = length.AddUnit("span", "", 2);
         length.Unit(own).Custom = true;
         test::TMessageBoxAnswerer boxes;
-        Tfrm_AddCustUnit form(Tfrm_AddCustUnit::ModifyMode, length, host.Parser(), ".", "span",
+        Tfrm_AddCustUnit form(Tfrm_AddCustUnit::TMode::Modify, length, host.Parser(), ".", "span",
                               nullptr);
         form.show();
+        auto* name = Named<QLineEdit>(form, "txt_Name");
+        auto* unit = Named<QComboBox>(form, "cmb_Unit");
+        auto* value = Named<QLineEdit>(form, "txt_Val");
+        auto* ok = Named<QPushButton>(form, "cmd_OK");
         struct Step {
             QString name, reference, value, message;
             QWidget* focus;
         };
         const Step steps[] = {
             {"METER", "meter", "0", QString::fromStdString(UnitCheckMessage(TUnitCheck::NameTaken)),
-             form.txt_Name},
+             name},
             {"SPAN", "Span", "0",
-             QString::fromStdString(UnitCheckMessage(TUnitCheck::BasedOnItself)), form.cmb_Unit},
+             QString::fromStdString(UnitCheckMessage(TUnitCheck::BasedOnItself)), unit},
             {"span", "meter", "3 foot",
-             QString::fromStdString(UnitCheckMessage(TUnitCheck::InvalidValue)), form.txt_Val},
-            {"span", "meter", "0", QStringLiteral("The value for a unit cannot be zero."),
-             form.txt_Val},
+             QString::fromStdString(UnitCheckMessage(TUnitCheck::InvalidValue)), value},
+            {"span", "meter", "0", QStringLiteral("The value for a unit cannot be zero."), value},
         };
         for (const Step& step : steps) {
-            form.txt_Name->setText(step.name);
-            form.cmb_Unit->setCurrentIndex(
-                form.cmb_Unit->findText(step.reference, Qt::MatchFixedString));
-            form.txt_Val->setText(step.value);
-            form.cmd_OKClick();
+            name->setText(step.name);
+            unit->setCurrentIndex(unit->findText(step.reference, Qt::MatchFixedString));
+            value->setText(step.value);
+            ok->click();
             QCOMPARE(boxes.Last(), step.message);
             QCOMPARE(boxes.Shown().back().first, TMessageKind::Information);
             QCOMPARE(form.focusWidget(), step.focus);
             QVERIFY(form.isVisible());
         }
-        form.txt_Val->setText(QStringLiteral("0.25"));
-        form.cmd_OKClick();
+        value->setText(QStringLiteral("0.25"));
+        ok->click();
         QCOMPARE(form.result(), int(QDialog::Accepted));
         QCOMPARE(form.Factor(), 4.0L);
     }
 
     void valueFieldTakesOnlyNumberCharacters() {
         TTestHost host;
-        Tfrm_AddCustUnit form(Tfrm_AddCustUnit::AddMode, host.Current(), host.Parser(), ",", {},
+        Tfrm_AddCustUnit form(Tfrm_AddCustUnit::TMode::Add, host.Current(), host.Parser(), ",", {},
                               nullptr);
         form.show();
-        QTest::keyClicks(form.txt_Val, QStringLiteral("1x2.5,e(E)*+-/^ab c"));
-        QCOMPARE(form.txt_Val->text(), QStringLiteral("125,e(E)*+-/^"));
-        QVERIFY(!form.cmd_OK->isEnabled());
-        form.txt_Name->setText(QStringLiteral("n"));
-        QVERIFY(form.cmd_OK->isEnabled());
+        auto* value = Named<QLineEdit>(form, "txt_Val");
+        auto* ok = Named<QPushButton>(form, "cmd_OK");
+        QTest::keyClicks(value, QStringLiteral("1x2.5,e(E)*+-/^ab c"));
+        QCOMPARE(value->text(), QStringLiteral("125,e(E)*+-/^"));
+        QVERIFY(!ok->isEnabled());
+        Named<QLineEdit>(form, "txt_Name")->setText(QStringLiteral("n"));
+        QVERIFY(ok->isEnabled());
     }
 
     void removeSelectsTheNeighbourAndTheLastLeavesNoSelection() {
@@ -325,9 +329,8 @@ class TestCustUnits : public TDialogTests {
         dialog.lst_CustUnits->setCurrentRow(0);
         QCOMPARE(dialog.lab_Stats->text(), QStringLiteral("odd is the base unit."));
         WhenModal(QStringLiteral("frm_AddCustUnit"), [](QDialog& modify) {
-            auto& form = dynamic_cast<Tfrm_AddCustUnit&>(modify);
-            QCOMPARE(form.txt_Val->text(), QStringLiteral("(Base Unit)"));
-            QVERIFY(!form.cmb_Unit->isEnabled());
+            QCOMPARE(Named<QLineEdit>(modify, "txt_Val")->text(), QStringLiteral("(Base Unit)"));
+            QVERIFY(!Named<QComboBox>(modify, "cmb_Unit")->isEnabled());
             EnterUnit(modify, QStringLiteral("even"));
         });
         dialog.cmd_ModifyClick();
@@ -344,8 +347,8 @@ class TestCustUnits : public TDialogTests {
             Tfrm_CustCats cats(window, &window);
             cats.show();
             WhenModal(QStringLiteral("frm_AddCustCat"), [](QDialog& add) {
-                dynamic_cast<Tfrm_AddCustCat&>(add).txt_Name->setText(QStringLiteral("Garden"));
-                QTest::mouseClick(dynamic_cast<Tfrm_AddCustCat&>(add).cmd_OK, Qt::LeftButton);
+                Named<QLineEdit>(add, "txt_Name")->setText(QStringLiteral("Garden"));
+                QTest::mouseClick(Named<QPushButton>(add, "cmd_OK"), Qt::LeftButton);
             });
             cats.cmd_AddClick();
             QCOMPARE(test::Controls(window).cmd_Category->text(), QStringLiteral("Garden"));

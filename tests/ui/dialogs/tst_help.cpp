@@ -114,8 +114,8 @@ class TestHelp : public QObject {
             all.push_back(std::make_unique<Tfrm_Setup>(*window, nullptr));
             all.push_back(std::make_unique<Tfrm_Locate>(*window, TLocateMode::Unit, nullptr));
             all.push_back(std::make_unique<Tfrm_AddCustCat>(
-                Tfrm_AddCustCat::AddMode, window->Categories().Names, "", nullptr));
-            all.push_back(std::make_unique<Tfrm_AddCustUnit>(Tfrm_AddCustUnit::AddMode, length,
+                Tfrm_AddCustCat::TMode::Add, window->Categories().Names, "", nullptr));
+            all.push_back(std::make_unique<Tfrm_AddCustUnit>(Tfrm_AddCustUnit::TMode::Add, length,
                                                              window->Parser(), ".", "", nullptr));
             return all;
         }();

@@ -178,12 +178,13 @@ inline void WithDialog(const QString& name, const std::function<void(QWidget&)>&
         dialog = std::make_unique<Tfrm_CustUnits>(host, nullptr, nullptr);
     } else if (name == QStringLiteral("frm_AddCustCat")) {
         dialog = std::make_unique<Tfrm_AddCustCat>(
-            Tfrm_AddCustCat::AddMode, std::vector<std::string>{"Widgets"}, "", nullptr);
+            Tfrm_AddCustCat::TMode::Add, std::vector<std::string>{"Widgets"}, "", nullptr);
     } else if (name == QStringLiteral("frm_RenameCustCat")) {
-        dialog = std::make_unique<Tfrm_AddCustCat>(
-            Tfrm_AddCustCat::RenameMode, std::vector<std::string>{"Widgets"}, "Widgets", nullptr);
+        dialog = std::make_unique<Tfrm_AddCustCat>(Tfrm_AddCustCat::TMode::Rename,
+                                                   std::vector<std::string>{"Widgets"}, "Widgets",
+                                                   nullptr);
     } else if (name == QStringLiteral("frm_AddCustUnit")) {
-        dialog = std::make_unique<Tfrm_AddCustUnit>(Tfrm_AddCustUnit::AddMode, category,
+        dialog = std::make_unique<Tfrm_AddCustUnit>(Tfrm_AddCustUnit::TMode::Add, category,
                                                     host.Parser(), ".", "", nullptr);
     } else if (name == QStringLiteral("frm_LocateUnit")) {
         dialog = std::make_unique<Tfrm_Locate>(host, TLocateMode::Unit, nullptr);
