@@ -37,7 +37,7 @@ void ShowPreferences(TMainWindowHost& host, QWidget* parent) {
     }
 }
 
-void ShowLocate(TMainWindowHost& host, QWidget* parent, TLocateMode mode) {
+void ShowLocate(TLocateHost& host, QWidget* parent, TLocateMode mode) {
     Tfrm_Locate dialog(host, mode, parent);
     if (dialog.exec() == QDialog::Accepted) {
         dialog.Apply();

@@ -8,6 +8,7 @@ class QWidget;
 
 namespace quantora {
 
+class TLocateHost;
 class TMainWindowHost;
 
 enum class TLocateMode { Unit, Category };
@@ -15,7 +16,7 @@ enum class TLocateMode { Unit, Category };
 void ShowCustomCategories(TMainWindowHost& host, QWidget* parent);
 void ShowCustomUnits(TMainWindowHost& host, QWidget* parent);
 void ShowPreferences(TMainWindowHost& host, QWidget* parent);
-void ShowLocate(TMainWindowHost& host, QWidget* parent, TLocateMode mode);
+void ShowLocate(TLocateHost& host, QWidget* parent, TLocateMode mode);
 // `settingsFilePath` is shown so the user knows where the settings live.
 void ShowAbout(QWidget* parent, const QString& settingsFilePath);
 

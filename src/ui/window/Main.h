@@ -18,6 +18,7 @@
 #include "settings/SettingsFile.h"
 #include "settings/WindowPlacement.h"
 #include "ui/app/SettingsPath.h"
+#include "ui/dialogs/LocateHost.h"
 #include "ui/dialogs/MainWindowHost.h"
 #include "ui/window/IndexTabs.h"
 #include "ui/window/ResultList.h"
@@ -40,7 +41,10 @@ namespace quantora {
 struct TCommand;
 struct TMenuEntry;
 
-class Tfrm_Main : public QMainWindow, public TMainWindowHost, private TCategoryTabsObserver {
+class Tfrm_Main : public QMainWindow,
+                  public TMainWindowHost,
+                  public TLocateHost,
+                  private TCategoryTabsObserver {
     Q_OBJECT
 
   public:
@@ -51,6 +55,8 @@ class Tfrm_Main : public QMainWindow, public TMainWindowHost, private TCategoryT
     // TMainWindowHost
     TCategories& Categories() override { return categories_; }
     TQXConfig& Config() override { return config_; }
+    int FindStyle() const override { return config_.FindStyle; }
+    void SetFindStyle(int style) override { config_.FindStyle = style; }
     void LoadCategory(int categoryIndex) override;
     void SelectCategory(const std::string& name) override;
     void ApplySettings() override;

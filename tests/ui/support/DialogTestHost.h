@@ -24,6 +24,7 @@
 #include "ui/dialogs/CustUnits.h"
 #include "ui/dialogs/Help.h"
 #include "ui/dialogs/Locate.h"
+#include "ui/dialogs/LocateHost.h"
 #include "ui/dialogs/MainWindowHost.h"
 #include "ui/dialogs/Setup.h"
 
@@ -31,7 +32,7 @@ namespace quantora::testing {
 
 // The core's session started as the window starts it, with the main window's selection rules:
 // a name selects its tab (the first tab when there is none) and makes that category current.
-class TTestHost : public TMainWindowHost {
+class TTestHost : public TMainWindowHost, public TLocateHost {
   public:
     TTestHost() {
         session_.ApplyPreferences();
@@ -42,6 +43,8 @@ class TTestHost : public TMainWindowHost {
 
     TCategories& Categories() override { return categories_; }
     TQXConfig& Config() override { return config_; }
+    int FindStyle() const override { return config_.FindStyle; }
+    void SetFindStyle(int style) override { config_.FindStyle = style; }
     void LoadCategory(int categoryIndex) override { loaded.push_back(categoryIndex); }
     void SelectCategory(const std::string& name) override {
         int tab = categories_.Tabs.IndexOf(name);
