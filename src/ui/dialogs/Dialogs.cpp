@@ -30,7 +30,7 @@ void ShowCustomUnits(TMainWindowHost& host, QWidget* parent) {
     dialog.exec();
 }
 
-void ShowPreferences(TMainWindowHost& host, QWidget* parent) {
+void ShowPreferences(TSetupHost& host, QWidget* parent) {
     Tfrm_Setup dialog(host, parent);
     if (dialog.exec() == QDialog::Accepted) {
         dialog.Apply();

@@ -10,12 +10,13 @@ namespace quantora {
 
 class TLocateHost;
 class TMainWindowHost;
+class TSetupHost;
 
 enum class TLocateMode { Unit, Category };
 
 void ShowCustomCategories(TMainWindowHost& host, QWidget* parent);
 void ShowCustomUnits(TMainWindowHost& host, QWidget* parent);
-void ShowPreferences(TMainWindowHost& host, QWidget* parent);
+void ShowPreferences(TSetupHost& host, QWidget* parent);
 void ShowLocate(TLocateHost& host, QWidget* parent, TLocateMode mode);
 // `settingsFilePath` is shown so the user knows where the settings live.
 void ShowAbout(QWidget* parent, const QString& settingsFilePath);

@@ -20,6 +20,7 @@
 #include "ui/app/SettingsPath.h"
 #include "ui/dialogs/LocateHost.h"
 #include "ui/dialogs/MainWindowHost.h"
+#include "ui/dialogs/SetupHost.h"
 #include "ui/window/IndexTabs.h"
 #include "ui/window/ResultList.h"
 
@@ -44,6 +45,7 @@ struct TMenuEntry;
 class Tfrm_Main : public QMainWindow,
                   public TMainWindowHost,
                   public TLocateHost,
+                  public TSetupHost,
                   private TCategoryTabsObserver {
     Q_OBJECT
 

@@ -27,12 +27,13 @@
 #include "ui/dialogs/LocateHost.h"
 #include "ui/dialogs/MainWindowHost.h"
 #include "ui/dialogs/Setup.h"
+#include "ui/dialogs/SetupHost.h"
 
 namespace quantora::testing {
 
 // The core's session started as the window starts it, with the main window's selection rules:
 // a name selects its tab (the first tab when there is none) and makes that category current.
-class TTestHost : public TMainWindowHost, public TLocateHost {
+class TTestHost : public TMainWindowHost, public TLocateHost, public TSetupHost {
   public:
     TTestHost() {
         session_.ApplyPreferences();
