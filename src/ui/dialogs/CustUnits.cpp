@@ -20,13 +20,13 @@
 #include "ui/common/MessageBoxes.h"
 #include "ui/common/QtBridge.h"
 #include "ui/dialogs/AddCustUnit.h"
-#include "ui/dialogs/CustCats.h"
+#include "ui/dialogs/CustUnitsHost.h"
 #include "ui/dialogs/Help.h"
-#include "ui/dialogs/MainWindowHost.h"
 
 namespace quantora {
-Tfrm_CustUnits::Tfrm_CustUnits(TMainWindowHost& host, Tfrm_CustCats* custCats, QWidget* parent)
-    : QDialog(parent), host_(host), custCats_(custCats) {
+Tfrm_CustUnits::Tfrm_CustUnits(TCustUnitsHost& host, QWidget* parent,
+                               std::function<void()> unitsChanged)
+    : QDialog(parent), host_(host), unitsChanged_(unitsChanged ? std::move(unitsChanged) : [] {}) {
     setObjectName(QStringLiteral("frm_CustUnits"));
     setWindowTitle(tr("Custom Units"));
     lab_Name = MakeLabel(this, "lab_Name", tr("Custom &Units   "));
@@ -162,12 +162,6 @@ void Tfrm_CustUnits::lst_CustUnitsDblClick() {
     }
 }
 
-void Tfrm_CustUnits::ShowCategoryStats() {
-    if (custCats_ != nullptr) {
-        custCats_->ShowStats();
-    }
-}
-
 void Tfrm_CustUnits::cmd_AddClick() {
     TUnits* category = Current();
     if (category == nullptr || category->Locked) {
@@ -195,7 +189,7 @@ void Tfrm_CustUnits::cmd_AddClick() {
         host_.LoadCategory(category->Index);
         lst_CustUnitsClick();
     }
-    ShowCategoryStats();
+    unitsChanged_();
 }
 
 void Tfrm_CustUnits::cmd_ModifyClick() {
@@ -228,7 +222,7 @@ void Tfrm_CustUnits::cmd_ModifyClick() {
         RenameBasedOn(*category, unit, oldName, entry.Name);
     }
     RenameSelected(lst_CustUnits, ToQString(entry.Name));
-    if (host_.Config().SortUnits) {
+    if (host_.SortUnits()) {
         category->ArrangeUnits(true);
     }
     lst_CustUnitsClick();
@@ -246,7 +240,7 @@ void Tfrm_CustUnits::cmd_RemoveClick() {
     category->RemoveUnit(unit);
     host_.LoadCategory(category->Index);
     lst_CustUnitsClick();
-    ShowCategoryStats();
+    unitsChanged_();
 }
 
 void Tfrm_CustUnits::cmd_HelpClick() {

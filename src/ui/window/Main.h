@@ -18,6 +18,7 @@
 #include "settings/SettingsFile.h"
 #include "settings/WindowPlacement.h"
 #include "ui/app/SettingsPath.h"
+#include "ui/dialogs/CustCatsHost.h"
 #include "ui/dialogs/LocateHost.h"
 #include "ui/dialogs/MainWindowHost.h"
 #include "ui/dialogs/SetupHost.h"
@@ -44,6 +45,7 @@ struct TMenuEntry;
 
 class Tfrm_Main : public QMainWindow,
                   public TMainWindowHost,
+                  public TCustCatsHost,
                   public TLocateHost,
                   public TSetupHost,
                   private TCategoryTabsObserver {
@@ -59,6 +61,7 @@ class Tfrm_Main : public QMainWindow,
     TQXConfig& Config() override { return config_; }
     int FindStyle() const override { return config_.FindStyle; }
     void SetFindStyle(int style) override { config_.FindStyle = style; }
+    bool SortUnits() const override { return config_.SortUnits; }
     void LoadCategory(int categoryIndex) override;
     void SelectCategory(const std::string& name) override;
     void ApplySettings() override;

@@ -27,6 +27,14 @@ const QString DuplicateMessage = QStringLiteral(
     "The category name you have chosen already belongs to another category.  You must choose a "
     "unique name for this category.");
 
+// The controls most cases look at.
+QListWidget* CategoryList(const QWidget& dialog) {
+    return Named<QListWidget>(dialog, "lst_CustCats");
+}
+QLabel* Stats(const QWidget& dialog) {
+    return Named<QLabel>(dialog, "lab_Stats");
+}
+
 // Types `name` into the Add/Rename dialog and presses OK.
 void EnterName(QDialog& dialog, const QString& name) {
     Named<QLineEdit>(dialog, "txt_Name")->setText(name);
@@ -47,12 +55,12 @@ class TestCustCats : public TDialogTests {
         Tfrm_CustCats dialog(host, nullptr);
         dialog.show();
         SaveShot(dialog, QStringLiteral("custcats-empty"));
-        QCOMPARE(dialog.lst_CustCats->count(), 0);
-        QVERIFY(dialog.cmd_Add->isEnabled());
-        QVERIFY(!dialog.cmd_Modify->isEnabled());
-        QVERIFY(!dialog.cmd_Remove->isEnabled());
-        QVERIFY(!dialog.cmd_Units->isEnabled());
-        QVERIFY(dialog.lab_Stats->text().isEmpty());
+        QCOMPARE(CategoryList(dialog)->count(), 0);
+        QVERIFY(Named<QPushButton>(dialog, "cmd_Add")->isEnabled());
+        QVERIFY(!Named<QPushButton>(dialog, "cmd_Modify")->isEnabled());
+        QVERIFY(!Named<QPushButton>(dialog, "cmd_Remove")->isEnabled());
+        QVERIFY(!Named<QPushButton>(dialog, "cmd_Units")->isEnabled());
+        QVERIFY(Stats(dialog)->text().isEmpty());
         QCOMPARE(dialog.windowTitle(), QStringLiteral("Custom Categories"));
     }
 
@@ -70,17 +78,16 @@ class TestCustCats : public TDialogTests {
             SaveShot(add, QStringLiteral("addcat"));
             EnterName(add, QStringLiteral("  My Stuff  "));
         });
-        dialog.cmd_AddClick();
+        Named<QPushButton>(dialog, "cmd_Add")->click();
         QCOMPARE(Handled(), 1);
-        QCOMPARE(Entries(dialog.lst_CustCats), QStringList({"My Stuff", "Zeta"}));
-        QCOMPARE(dialog.lst_CustCats->currentItem()->text(), QStringLiteral("My Stuff"));
-        QCOMPARE(dialog.lab_Stats->text(),
-                 QStringLiteral("The selected category contains 0 units."));
+        QCOMPARE(Entries(CategoryList(dialog)), QStringList({"My Stuff", "Zeta"}));
+        QCOMPARE(CategoryList(dialog)->currentItem()->text(), QStringLiteral("My Stuff"));
+        QCOMPARE(Stats(dialog)->text(), QStringLiteral("The selected category contains 0 units."));
         const int index = host.Categories().FindCategory("My Stuff");
         QVERIFY(index > 0);
         QVERIFY(host.Categories().Item(index).Custom);
         QCOMPARE(host.Categories().Current, index);
-        QVERIFY(dialog.cmd_Units->isEnabled());
+        QVERIFY(Named<QPushButton>(dialog, "cmd_Units")->isEnabled());
     }
 
     void duplicateNamesInAnyCaseAreRefused() {
@@ -111,15 +118,15 @@ class TestCustCats : public TDialogTests {
         host.AddCustomCategory("Zeta");
         Tfrm_CustCats dialog(host, nullptr);
         dialog.show();
-        QVERIFY(dialog.lst_CustCats->selectedItems().isEmpty());
+        QVERIFY(CategoryList(dialog)->selectedItems().isEmpty());
         WhenModal(QStringLiteral("frm_AddCustCat"), [](QDialog& add) {
             QCOMPARE(add.windowTitle(), QStringLiteral("Add Custom Category"));
             add.reject();
         });
-        QWidget* empty = dialog.lst_CustCats->viewport();
+        QWidget* empty = CategoryList(dialog)->viewport();
         QTest::mouseDClick(empty, Qt::LeftButton, {}, QPoint(5, empty->height() - 5));
         QCOMPARE(Handled(), 1);
-        QCOMPARE(Entries(dialog.lst_CustCats), QStringList({"Zeta"}));
+        QCOMPARE(Entries(CategoryList(dialog)), QStringList({"Zeta"}));
     }
 
     void namesHoldFiftyCharactersAndNeverHalfOfOne() {
@@ -154,9 +161,8 @@ class TestCustCats : public TDialogTests {
         test::TMessageBoxAnswerer boxes;
         Tfrm_CustCats dialog(host, nullptr);
         dialog.show();
-        dialog.lst_CustCats->setCurrentRow(0);
-        QCOMPARE(dialog.lab_Stats->text(),
-                 QStringLiteral("The selected category contains 1 unit."));
+        CategoryList(dialog)->setCurrentRow(0);
+        QCOMPARE(Stats(dialog)->text(), QStringLiteral("The selected category contains 1 unit."));
         SaveShot(dialog, QStringLiteral("custcats"));
 
         // Another category's name is refused, the own name in another case is not.
@@ -167,19 +173,19 @@ class TestCustCats : public TDialogTests {
             QVERIFY(rename.isVisible());
             EnterName(rename, QStringLiteral("Zucchini"));
         });
-        dialog.cmd_ModifyClick();
+        Named<QPushButton>(dialog, "cmd_Modify")->click();
         QCOMPARE(boxes.Last(), DuplicateMessage);
         std::vector<std::string> expected = before;
         std::replace(expected.begin(), expected.end(), std::string("Apples"),
                      std::string("Zucchini"));
         QVERIFY(host.Categories().Tabs.Texts() == expected);
-        QCOMPARE(Entries(dialog.lst_CustCats), QStringList({"Pears", "Zucchini"}));
-        QCOMPARE(dialog.lst_CustCats->currentItem()->text(), QStringLiteral("Zucchini"));
+        QCOMPARE(Entries(CategoryList(dialog)), QStringList({"Pears", "Zucchini"}));
+        QCOMPARE(CategoryList(dialog)->currentItem()->text(), QStringLiteral("Zucchini"));
         QCOMPARE(host.loaded.back(), host.Categories().FindCategory("Zucchini"));
 
         WhenModal(QStringLiteral("frm_AddCustCat"),
                   [](QDialog& rename) { EnterName(rename, QStringLiteral("ZUCCHINI")); });
-        dialog.cmd_ModifyClick();
+        Named<QPushButton>(dialog, "cmd_Modify")->click();
         QCOMPARE(boxes.Shown().size(), qsizetype(1));
         QVERIFY(host.Categories().FindCategory("ZUCCHINI") > 0);
         QCOMPARE(host.Categories().Item(host.Categories().FindCategory("zucchini")).Name,
@@ -194,32 +200,35 @@ class TestCustCats : public TDialogTests {
         test::TMessageBoxAnswerer boxes;
         Tfrm_CustCats dialog(host, nullptr);
         dialog.show();
-        dialog.lst_CustCats->setCurrentRow(2);
+        CategoryList(dialog)->setCurrentRow(2);
 
         boxes.SetAnswer(false);
-        dialog.cmd_RemoveClick();
+        Named<QPushButton>(dialog, "cmd_Remove")->click();
         QCOMPARE(boxes.Shown().back().first, TMessageKind::Question);
         QCOMPARE(boxes.Last(), QStringLiteral("Are you sure you want to remove the selected "
                                               "category and all of its units?"));
-        QCOMPARE(dialog.lst_CustCats->count(), 3);
+        QCOMPARE(CategoryList(dialog)->count(), 3);
 
         boxes.SetAnswer(true);
-        dialog.cmd_RemoveClick();  // the last entry: the new last one is selected
-        QCOMPARE(Entries(dialog.lst_CustCats), QStringList({"Aa", "Bb"}));
-        QCOMPARE(dialog.lst_CustCats->currentItem()->text(), QStringLiteral("Bb"));
+        Named<QPushButton>(dialog, "cmd_Remove")
+            ->click();  // the last entry: the new last one is selected
+        QCOMPARE(Entries(CategoryList(dialog)), QStringList({"Aa", "Bb"}));
+        QCOMPARE(CategoryList(dialog)->currentItem()->text(), QStringLiteral("Bb"));
         QCOMPARE(host.Categories().FindCategory("Cc"), -1);
         QCOMPARE(host.Categories().Item(host.Categories().Current).Name, std::string("Bb"));
 
-        dialog.lst_CustCats->setCurrentRow(0);
+        CategoryList(dialog)->setCurrentRow(0);
         boxes.SetAnswer(true);
-        dialog.cmd_RemoveClick();  // the first: the one now in its place is selected
-        QCOMPARE(dialog.lst_CustCats->currentItem()->text(), QStringLiteral("Bb"));
+        Named<QPushButton>(dialog, "cmd_Remove")
+            ->click();  // the first: the one now in its place is selected
+        QCOMPARE(CategoryList(dialog)->currentItem()->text(), QStringLiteral("Bb"));
 
         boxes.SetAnswer(true);
-        dialog.cmd_RemoveClick();  // the only one: empty list, first tab shown
-        QCOMPARE(dialog.lst_CustCats->count(), 0);
-        QVERIFY(!dialog.cmd_Remove->isEnabled());
-        QVERIFY(dialog.lab_Stats->text().isEmpty());
+        Named<QPushButton>(dialog, "cmd_Remove")
+            ->click();  // the only one: empty list, first tab shown
+        QCOMPARE(CategoryList(dialog)->count(), 0);
+        QVERIFY(!Named<QPushButton>(dialog, "cmd_Remove")->isEnabled());
+        QVERIFY(Stats(dialog)->text().isEmpty());
         QCOMPARE(host.Categories().Tabs.TabIndex(), 0);
         QCOMPARE(host.Categories().Item(host.Categories().Current).Name,
                  host.Categories().Tabs.Text(0));
@@ -241,19 +250,19 @@ class TestCustCats : public TDialogTests {
         dialog.show();
         WhenModal(QStringLiteral("frm_AddCustCat"),
                   [](QDialog& add) { EnterName(add, QStringLiteral("Aardvark")); });
-        dialog.cmd_AddClick();
+        Named<QPushButton>(dialog, "cmd_Add")->click();
         QCOMPARE(test::Controls(window).cmd_Category->text(), QStringLiteral("Aardvark"));
         const qsizetype place = tabs().indexOf(QStringLiteral("Aardvark"));
         QVERIFY(place >= 0);
 
         WhenModal(QStringLiteral("frm_AddCustCat"),
                   [](QDialog& rename) { EnterName(rename, QStringLiteral("Zymurgy")); });
-        dialog.cmd_ModifyClick();
+        Named<QPushButton>(dialog, "cmd_Modify")->click();
         QCOMPARE(tabs().indexOf(QStringLiteral("Zymurgy")), place);
         QCOMPARE(test::Controls(window).cmd_Category->text(), QStringLiteral("Zymurgy"));
 
         boxes.SetAnswer(true);
-        dialog.cmd_RemoveClick();
+        Named<QPushButton>(dialog, "cmd_Remove")->click();
         QVERIFY(!tabs().contains(QStringLiteral("Zymurgy")));
         QCOMPARE(test::Controls(window).cat_Select->currentIndex(), 0);
         QCOMPARE(test::Controls(window).cmd_Category->text(), tabs().front());
@@ -263,7 +272,7 @@ class TestCustCats : public TDialogTests {
         TTestHost host;
         Tfrm_CustCats dialog(host, nullptr);
         dialog.show();
-        QTest::mouseClick(dialog.cmd_Help, Qt::LeftButton);
+        QTest::mouseClick(Named<QPushButton>(dialog, "cmd_Help"), Qt::LeftButton);
         QCOMPARE(ShownHelpPage(), HelpPage(HelpCustomCategories));
         Tfrm_AddCustCat add(Tfrm_AddCustCat::TMode::Add, {}, {}, &dialog);
         add.show();
@@ -279,13 +288,13 @@ class TestCustCats : public TDialogTests {
         test::TMessageBoxAnswerer boxes;
         Tfrm_CustCats dialog(host, nullptr);
         dialog.show();
-        const int entries = dialog.lst_CustCats->count();
+        const int entries = CategoryList(dialog)->count();
         WhenModal(QStringLiteral("frm_AddCustCat"),
                   [](QDialog& add) { EnterName(add, QStringLiteral("One Too Many")); });
-        dialog.cmd_AddClick();
+        Named<QPushButton>(dialog, "cmd_Add")->click();
         QCOMPARE(boxes.Shown().back().first, TMessageKind::Error);
         QVERIFY(boxes.Last().contains(QStringLiteral("maximum number of categories allowed")));
-        QCOMPARE(dialog.lst_CustCats->count(), entries);
+        QCOMPARE(CategoryList(dialog)->count(), entries);
         QCOMPARE(host.Categories().Count(), MaxCategories);
     }
 
@@ -296,14 +305,15 @@ class TestCustCats : public TDialogTests {
         test::TMessageBoxAnswerer boxes;
         Tfrm_CustCats dialog(host, nullptr);
         dialog.show();
-        dialog.lst_CustCats->setCurrentRow(0);
+        CategoryList(dialog)->setCurrentRow(0);
         WhenModal(QStringLiteral("frm_CustUnits"), [&](QDialog& units) {
             auto& form = dynamic_cast<Tfrm_CustUnits&>(units);
             // Placed lower and further right than the dialog it was opened from.
             QVERIFY(form.pos().x() > dialog.pos().x());
             QVERIFY(form.pos().y() > dialog.pos().y());
-            QCOMPARE(form.cmb_Categories->currentText(), QStringLiteral("Mine"));
-            form.cmb_Categories->setCurrentText(QStringLiteral("Other"));
+            QCOMPARE(Named<QComboBox>(form, "cmb_Categories")->currentText(),
+                     QStringLiteral("Mine"));
+            Named<QComboBox>(form, "cmb_Categories")->setCurrentText(QStringLiteral("Other"));
             form.cmb_CategoriesChange();
             WhenModal(QStringLiteral("frm_AddCustUnit"), [](QDialog& add) {
                 auto& unit = dynamic_cast<QWidget&>(add);
@@ -312,16 +322,15 @@ class TestCustCats : public TDialogTests {
                 QTest::mouseClick(unit.findChild<QPushButton*>(QStringLiteral("cmd_OK")),
                                   Qt::LeftButton);
             });
-            form.cmd_AddClick();
+            Named<QPushButton>(form, "cmd_Add")->click();
             QCOMPARE(host.Current().Name, std::string("Other"));
             QCOMPARE(host.Current().Count(), 1);
             units.accept();
         });
-        dialog.cmd_UnitsClick();
+        Named<QPushButton>(dialog, "cmd_Units")->click();
         QCOMPARE(Handled(), 2);
-        QCOMPARE(dialog.lab_Stats->text(),
-                 QStringLiteral("The selected category contains 1 unit."));
-        QCOMPARE(dialog.lst_CustCats->currentItem()->text(), QStringLiteral("Mine"));
+        QCOMPARE(Stats(dialog)->text(), QStringLiteral("The selected category contains 1 unit."));
+        QCOMPARE(CategoryList(dialog)->currentItem()->text(), QStringLiteral("Mine"));
     }
 };
 

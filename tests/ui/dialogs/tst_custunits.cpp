@@ -24,6 +24,14 @@ using namespace quantora::testing;
 
 namespace {
 
+// The controls most cases look at.
+QListWidget* UnitList(const QWidget& dialog) {
+    return Named<QListWidget>(dialog, "lst_CustUnits");
+}
+QLabel* Stats(const QWidget& dialog) {
+    return Named<QLabel>(dialog, "lab_Stats");
+}
+
 // Fills the Add/Modify dialog and presses OK; an empty `value` leaves the value as it is.
 void EnterUnit(QDialog& dialog, const QString& name, const QString& reference = {},
                const QString& value = {}) {
@@ -63,24 +71,24 @@ class TestCustUnits : public TDialogTests {
             full.Unit(full.AddUnit("u" + std::to_string(u), "", u)).Custom = true;
         }
         test::TMessageBoxAnswerer boxes;
-        Tfrm_CustUnits dialog(host, nullptr, nullptr);
+        Tfrm_CustUnits dialog(host, nullptr);
         dialog.show();
-        const int entries = dialog.lst_CustUnits->count();
+        const int entries = UnitList(dialog)->count();
         WhenModal(QStringLiteral("frm_AddCustUnit"), [](QDialog& add) {
             EnterUnit(add, QStringLiteral("one more"), QStringLiteral("u1"), QStringLiteral("2"));
         });
-        dialog.cmd_AddClick();
+        Named<QPushButton>(dialog, "cmd_Add")->click();
         QCOMPARE(boxes.Shown().back().first, TMessageKind::Error);
         QVERIFY(boxes.Last().contains(QStringLiteral("maximum number of units allowed")));
-        QCOMPARE(dialog.lst_CustUnits->count(), entries);
+        QCOMPARE(UnitList(dialog)->count(), entries);
         QCOMPARE(full.Count(), MaxUnitsPerCategory);
     }
 
     void helpOpensTheCustomUnitsPage() {
         TTestHost host;
-        Tfrm_CustUnits dialog(host, nullptr, nullptr);
+        Tfrm_CustUnits dialog(host, nullptr);
         dialog.show();
-        QTest::mouseClick(dialog.cmd_Help, Qt::LeftButton);
+        QTest::mouseClick(Named<QPushButton>(dialog, "cmd_Help"), Qt::LeftButton);
         QCOMPARE(ShownHelpPage(), HelpPage(HelpCustomUnits));
         Tfrm_AddCustUnit add(Tfrm_AddCustUnit::TMode::Add, host.Current(), host.Parser(), ".", {},
                              &dialog);
@@ -92,23 +100,23 @@ class TestCustUnits : public TDialogTests {
     void lockedCategoryTakesNoUnits() {
         TTestHost host;
         host.Current().Locked = true;
-        Tfrm_CustUnits dialog(host, nullptr, nullptr);
+        Tfrm_CustUnits dialog(host, nullptr);
         dialog.show();
         SaveShot(dialog, QStringLiteral("custunits-locked"));
-        QCOMPARE(dialog.lab_Stats->text(),
+        QCOMPARE(Stats(dialog)->text(),
                  QStringLiteral("You cannot add custom units to this category."));
-        QVERIFY(!dialog.cmd_Add->isEnabled());
-        QVERIFY(!dialog.lst_CustUnits->isEnabled());
-        QCOMPARE(dialog.lst_CustUnits->count(), 0);
+        QVERIFY(!Named<QPushButton>(dialog, "cmd_Add")->isEnabled());
+        QVERIFY(!UnitList(dialog)->isEnabled());
+        QCOMPARE(UnitList(dialog)->count(), 0);
     }
 
     void doubleClickBesideTheEntriesRunsAdd() {
         TTestHost host;  // Length is shown: no custom units yet
-        Tfrm_CustUnits dialog(host, nullptr, nullptr);
+        Tfrm_CustUnits dialog(host, nullptr);
         dialog.show();
-        QCOMPARE(dialog.lst_CustUnits->count(), 0);
+        QCOMPARE(UnitList(dialog)->count(), 0);
         WhenModal(QStringLiteral("frm_AddCustUnit"), [](QDialog& add) { add.reject(); });
-        QWidget* empty = dialog.lst_CustUnits->viewport();
+        QWidget* empty = UnitList(dialog)->viewport();
         QTest::mouseDClick(empty, Qt::LeftButton, {}, QPoint(5, empty->height() - 5));
         QCOMPARE(Handled(), 1);
     }
@@ -118,9 +126,9 @@ class TestCustUnits : public TDialogTests {
         host.AddCustomCategory("Mine");
         host.SelectCategory("Mine");
         test::TMessageBoxAnswerer boxes;
-        Tfrm_CustUnits dialog(host, nullptr, nullptr);
+        Tfrm_CustUnits dialog(host, nullptr);
         dialog.show();
-        QCOMPARE(dialog.cmb_Categories->currentText(), QStringLiteral("Mine"));
+        QCOMPARE(Named<QComboBox>(dialog, "cmb_Categories")->currentText(), QStringLiteral("Mine"));
         WhenModal(QStringLiteral("frm_AddCustUnit"), [&](QDialog& add) {
             QCOMPARE(boxes.Last(),
                      QStringLiteral("You are about to add the first unit for this category.  "
@@ -137,30 +145,30 @@ class TestCustUnits : public TDialogTests {
             SaveShot(add, QStringLiteral("addunit-base"));
             QTest::mouseClick(ok, Qt::LeftButton);
         });
-        dialog.cmd_AddClick();
+        Named<QPushButton>(dialog, "cmd_Add")->click();
         TUnits& mine = host.Current();
         QCOMPARE(mine.Count(), 1);
         QCOMPARE(mine.Unit(1).Factor, 1.0L);
         QVERIFY(mine.Unit(1).BasedOn.empty());
         QVERIFY(mine.Unit(1).Custom);
-        QCOMPARE(dialog.lab_Stats->text(), QStringLiteral("widget is the base unit."));
+        QCOMPARE(Stats(dialog)->text(), QStringLiteral("widget is the base unit."));
         QCOMPARE(host.loaded.back(), mine.Index);
     }
 
     void threeFeetAndTheModifyDialogShowingThemAgain() {
         TTestHost host;  // Length is shown
         test::TMessageBoxAnswerer boxes;
-        Tfrm_CustUnits dialog(host, nullptr, nullptr);
+        Tfrm_CustUnits dialog(host, nullptr);
         dialog.show();
         WhenModal(QStringLiteral("frm_AddCustUnit"), [](QDialog& add) {
             EnterUnit(add, QStringLiteral("my yard"), QStringLiteral("foot"), QStringLiteral("3"));
         });
-        dialog.cmd_AddClick();
+        Named<QPushButton>(dialog, "cmd_Add")->click();
         const long double foot = FactorOf(host, "foot");
         QCOMPARE(FactorOf(host, "my yard"), foot / 3);
         QCOMPARE(host.Current().Unit(host.Current().FindUnit("my yard")).BasedOn,
                  std::string("foot"));
-        QCOMPARE(dialog.lab_Stats->text(), QStringLiteral("1 my yard = 3 foot"));
+        QCOMPARE(Stats(dialog)->text(), QStringLiteral("1 my yard = 3 foot"));
         SaveShot(dialog, QStringLiteral("custunits"));
 
         // A second unit defined against the first follows its rename; its factor stays.
@@ -168,12 +176,12 @@ class TestCustUnits : public TDialogTests {
             EnterUnit(add, QStringLiteral("my mile"), QStringLiteral("my yard"),
                       QStringLiteral("1760"));
         });
-        dialog.cmd_AddClick();
+        Named<QPushButton>(dialog, "cmd_Add")->click();
         const long double mile = FactorOf(host, "my mile");
         QCOMPARE(mile, foot / 3 / 1760);
 
-        dialog.lst_CustUnits->setCurrentRow(1);
-        QCOMPARE(dialog.lst_CustUnits->currentItem()->text(), QStringLiteral("my yard"));
+        UnitList(dialog)->setCurrentRow(1);
+        QCOMPARE(UnitList(dialog)->currentItem()->text(), QStringLiteral("my yard"));
         bool shown = false;
         WhenModal(QStringLiteral("frm_AddCustUnit"), [&](QDialog& modify) {
             QCOMPARE(modify.windowTitle(), QStringLiteral("Modify Custom Unit"));
@@ -184,27 +192,27 @@ class TestCustUnits : public TDialogTests {
             SaveShot(modify, QStringLiteral("addunit-modify"));
             EnterUnit(modify, QStringLiteral("My Yard"));  // a case change of its own name
         });
-        dialog.cmd_ModifyClick();
+        Named<QPushButton>(dialog, "cmd_Modify")->click();
         QVERIFY(shown);
         QVERIFY(boxes.Shown().isEmpty());
         TUnits& length = host.Current();
         QCOMPARE(length.Unit(length.FindUnit("my mile")).BasedOn, std::string("My Yard"));
         QCOMPARE(FactorOf(host, "my mile"), mile);
         QCOMPARE(length.Unit(length.FindUnit("my yard")).Name, std::string("My Yard"));
-        QCOMPARE(dialog.lst_CustUnits->currentItem()->text(), QStringLiteral("My Yard"));
+        QCOMPARE(UnitList(dialog)->currentItem()->text(), QStringLiteral("My Yard"));
     }
 
     void aLongDefinitionIsShownWhole() {
         TTestHost host;  // Length is shown
         test::TMessageBoxAnswerer boxes;
-        Tfrm_CustUnits dialog(host, nullptr, nullptr);
+        Tfrm_CustUnits dialog(host, nullptr);
         dialog.show();
         WhenModal(QStringLiteral("frm_AddCustUnit"), [](QDialog& add) {
             EnterUnit(add, QStringLiteral("my long distance unit"),
                       QStringLiteral("astronomical unit"), QStringLiteral("123456.789"));
         });
-        dialog.cmd_AddClick();
-        const QLabel& stats = *dialog.lab_Stats;
+        Named<QPushButton>(dialog, "cmd_Add")->click();
+        const QLabel& stats = *Stats(dialog);
         QCOMPARE(stats.text(),
                  QStringLiteral("1 my long distance unit = 123456.789 astronomical unit"));
         const QRect room = stats.contentsRect();
@@ -217,7 +225,7 @@ class TestCustUnits : public TDialogTests {
     void theAddDialogDoesNotGrowWithTheUnitNames() {
         TTestHost host;
         test::TMessageBoxAnswerer boxes;
-        Tfrm_CustUnits dialog(host, nullptr, nullptr);
+        Tfrm_CustUnits dialog(host, nullptr);
         dialog.show();
         std::vector<int> widths;
         for (const QChar letter : {u'w', u'm'}) {
@@ -230,7 +238,7 @@ class TestCustUnits : public TDialogTests {
                 // The longest name a unit may have, which the next dialog lists.
                 EnterUnit(add, QString(50, letter), QStringLiteral("foot"), QStringLiteral("2"));
             });
-            dialog.cmd_AddClick();
+            Named<QPushButton>(dialog, "cmd_Add")->click();
         }
         QCOMPARE(widths.size(), std::size_t{2});
         QCOMPARE(widths[1], widths[0]);
@@ -300,40 +308,40 @@ class TestCustUnits : public TDialogTests {
             length.Unit(u).Custom = true;
         }
         test::TMessageBoxAnswerer boxes;
-        Tfrm_CustUnits dialog(host, nullptr, nullptr);
+        Tfrm_CustUnits dialog(host, nullptr);
         dialog.show();
-        dialog.lst_CustUnits->setCurrentRow(1);
+        UnitList(dialog)->setCurrentRow(1);
         boxes.SetAnswer(true);
-        dialog.cmd_RemoveClick();
+        Named<QPushButton>(dialog, "cmd_Remove")->click();
         QCOMPARE(boxes.Last(),
                  QStringLiteral("Are you sure you want to remove the selected unit?"));
-        QCOMPARE(dialog.lst_CustUnits->currentItem()->text(), QStringLiteral("aa"));
+        QCOMPARE(UnitList(dialog)->currentItem()->text(), QStringLiteral("aa"));
         QCOMPARE(length.FindUnit("bb"), -1);
         boxes.SetAnswer(false);
-        dialog.cmd_RemoveClick();
-        QCOMPARE(dialog.lst_CustUnits->count(), 1);
+        Named<QPushButton>(dialog, "cmd_Remove")->click();
+        QCOMPARE(UnitList(dialog)->count(), 1);
         boxes.SetAnswer(true);
-        dialog.cmd_RemoveClick();
-        QCOMPARE(dialog.lst_CustUnits->count(), 0);
-        QVERIFY(!dialog.cmd_Modify->isEnabled());
-        QVERIFY(!dialog.cmd_Remove->isEnabled());
-        QVERIFY(dialog.lab_Stats->text().isEmpty());
+        Named<QPushButton>(dialog, "cmd_Remove")->click();
+        QCOMPARE(UnitList(dialog)->count(), 0);
+        QVERIFY(!Named<QPushButton>(dialog, "cmd_Modify")->isEnabled());
+        QVERIFY(!Named<QPushButton>(dialog, "cmd_Remove")->isEnabled());
+        QVERIFY(Stats(dialog)->text().isEmpty());
     }
 
     void modifyingTheOnlyUnitEditsTheNameAndMakesItTheBase() {
         TTestHost host;
         host.AddCustomCategory("Mine", {{"odd", 2}});
         host.SelectCategory("Mine");
-        Tfrm_CustUnits dialog(host, nullptr, nullptr);
+        Tfrm_CustUnits dialog(host, nullptr);
         dialog.show();
-        dialog.lst_CustUnits->setCurrentRow(0);
-        QCOMPARE(dialog.lab_Stats->text(), QStringLiteral("odd is the base unit."));
+        UnitList(dialog)->setCurrentRow(0);
+        QCOMPARE(Stats(dialog)->text(), QStringLiteral("odd is the base unit."));
         WhenModal(QStringLiteral("frm_AddCustUnit"), [](QDialog& modify) {
             QCOMPARE(Named<QLineEdit>(modify, "txt_Val")->text(), QStringLiteral("(Base Unit)"));
             QVERIFY(!Named<QComboBox>(modify, "cmb_Unit")->isEnabled());
             EnterUnit(modify, QStringLiteral("even"));
         });
-        dialog.cmd_ModifyClick();
+        Named<QPushButton>(dialog, "cmd_Modify")->click();
         QCOMPARE(host.Current().Unit(1).Name, std::string("even"));
         QCOMPARE(host.Current().Unit(1).Factor, 1.0L);
     }
@@ -350,23 +358,23 @@ class TestCustUnits : public TDialogTests {
                 Named<QLineEdit>(add, "txt_Name")->setText(QStringLiteral("Garden"));
                 QTest::mouseClick(Named<QPushButton>(add, "cmd_OK"), Qt::LeftButton);
             });
-            cats.cmd_AddClick();
+            Named<QPushButton>(cats, "cmd_Add")->click();
             QCOMPARE(test::Controls(window).cmd_Category->text(), QStringLiteral("Garden"));
             WhenModal(QStringLiteral("frm_CustUnits"), [this](QDialog& dialog) {
                 auto& units = dynamic_cast<Tfrm_CustUnits&>(dialog);
                 WhenModal(QStringLiteral("frm_AddCustUnit"),
                           [](QDialog& add) { EnterUnit(add, QStringLiteral("plot")); });
-                units.cmd_AddClick();
+                Named<QPushButton>(units, "cmd_Add")->click();
                 WhenModal(QStringLiteral("frm_AddCustUnit"), [](QDialog& add) {
                     EnterUnit(add, QStringLiteral("bed"), QStringLiteral("plot"),
                               QStringLiteral("1/4"));
                 });
-                units.cmd_AddClick();
-                QCOMPARE(units.lab_Stats->text(), QStringLiteral("1 bed = 0.25 plot"));
+                Named<QPushButton>(units, "cmd_Add")->click();
+                QCOMPARE(Stats(units)->text(), QStringLiteral("1 bed = 0.25 plot"));
                 units.accept();
             });
-            cats.cmd_UnitsClick();
-            QCOMPARE(cats.lab_Stats->text(),
+            Named<QPushButton>(cats, "cmd_Units")->click();
+            QCOMPARE(Stats(cats)->text(),
                      QStringLiteral("The selected category contains 2 units."));
             QCOMPARE(test::Captions(test::Controls(window).list_In).size(), 2);
         }
@@ -388,10 +396,10 @@ class TestCustUnits : public TDialogTests {
         TTestHost host;
         host.AddCustomCategory("Mine", {{"one", 1}, {"two", 0.5L}});
         host.SelectCategory("Mine");
-        Tfrm_CustUnits dialog(host, nullptr, nullptr);
+        Tfrm_CustUnits dialog(host, nullptr);
         dialog.show();
-        dialog.lst_CustUnits->setCurrentRow(0);
-        QCOMPARE(dialog.lab_Stats->text(), QStringLiteral("1 one = 0.5 two"));
+        UnitList(dialog)->setCurrentRow(0);
+        QCOMPARE(Stats(dialog)->text(), QStringLiteral("1 one = 0.5 two"));
     }
 };
 

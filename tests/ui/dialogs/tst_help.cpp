@@ -108,9 +108,8 @@ class TestHelp : public QObject {
         TUnits& length = window->Categories().Item(window->Categories().Current);
         const std::vector<std::unique_ptr<QWidget>> dialogs = [&] {
             std::vector<std::unique_ptr<QWidget>> all;
-            auto custCats = std::make_unique<Tfrm_CustCats>(*window, nullptr);
-            all.push_back(std::make_unique<Tfrm_CustUnits>(*window, custCats.get(), nullptr));
-            all.push_back(std::move(custCats));
+            all.push_back(std::make_unique<Tfrm_CustUnits>(*window, nullptr));
+            all.push_back(std::make_unique<Tfrm_CustCats>(*window, nullptr));
             all.push_back(std::make_unique<Tfrm_Setup>(*window, nullptr));
             all.push_back(std::make_unique<Tfrm_Locate>(*window, TLocateMode::Unit, nullptr));
             all.push_back(std::make_unique<Tfrm_AddCustCat>(

@@ -21,6 +21,7 @@
 #include "ui/dialogs/AddCustCat.h"
 #include "ui/dialogs/AddCustUnit.h"
 #include "ui/dialogs/CustCats.h"
+#include "ui/dialogs/CustCatsHost.h"
 #include "ui/dialogs/CustUnits.h"
 #include "ui/dialogs/Help.h"
 #include "ui/dialogs/Locate.h"
@@ -33,7 +34,10 @@ namespace quantora::testing {
 
 // The core's session started as the window starts it, with the main window's selection rules:
 // a name selects its tab (the first tab when there is none) and makes that category current.
-class TTestHost : public TMainWindowHost, public TLocateHost, public TSetupHost {
+class TTestHost : public TMainWindowHost,
+                  public TCustCatsHost,
+                  public TLocateHost,
+                  public TSetupHost {
   public:
     TTestHost() {
         session_.ApplyPreferences();
@@ -46,6 +50,7 @@ class TTestHost : public TMainWindowHost, public TLocateHost, public TSetupHost 
     TQXConfig& Config() override { return config_; }
     int FindStyle() const override { return config_.FindStyle; }
     void SetFindStyle(int style) override { config_.FindStyle = style; }
+    bool SortUnits() const override { return config_.SortUnits; }
     void LoadCategory(int categoryIndex) override { loaded.push_back(categoryIndex); }
     void SelectCategory(const std::string& name) override {
         int tab = categories_.Tabs.IndexOf(name);
@@ -179,7 +184,7 @@ inline void WithDialog(const QString& name, const std::function<void(QWidget&)>&
     if (name == QStringLiteral("frm_CustCats")) {
         dialog = std::make_unique<Tfrm_CustCats>(host, nullptr);
     } else if (name == QStringLiteral("frm_CustUnits")) {
-        dialog = std::make_unique<Tfrm_CustUnits>(host, nullptr, nullptr);
+        dialog = std::make_unique<Tfrm_CustUnits>(host, nullptr);
     } else if (name == QStringLiteral("frm_AddCustCat")) {
         dialog = std::make_unique<Tfrm_AddCustCat>(
             Tfrm_AddCustCat::TMode::Add, std::vector<std::string>{"Widgets"}, "", nullptr);
