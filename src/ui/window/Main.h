@@ -20,7 +20,6 @@
 #include "ui/app/SettingsPath.h"
 #include "ui/dialogs/CustCatsHost.h"
 #include "ui/dialogs/LocateHost.h"
-#include "ui/dialogs/MainWindowHost.h"
 #include "ui/dialogs/SetupHost.h"
 #include "ui/window/IndexTabs.h"
 #include "ui/window/ResultList.h"
@@ -44,7 +43,6 @@ struct TCommand;
 struct TMenuEntry;
 
 class Tfrm_Main : public QMainWindow,
-                  public TMainWindowHost,
                   public TCustCatsHost,
                   public TLocateHost,
                   public TSetupHost,
@@ -56,7 +54,7 @@ class Tfrm_Main : public QMainWindow,
     explicit Tfrm_Main(const TSettingsFiles& files, QWidget* parent = nullptr);
     ~Tfrm_Main() override;
 
-    // TMainWindowHost
+    // What the dialogs ask of the window (TCustCatsHost, TLocateHost, TSetupHost).
     TCategories& Categories() override { return categories_; }
     TQXConfig& Config() override { return config_; }
     int FindStyle() const override { return config_.FindStyle; }
@@ -68,8 +66,8 @@ class Tfrm_Main : public QMainWindow,
     void MainChange() override;
     void FitCategoryButton() override;
     void SelectSourceUnit(const std::string& unitName) override;
-    int PressureInType() const override;
-    int PressureOutType() const override;
+    int PressureInType() const;
+    int PressureOutType() const;
     TFontData MainFont() const override { return mainFont_; }
     void SetMainFont(const TFontData& font) override;
     TFontData TabsFont() const override { return tabsFont_; }

@@ -26,7 +26,6 @@
 #include "ui/dialogs/Help.h"
 #include "ui/dialogs/Locate.h"
 #include "ui/dialogs/LocateHost.h"
-#include "ui/dialogs/MainWindowHost.h"
 #include "ui/dialogs/Setup.h"
 #include "ui/dialogs/SetupHost.h"
 
@@ -34,10 +33,7 @@ namespace quantora::testing {
 
 // The core's session started as the window starts it, with the main window's selection rules:
 // a name selects its tab (the first tab when there is none) and makes that category current.
-class TTestHost : public TMainWindowHost,
-                  public TCustCatsHost,
-                  public TLocateHost,
-                  public TSetupHost {
+class TTestHost : public TCustCatsHost, public TLocateHost, public TSetupHost {
   public:
     TTestHost() {
         session_.ApplyPreferences();
@@ -70,8 +66,6 @@ class TTestHost : public TMainWindowHost,
     void MainChange() override { ++mainChanges; }
     void FitCategoryButton() override {}
     void SelectSourceUnit(const std::string& unitName) override { sourceUnit = unitName; }
-    int PressureInType() const override { return 0; }
-    int PressureOutType() const override { return 0; }
     TFontData MainFont() const override { return mainFont_; }
     void SetMainFont(const TFontData& font) override { mainFont_ = font; }
     TFontData TabsFont() const override { return tabsFont_; }
