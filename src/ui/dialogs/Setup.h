@@ -38,8 +38,6 @@ class Tfrm_Setup : public QDialog {
     bool OrderTouched() const { return orderTouched_; }
     // A font picked in the font dialog, as the sample label takes it.
     void SetChosenFont(QLabel* label, QFont font);
-    // A colour picked in the colour dialog, as the sample label takes it.
-    void SetChosenColour(QLabel* label, const QColor& colour);
     // A program picked in the file dialog.
     void SetCalcProgram(const QString& path);
 
@@ -50,6 +48,8 @@ class Tfrm_Setup : public QDialog {
     QWidget* BuildOrderPage();
     void ChooseFont(QLabel* label);
     void ChooseColour(QLabel* label);
+    // A colour picked in the colour dialog, as the sample label takes it.
+    void SetChosenColour(QLabel* label, const QColor& colour);
     // The font and colour the sample label shows.
     TFontData ChosenFont(const QLabel* label) const;
     // The order list shows the categories in the font and colour of the text fields.
