@@ -27,24 +27,25 @@ class Tfrm_About : public QDialog {
     // `settingsFilePath` is shown so the user knows where the settings live.
     Tfrm_About(const QString& settingsFilePath, QWidget* parent);
 
+  protected:
+    void mousePressEvent(QMouseEvent* event) override;
+
+  private:
     void FormClick();
     void lab_EmailClick();
     void lab_WebClick();
     void lab_TitleClick();
 
-    QLabel* img_Logo;
-    QLabel* lab_Title;
-    QLabel* lab_Version;
-    QLabel* lab_Copyright;
-    QFrame* bev_1;
-    QFrame* bev_2;
-    QLabel* lab_Email;
-    QLabel* lab_Web;
-    QLabel* lab_License;
-    QLineEdit* lab_Settings;  // read-only: the whole path can be scrolled and selected
-
-  protected:
-    void mousePressEvent(QMouseEvent* event) override;
+    QLabel* img_Logo = nullptr;
+    QLabel* lab_Title = nullptr;
+    QLabel* lab_Version = nullptr;
+    QLabel* lab_Copyright = nullptr;
+    QFrame* bev_1 = nullptr;
+    QFrame* bev_2 = nullptr;
+    QLabel* lab_Email = nullptr;
+    QLabel* lab_Web = nullptr;
+    QLabel* lab_License = nullptr;
+    QLineEdit* lab_Settings = nullptr;  // read-only: the whole path can be scrolled and selected
 };
 
 }  // namespace quantora

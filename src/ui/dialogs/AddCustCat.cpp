@@ -22,7 +22,8 @@ Tfrm_AddCustCat::Tfrm_AddCustCat(TMode mode, std::vector<std::string> names,
                                  const std::string& ownName, QWidget* parent)
     : QDialog(parent), mode_(mode), names_(std::move(names)), ownName_(ownName) {
     setObjectName(QStringLiteral("frm_AddCustCat"));
-    setWindowTitle(mode == RenameMode ? tr("Rename Custom Category") : tr("Add Custom Category"));
+    setWindowTitle(mode == TMode::Rename ? tr("Rename Custom Category")
+                                         : tr("Add Custom Category"));
     lab_Name = MakeLabel(this, "lab_Name", tr("&Name of Category   "));
     txt_Name = MakeNameEdit(this, "txt_Name", lab_Name);
     std::tie(cmd_OK, cmd_Cancel, cmd_Help) = MakeDialogButtons(this);
@@ -37,7 +38,7 @@ Tfrm_AddCustCat::Tfrm_AddCustCat(TMode mode, std::vector<std::string> names,
     layout->addWidget(cmd_Help, 3, 2);
     FixDialogSize(this, QSize(305, 117));
 
-    if (mode == RenameMode) {
+    if (mode == TMode::Rename) {
         txt_Name->setText(ToQString(ownName_));
     }
     connect(txt_Name, &QLineEdit::textChanged, this, &Tfrm_AddCustCat::IsOk);
@@ -58,7 +59,7 @@ void Tfrm_AddCustCat::IsOk() {
 void Tfrm_AddCustCat::cmd_OKClick() {
     const std::string name = TrimName(ToStdString(txt_Name->text()));
     txt_Name->setText(ToQString(name));
-    const std::string own = mode_ == RenameMode ? ownName_ : std::string();
+    const std::string own = mode_ == TMode::Rename ? ownName_ : std::string();
     std::optional<std::string> problem;
     if (!IsNameFree(names_, name, own)) {
         problem = ToStdString(

@@ -16,7 +16,7 @@ class Tfrm_AddCustCat : public QDialog {
     Q_OBJECT
 
   public:
-    enum TMode { AddMode = -999, RenameMode = -998 };
+    enum class TMode { Add, Rename };
 
     // `names` are every category's name; `ownName` is the present name in rename mode.
     Tfrm_AddCustCat(TMode mode, std::vector<std::string> names, const std::string& ownName,
@@ -24,17 +24,17 @@ class Tfrm_AddCustCat : public QDialog {
 
     std::string CategoryName() const;
 
+  private:
     void IsOk();
     void cmd_OKClick();
     void cmd_HelpClick();
 
-    QLabel* lab_Name;
-    QLineEdit* txt_Name;
-    QPushButton* cmd_OK;
-    QPushButton* cmd_Cancel;
-    QPushButton* cmd_Help;
+    QLabel* lab_Name = nullptr;
+    QLineEdit* txt_Name = nullptr;
+    QPushButton* cmd_OK = nullptr;
+    QPushButton* cmd_Cancel = nullptr;
+    QPushButton* cmd_Help = nullptr;
 
-  private:
     TMode mode_;
     std::vector<std::string> names_;
     std::string ownName_;

@@ -34,7 +34,7 @@ Tfrm_AddCustUnit::Tfrm_AddCustUnit(TMode mode, const TUnits& category, TParser& 
       decimalChar_(decimalChar),
       ownName_(ownName) {
     setObjectName(QStringLiteral("frm_AddCustUnit"));
-    setWindowTitle(mode == ModifyMode ? tr("Modify Custom Unit") : tr("Add Custom Unit"));
+    setWindowTitle(mode == TMode::Modify ? tr("Modify Custom Unit") : tr("Add Custom Unit"));
     lab_Name = MakeLabel(this, "lab_Name", tr("&Name of Unit   "));
     txt_Name = MakeNameEdit(this, "txt_Name", lab_Name);
     lab_Value = MakeLabel(this, "lab_Value", tr("&One of These Units is Equal To   "));
@@ -82,14 +82,21 @@ Tfrm_AddCustUnit::Tfrm_AddCustUnit(TMode mode, const TUnits& category, TParser& 
     connect(cmb_Unit, &QComboBox::currentIndexChanged, this, &Tfrm_AddCustUnit::IsOk);
     connect(cmd_OK, &QPushButton::clicked, this, &Tfrm_AddCustUnit::cmd_OKClick);
     connect(cmd_Help, &QPushButton::clicked, this, &Tfrm_AddCustUnit::cmd_HelpClick);
+    IsOk();
     txt_Name->setFocus();
 }
 
 void Tfrm_AddCustUnit::SetBaseUnitMode() {
-    mode_ = BaseUnitMode;
+    mode_ = TMode::BaseUnit;
     SetGreyed(cmb_Unit, true);
     SetGreyed(txt_Val, true);
     txt_Val->setText(tr("(Base Unit)"));
+    IsOk();
+}
+
+void Tfrm_AddCustUnit::SetSize(int referenceRow, const std::string& value) {
+    cmb_Unit->setCurrentIndex(referenceRow);
+    txt_Val->setText(ToQString(value));
     IsOk();
 }
 
@@ -98,12 +105,12 @@ std::string Tfrm_AddCustUnit::UnitName() const {
 }
 
 std::string Tfrm_AddCustUnit::ReferenceName() const {
-    return mode_ == BaseUnitMode ? std::string() : ToStdString(cmb_Unit->currentText());
+    return mode_ == TMode::BaseUnit ? std::string() : ToStdString(cmb_Unit->currentText());
 }
 
 void Tfrm_AddCustUnit::IsOk() {
     const bool named = !TrimName(ToStdString(txt_Name->text())).empty();
-    cmd_OK->setEnabled(mode_ == BaseUnitMode
+    cmd_OK->setEnabled(mode_ == TMode::BaseUnit
                            ? named
                            : named && !txt_Val->text().isEmpty() && cmb_Unit->currentIndex() >= 0);
 }
@@ -126,7 +133,7 @@ void Tfrm_AddCustUnit::cmd_OKClick() {
         ShowInformation(this, ToQString(message));
         focus->setFocus();
     };
-    if (mode_ == BaseUnitMode) {
+    if (mode_ == TMode::BaseUnit) {
         if (const auto problem = CheckStorableName(name, false)) {
             refuse(*problem, txt_Name);
             return;
@@ -135,7 +142,7 @@ void Tfrm_AddCustUnit::cmd_OKClick() {
         accept();
         return;
     }
-    const std::string own = mode_ == ModifyMode ? ownName_ : std::string();
+    const std::string own = mode_ == TMode::Modify ? ownName_ : std::string();
     const std::string reference = ReferenceName();
     TUnitCheck check = CheckCustomUnit(category_.UnitNames, name, own, reference, parser_,
                                        ToStdString(txt_Val->text()));

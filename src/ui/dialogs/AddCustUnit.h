@@ -19,7 +19,7 @@ class Tfrm_AddCustUnit : public QDialog {
     Q_OBJECT
 
   public:
-    enum TMode { AddMode = -999, ModifyMode = -998, BaseUnitMode = -997 };
+    enum class TMode { Add, Modify, BaseUnit };
 
     // `ownName` is the unit being modified (empty when adding).
     Tfrm_AddCustUnit(TMode mode, const TUnits& category, TParser& parser,
@@ -28,29 +28,32 @@ class Tfrm_AddCustUnit : public QDialog {
     TMode Mode() const { return mode_; }
     // Only the name is edited: the first unit of an empty category, or the only unit.
     void SetBaseUnitMode();
+    // Shows the unit's size being modified: one unit is `value` units of the unit box's entry
+    // `referenceRow`.
+    void SetSize(int referenceRow, const std::string& value);
 
     std::string UnitName() const;
     std::string ReferenceName() const;
     // The factor worked out when OK was accepted: 1 for a base unit.
     long double Factor() const { return factor_; }
 
-    void IsOk();
-    void cmd_OKClick();
-    void cmd_HelpClick();
-
-    QLabel* lab_Name;
-    QLineEdit* txt_Name;
-    QLabel* lab_Value;
-    QLineEdit* txt_Val;
-    QComboBox* cmb_Unit;
-    QPushButton* cmd_OK;
-    QPushButton* cmd_Cancel;
-    QPushButton* cmd_Help;
-
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
+    void IsOk();
+    void cmd_OKClick();
+    void cmd_HelpClick();
+
+    QLabel* lab_Name = nullptr;
+    QLineEdit* txt_Name = nullptr;
+    QLabel* lab_Value = nullptr;
+    QLineEdit* txt_Val = nullptr;
+    QComboBox* cmb_Unit = nullptr;
+    QPushButton* cmd_OK = nullptr;
+    QPushButton* cmd_Cancel = nullptr;
+    QPushButton* cmd_Help = nullptr;
+
     TMode mode_;
     const TUnits& category_;
     TParser& parser_;

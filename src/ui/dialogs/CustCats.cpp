@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
+#include <QStyle>
 #include <QVBoxLayout>
 
 #include "registry/CustomUnits.h"
@@ -14,13 +15,12 @@
 #include "ui/common/MessageBoxes.h"
 #include "ui/common/QtBridge.h"
 #include "ui/dialogs/AddCustCat.h"
-#include "ui/dialogs/Dialogs.h"
+#include "ui/dialogs/CustCatsHost.h"
+#include "ui/dialogs/CustUnits.h"
 #include "ui/dialogs/Help.h"
-#include "ui/dialogs/MainWindowHost.h"
 
 namespace quantora {
-Tfrm_CustCats::Tfrm_CustCats(TMainWindowHost& host, QWidget* parent)
-    : QDialog(parent), host_(host) {
+Tfrm_CustCats::Tfrm_CustCats(TCustCatsHost& host, QWidget* parent) : QDialog(parent), host_(host) {
     setObjectName(QStringLiteral("frm_CustCats"));
     setWindowTitle(tr("Custom Categories"));
     lab_Name = MakeLabel(this, "lab_Name", tr("Custom &Categories   "));
@@ -107,7 +107,7 @@ void Tfrm_CustCats::lst_CustCatsDblClick() {
 
 void Tfrm_CustCats::cmd_AddClick() {
     TCategories& categories = host_.Categories();
-    Tfrm_AddCustCat dialog(Tfrm_AddCustCat::AddMode, categories.Names, {}, this);
+    Tfrm_AddCustCat dialog(Tfrm_AddCustCat::TMode::Add, categories.Names, {}, this);
     dialog.setFont(font());
     if (dialog.exec() != QDialog::Accepted) {
         return;
@@ -135,7 +135,7 @@ void Tfrm_CustCats::cmd_ModifyClick() {
         return;
     }
     const std::string oldName = categories.Item(index).Name;
-    Tfrm_AddCustCat dialog(Tfrm_AddCustCat::RenameMode, categories.Names, oldName, this);
+    Tfrm_AddCustCat dialog(Tfrm_AddCustCat::TMode::Rename, categories.Names, oldName, this);
     dialog.setFont(font());
     if (dialog.exec() != QDialog::Accepted) {
         return;
@@ -163,7 +163,12 @@ void Tfrm_CustCats::cmd_RemoveClick() {
 }
 
 void Tfrm_CustCats::cmd_UnitsClick() {
-    ShowCustomUnits(host_, this);
+    Tfrm_CustUnits dialog(host_, this, [this] { ShowStats(); });
+    // Lower and further right by one caption and frame, so both dialogs stay readable.
+    const int offset = style()->pixelMetric(QStyle::PM_TitleBarHeight) +
+                       style()->pixelMetric(QStyle::PM_DefaultFrameWidth);
+    dialog.move(pos() + QPoint(offset, offset));
+    dialog.exec();
 }
 
 void Tfrm_CustCats::cmd_HelpClick() {

@@ -10,17 +10,17 @@ class QPushButton;
 
 namespace quantora {
 
-class TMainWindowHost;
+class TCustCatsHost;
 
 class Tfrm_CustCats : public QDialog {
     Q_OBJECT
 
   public:
-    Tfrm_CustCats(TMainWindowHost& host, QWidget* parent);
+    Tfrm_CustCats(TCustCatsHost& host, QWidget* parent);
 
-    // The Custom Units dialog opened over this one calls it after it adds or removes units.
+  private:
+    // The count of units of the selected category; Custom Units changes it too.
     void ShowStats();
-
     void lst_CustCatsClick();
     void lst_CustCatsDblClick();
     void cmd_AddClick();
@@ -29,18 +29,17 @@ class Tfrm_CustCats : public QDialog {
     void cmd_UnitsClick();
     void cmd_HelpClick();
 
-    QLabel* lab_Name;
-    QListWidget* lst_CustCats;
-    QLabel* lab_Stats;
-    QPushButton* cmd_Add;
-    QPushButton* cmd_Modify;
-    QPushButton* cmd_Remove;
-    QPushButton* cmd_Units;
-    QPushButton* cmd_Help;
-    QPushButton* cmd_Close;
+    QLabel* lab_Name = nullptr;
+    QListWidget* lst_CustCats = nullptr;
+    QLabel* lab_Stats = nullptr;
+    QPushButton* cmd_Add = nullptr;
+    QPushButton* cmd_Modify = nullptr;
+    QPushButton* cmd_Remove = nullptr;
+    QPushButton* cmd_Units = nullptr;
+    QPushButton* cmd_Help = nullptr;
+    QPushButton* cmd_Close = nullptr;
 
-  private:
-    TMainWindowHost& host_;
+    TCustCatsHost& host_;
 };
 
 }  // namespace quantora

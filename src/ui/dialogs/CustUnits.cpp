@@ -20,13 +20,13 @@
 #include "ui/common/MessageBoxes.h"
 #include "ui/common/QtBridge.h"
 #include "ui/dialogs/AddCustUnit.h"
-#include "ui/dialogs/CustCats.h"
+#include "ui/dialogs/CustUnitsHost.h"
 #include "ui/dialogs/Help.h"
-#include "ui/dialogs/MainWindowHost.h"
 
 namespace quantora {
-Tfrm_CustUnits::Tfrm_CustUnits(TMainWindowHost& host, Tfrm_CustCats* custCats, QWidget* parent)
-    : QDialog(parent), host_(host), custCats_(custCats) {
+Tfrm_CustUnits::Tfrm_CustUnits(TCustUnitsHost& host, QWidget* parent,
+                               std::function<void()> unitsChanged)
+    : QDialog(parent), host_(host), unitsChanged_(unitsChanged ? std::move(unitsChanged) : [] {}) {
     setObjectName(QStringLiteral("frm_CustUnits"));
     setWindowTitle(tr("Custom Units"));
     lab_Name = MakeLabel(this, "lab_Name", tr("Custom &Units   "));
@@ -162,18 +162,12 @@ void Tfrm_CustUnits::lst_CustUnitsDblClick() {
     }
 }
 
-void Tfrm_CustUnits::ShowCategoryStats() {
-    if (custCats_ != nullptr) {
-        custCats_->ShowStats();
-    }
-}
-
 void Tfrm_CustUnits::cmd_AddClick() {
     TUnits* category = Current();
     if (category == nullptr || category->Locked) {
         return;
     }
-    Tfrm_AddCustUnit dialog(Tfrm_AddCustUnit::AddMode, *category, host_.Parser(),
+    Tfrm_AddCustUnit dialog(Tfrm_AddCustUnit::TMode::Add, *category, host_.Parser(),
                             host_.ResultFormat().DecimalChar, {}, this);
     dialog.setFont(font());
     if (category->Count() == 0) {
@@ -181,7 +175,6 @@ void Tfrm_CustUnits::cmd_AddClick() {
         ShowInformation(this, tr("You are about to add the first unit for this category.  Please "
                                  "specify a name for this base unit, but not the value."));
     }
-    dialog.IsOk();
     if (dialog.exec() == QDialog::Accepted) {
         try {
             const int unit = category->AddUnit(dialog.UnitName(), "", dialog.Factor());
@@ -196,7 +189,7 @@ void Tfrm_CustUnits::cmd_AddClick() {
         host_.LoadCategory(category->Index);
         lst_CustUnitsClick();
     }
-    ShowCategoryStats();
+    unitsChanged_();
 }
 
 void Tfrm_CustUnits::cmd_ModifyClick() {
@@ -208,17 +201,15 @@ void Tfrm_CustUnits::cmd_ModifyClick() {
     }
     const std::string oldName = category->Unit(unit).Name;
     const std::string decimalChar = host_.ResultFormat().DecimalChar;
-    Tfrm_AddCustUnit dialog(Tfrm_AddCustUnit::ModifyMode, *category, host_.Parser(), decimalChar,
+    Tfrm_AddCustUnit dialog(Tfrm_AddCustUnit::TMode::Modify, *category, host_.Parser(), decimalChar,
                             oldName, this);
     dialog.setFont(font());
     const TUnitRelation relation = GetUnitRelation(*category, unit, decimalChar);
     if (relation.Position == -1) {
         dialog.SetBaseUnitMode();
     } else {
-        dialog.cmb_Unit->setCurrentIndex(relation.Position);
-        dialog.txt_Val->setText(ToQString(relation.Value));
+        dialog.SetSize(relation.Position, relation.Value);
     }
-    dialog.IsOk();
     if (dialog.exec() != QDialog::Accepted) {
         return;
     }
@@ -227,11 +218,11 @@ void Tfrm_CustUnits::cmd_ModifyClick() {
     TUnitEntry& entry = category->Unit(unit);
     entry.Factor = dialog.Factor();
     entry.BasedOn = CutToCharacters(dialog.ReferenceName());
-    if (dialog.Mode() != Tfrm_AddCustUnit::BaseUnitMode) {
+    if (dialog.Mode() != Tfrm_AddCustUnit::TMode::BaseUnit) {
         RenameBasedOn(*category, unit, oldName, entry.Name);
     }
     RenameSelected(lst_CustUnits, ToQString(entry.Name));
-    if (host_.Config().SortUnits) {
+    if (host_.SortUnits()) {
         category->ArrangeUnits(true);
     }
     lst_CustUnitsClick();
@@ -249,7 +240,7 @@ void Tfrm_CustUnits::cmd_RemoveClick() {
     category->RemoveUnit(unit);
     host_.LoadCategory(category->Index);
     lst_CustUnitsClick();
-    ShowCategoryStats();
+    unitsChanged_();
 }
 
 void Tfrm_CustUnits::cmd_HelpClick() {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QDialog>
+#include <functional>
 
 class QComboBox;
 class QLabel;
@@ -11,46 +12,46 @@ class QPushButton;
 
 namespace quantora {
 
-class TMainWindowHost;
+class TCustUnitsHost;
 class TUnits;
-class Tfrm_CustCats;
 
 class Tfrm_CustUnits : public QDialog {
     Q_OBJECT
 
   public:
-    // `custCats` is the Custom Categories dialog when this one is opened over it.
-    Tfrm_CustUnits(TMainWindowHost& host, Tfrm_CustCats* custCats, QWidget* parent);
+    // `unitsChanged` is called after units were added or removed, for the dialog this one was
+    // opened over (Custom Categories shows the count of units).
+    Tfrm_CustUnits(TCustUnitsHost& host, QWidget* parent, std::function<void()> unitsChanged = {});
 
+    // Another category chosen in the category box: the main window shows it, the list its units.
+    void cmb_CategoriesChange();
+
+  private:
+    // The category now current in the main window, or nothing.
+    TUnits* Current() const;
     // Fills the list for the category now current in the main window.
     void Refresh();
-
-    void cmb_CategoriesChange();
+    void ShowStats();
     void lst_CustUnitsClick();
     void lst_CustUnitsDblClick();
     void cmd_AddClick();
     void cmd_ModifyClick();
     void cmd_RemoveClick();
     void cmd_HelpClick();
-    void ShowStats();
 
-    QLabel* lab_Name;
-    QLabel* lab_CatName;
-    QComboBox* cmb_Categories;
-    QListWidget* lst_CustUnits;
-    QLabel* lab_Stats;
-    QPushButton* cmd_Add;
-    QPushButton* cmd_Modify;
-    QPushButton* cmd_Remove;
-    QPushButton* cmd_Help;
-    QPushButton* cmd_Close;
+    QLabel* lab_Name = nullptr;
+    QLabel* lab_CatName = nullptr;
+    QComboBox* cmb_Categories = nullptr;
+    QListWidget* lst_CustUnits = nullptr;
+    QLabel* lab_Stats = nullptr;
+    QPushButton* cmd_Add = nullptr;
+    QPushButton* cmd_Modify = nullptr;
+    QPushButton* cmd_Remove = nullptr;
+    QPushButton* cmd_Help = nullptr;
+    QPushButton* cmd_Close = nullptr;
 
-  private:
-    TUnits* Current() const;
-    void ShowCategoryStats();
-
-    TMainWindowHost& host_;
-    Tfrm_CustCats* custCats_;
+    TCustUnitsHost& host_;
+    std::function<void()> unitsChanged_;
 };
 
 }  // namespace quantora

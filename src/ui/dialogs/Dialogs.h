@@ -8,14 +8,17 @@ class QWidget;
 
 namespace quantora {
 
-class TMainWindowHost;
+class TCustCatsHost;
+class TCustUnitsHost;
+class TLocateHost;
+class TSetupHost;
 
 enum class TLocateMode { Unit, Category };
 
-void ShowCustomCategories(TMainWindowHost& host, QWidget* parent);
-void ShowCustomUnits(TMainWindowHost& host, QWidget* parent);
-void ShowPreferences(TMainWindowHost& host, QWidget* parent);
-void ShowLocate(TMainWindowHost& host, QWidget* parent, TLocateMode mode);
+void ShowCustomCategories(TCustCatsHost& host, QWidget* parent);
+void ShowCustomUnits(TCustUnitsHost& host, QWidget* parent);
+void ShowPreferences(TSetupHost& host, QWidget* parent);
+void ShowLocate(TLocateHost& host, QWidget* parent, TLocateMode mode);
 // `settingsFilePath` is shown so the user knows where the settings live.
 void ShowAbout(QWidget* parent, const QString& settingsFilePath);
 

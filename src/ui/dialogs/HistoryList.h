@@ -22,7 +22,7 @@ class Tfrm_History : public QDialog {
     QStringList Entries() const;
 
   private:
-    QListWidget* list_History;
+    QListWidget* list_History = nullptr;
 };
 
 }  // namespace quantora

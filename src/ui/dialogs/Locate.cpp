@@ -18,7 +18,7 @@
 #include "ui/common/MessageBoxes.h"
 #include "ui/common/QtBridge.h"
 #include "ui/dialogs/Help.h"
-#include "ui/dialogs/MainWindowHost.h"
+#include "ui/dialogs/LocateHost.h"
 
 namespace quantora {
 namespace {
@@ -28,7 +28,7 @@ constexpr int SearchDelayMs = 500;
 
 }  // namespace
 
-Tfrm_Locate::Tfrm_Locate(TMainWindowHost& host, TLocateMode mode, QWidget* parent)
+Tfrm_Locate::Tfrm_Locate(TLocateHost& host, TLocateMode mode, QWidget* parent)
     : QDialog(parent), host_(host), mode_(mode) {
     setObjectName(QStringLiteral("frm_Locate"));
     //: "xxx" stands for the word "Unit" or "Category" as translated here.
@@ -79,7 +79,7 @@ Tfrm_Locate::Tfrm_Locate(TMainWindowHost& host, TLocateMode mode, QWidget* paren
     layout->addLayout(buttons, 0, 2, 7, 1);
     layout->setRowStretch(5, 1);
 
-    if (host_.Config().FindStyle == FindStartOfName) {
+    if (host_.FindStyle() == FindStartOfName) {
         opt_MatchStart->setChecked(true);
     }
     connect(txt_Search, &QLineEdit::textChanged, this, &Tfrm_Locate::txt_SearchChange);
@@ -169,7 +169,7 @@ void Tfrm_Locate::cmd_HelpClick() {
 }
 
 void Tfrm_Locate::Apply() {
-    host_.Config().FindStyle = opt_MatchStart->isChecked() ? FindStartOfName : FindAnywhere;
+    host_.SetFindStyle(opt_MatchStart->isChecked() ? FindStartOfName : FindAnywhere);
     const TLocateMatch* match = SelectedMatch();
     if (match == nullptr) {
         return;

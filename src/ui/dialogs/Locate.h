@@ -17,43 +17,45 @@ class QTimer;
 
 namespace quantora {
 
-class TMainWindowHost;
+class TLocateHost;
 
 class Tfrm_Locate : public QDialog {
     Q_OBJECT
 
   public:
-    Tfrm_Locate(TMainWindowHost& host, TLocateMode mode, QWidget* parent);
+    Tfrm_Locate(TLocateHost& host, TLocateMode mode, QWidget* parent);
 
     // After Go: stores the search style and shows the chosen unit or category.
     void Apply();
 
-    void txt_SearchChange();
+    // The pause in the typing is over: the search runs now.
     void timer_TimerTimer();
-    void opt_MatchClick();
-    void lst_MatchesClick();
+    // A double-click on the list: Go, when an entry is selected.
     void lst_MatchesDblClick();
-    void cmd_HelpClick();
-    void RunSearch();
-
-    QLabel* lab_Search;
-    QLineEdit* txt_Search;
-    QRadioButton* opt_MatchAll;
-    QRadioButton* opt_MatchStart;
-    QLabel* lab_Matches;
-    QListWidget* lst_Matches;
-    QLabel* lab_Stats;
-    QPushButton* cmd_Go;
-    QPushButton* cmd_Cancel;
-    QPushButton* cmd_Help;
-    QTimer* timer_Timer;
 
   private:
     void SetMode(TLocateMode mode);
+    void txt_SearchChange();
+    void opt_MatchClick();
+    void lst_MatchesClick();
+    void cmd_HelpClick();
+    void RunSearch();
     // The selected entry, or nothing when none is selected.
     const TLocateMatch* SelectedMatch() const;
 
-    TMainWindowHost& host_;
+    QLabel* lab_Search = nullptr;
+    QLineEdit* txt_Search = nullptr;
+    QRadioButton* opt_MatchAll = nullptr;
+    QRadioButton* opt_MatchStart = nullptr;
+    QLabel* lab_Matches = nullptr;
+    QListWidget* lst_Matches = nullptr;
+    QLabel* lab_Stats = nullptr;
+    QPushButton* cmd_Go = nullptr;
+    QPushButton* cmd_Cancel = nullptr;
+    QPushButton* cmd_Help = nullptr;
+    QTimer* timer_Timer = nullptr;
+
+    TLocateHost& host_;
     TLocateMode mode_;
     std::vector<TLocateMatch> matches_;  // entry k of the list is matches_[k]
 };

@@ -21,7 +21,7 @@
 #include "ui/common/MessageBoxes.h"
 #include "ui/common/QtBridge.h"
 #include "ui/dialogs/Help.h"
-#include "ui/dialogs/MainWindowHost.h"
+#include "ui/dialogs/SetupHost.h"
 
 namespace quantora {
 namespace {
@@ -32,7 +32,7 @@ constexpr int HelpPages[] = {HelpPreferencesGeneral, HelpPreferencesFormat, Help
 
 }  // namespace
 
-Tfrm_Setup::Tfrm_Setup(TMainWindowHost& host, QWidget* parent) : QDialog(parent), host_(host) {
+Tfrm_Setup::Tfrm_Setup(TSetupHost& host, QWidget* parent) : QDialog(parent), host_(host) {
     setObjectName(QStringLiteral("frm_Setup"));
     setWindowTitle(tr("Preferences"));
     tab_Tabs = new QTabWidget(this);

@@ -22,14 +22,14 @@ class QTabWidget;
 
 namespace quantora {
 
-class TMainWindowHost;
+class TSetupHost;
 
 class Tfrm_Setup : public QDialog {
     Q_OBJECT
 
   public:
     // Fills the pages from the settings and the main window.
-    Tfrm_Setup(TMainWindowHost& host, QWidget* parent);
+    Tfrm_Setup(TSetupHost& host, QWidget* parent);
 
     // After OK: writes everything back and shows it in the main window.
     void Apply();
@@ -38,10 +38,26 @@ class Tfrm_Setup : public QDialog {
     bool OrderTouched() const { return orderTouched_; }
     // A font picked in the font dialog, as the sample label takes it.
     void SetChosenFont(QLabel* label, QFont font);
-    // A colour picked in the colour dialog, as the sample label takes it.
-    void SetChosenColour(QLabel* label, const QColor& colour);
     // A program picked in the file dialog.
     void SetCalcProgram(const QString& path);
+
+  private:
+    QWidget* BuildGeneralPage();
+    QWidget* BuildResultPage();
+    QWidget* BuildFontsPage();
+    QWidget* BuildOrderPage();
+    void ChooseFont(QLabel* label);
+    void ChooseColour(QLabel* label);
+    // A colour picked in the colour dialog, as the sample label takes it.
+    void SetChosenColour(QLabel* label, const QColor& colour);
+    // The font and colour the sample label shows.
+    TFontData ChosenFont(const QLabel* label) const;
+    // The order list shows the categories in the font and colour of the text fields.
+    void ShowFont1InTheOrderList();
+    void MoveCategory(int step);
+    int CheckedFormat() const;
+    // The check boxes of the switch preferences, each with its field.
+    std::array<std::pair<QCheckBox*, bool TQXConfig::*>, 7> Switches() const;
 
     void opt_ResultClick();
     void UpdatePreview();
@@ -62,55 +78,39 @@ class Tfrm_Setup : public QDialog {
     void cmd_OKClick();
     void cmd_HelpClick();
 
-    QTabWidget* tab_Tabs;
-    QCheckBox* chk_ShowTB;
-    QCheckBox* chk_CatSelect;
-    QCheckBox* chk_AllResults;
-    QCheckBox* chk_SortUnits;
-    QCheckBox* chk_SortCats;
-    QCheckBox* chk_KeepHistory;
-    QCheckBox* chk_InchFractions;
-    QRadioButton* opt_CalcDefault;
-    QRadioButton* opt_CalcOther;
-    QLineEdit* txt_CalcOther;
-    QPushButton* cmd_Browse;
+    QTabWidget* tab_Tabs = nullptr;
+    QCheckBox* chk_ShowTB = nullptr;
+    QCheckBox* chk_CatSelect = nullptr;
+    QCheckBox* chk_AllResults = nullptr;
+    QCheckBox* chk_SortUnits = nullptr;
+    QCheckBox* chk_SortCats = nullptr;
+    QCheckBox* chk_KeepHistory = nullptr;
+    QCheckBox* chk_InchFractions = nullptr;
+    QRadioButton* opt_CalcDefault = nullptr;
+    QRadioButton* opt_CalcOther = nullptr;
+    QLineEdit* txt_CalcOther = nullptr;
+    QPushButton* cmd_Browse = nullptr;
     std::array<QRadioButton*, ResultFormats.size()> opt_Result{};
-    QSpinBox* spin_Decimal;
-    QLabel* lab_Sample;
-    QLabel* lab_Font1;
-    QLabel* lab_Font2;
-    QPushButton* cmd_Reset1;
-    QPushButton* cmd_Font1;
-    QPushButton* cmd_Reset2;
-    QPushButton* cmd_Font2;
-    QPushButton* cmd_Color1;
-    QPushButton* cmd_Color2;
-    QListWidget* lst_Categories;
-    QPushButton* cmd_Up;
-    QPushButton* cmd_Down;
-    QPushButton* cmd_Sort;
-    QPushButton* cmd_Reset;
-    QPushButton* cmd_OK;
-    QPushButton* cmd_Cancel;
-    QPushButton* cmd_Help;
+    QSpinBox* spin_Decimal = nullptr;
+    QLabel* lab_Sample = nullptr;
+    QLabel* lab_Font1 = nullptr;
+    QLabel* lab_Font2 = nullptr;
+    QPushButton* cmd_Reset1 = nullptr;
+    QPushButton* cmd_Font1 = nullptr;
+    QPushButton* cmd_Reset2 = nullptr;
+    QPushButton* cmd_Font2 = nullptr;
+    QPushButton* cmd_Color1 = nullptr;
+    QPushButton* cmd_Color2 = nullptr;
+    QListWidget* lst_Categories = nullptr;
+    QPushButton* cmd_Up = nullptr;
+    QPushButton* cmd_Down = nullptr;
+    QPushButton* cmd_Sort = nullptr;
+    QPushButton* cmd_Reset = nullptr;
+    QPushButton* cmd_OK = nullptr;
+    QPushButton* cmd_Cancel = nullptr;
+    QPushButton* cmd_Help = nullptr;
 
-  private:
-    QWidget* BuildGeneralPage();
-    QWidget* BuildResultPage();
-    QWidget* BuildFontsPage();
-    QWidget* BuildOrderPage();
-    void ChooseFont(QLabel* label);
-    void ChooseColour(QLabel* label);
-    // The font and colour the sample label shows.
-    TFontData ChosenFont(const QLabel* label) const;
-    // The order list shows the categories in the font and colour of the text fields.
-    void ShowFont1InTheOrderList();
-    void MoveCategory(int step);
-    int CheckedFormat() const;
-    // The check boxes of the switch preferences, each with its field.
-    std::array<std::pair<QCheckBox*, bool TQXConfig::*>, 7> Switches() const;
-
-    TMainWindowHost& host_;
+    TSetupHost& host_;
     bool orderTouched_ = false;
 };
 

@@ -12,7 +12,7 @@
 
 #include "ui/common/DialogSupport.h"
 #include "ui/common/Dpi.h"
-#include "ui/dialogs/MainWindowHost.h"
+#include "ui/dialogs/SetupHost.h"
 
 namespace quantora {
 

@@ -13,7 +13,7 @@
 #include "registry/Registry.h"
 #include "ui/common/DialogSupport.h"
 #include "ui/common/QtBridge.h"
-#include "ui/dialogs/MainWindowHost.h"
+#include "ui/dialogs/SetupHost.h"
 
 namespace quantora {
 

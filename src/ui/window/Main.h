@@ -18,7 +18,9 @@
 #include "settings/SettingsFile.h"
 #include "settings/WindowPlacement.h"
 #include "ui/app/SettingsPath.h"
-#include "ui/dialogs/MainWindowHost.h"
+#include "ui/dialogs/CustCatsHost.h"
+#include "ui/dialogs/LocateHost.h"
+#include "ui/dialogs/SetupHost.h"
 #include "ui/window/IndexTabs.h"
 #include "ui/window/ResultList.h"
 
@@ -40,7 +42,11 @@ namespace quantora {
 struct TCommand;
 struct TMenuEntry;
 
-class Tfrm_Main : public QMainWindow, public TMainWindowHost, private TCategoryTabsObserver {
+class Tfrm_Main : public QMainWindow,
+                  public TCustCatsHost,
+                  public TLocateHost,
+                  public TSetupHost,
+                  private TCategoryTabsObserver {
     Q_OBJECT
 
   public:
@@ -48,17 +54,20 @@ class Tfrm_Main : public QMainWindow, public TMainWindowHost, private TCategoryT
     explicit Tfrm_Main(const TSettingsFiles& files, QWidget* parent = nullptr);
     ~Tfrm_Main() override;
 
-    // TMainWindowHost
+    // What the dialogs ask of the window (TCustCatsHost, TLocateHost, TSetupHost).
     TCategories& Categories() override { return categories_; }
     TQXConfig& Config() override { return config_; }
+    int FindStyle() const override { return config_.FindStyle; }
+    void SetFindStyle(int style) override { config_.FindStyle = style; }
+    bool SortUnits() const override { return config_.SortUnits; }
     void LoadCategory(int categoryIndex) override;
     void SelectCategory(const std::string& name) override;
     void ApplySettings() override;
     void MainChange() override;
     void FitCategoryButton() override;
     void SelectSourceUnit(const std::string& unitName) override;
-    int PressureInType() const override;
-    int PressureOutType() const override;
+    int PressureInType() const;
+    int PressureOutType() const;
     TFontData MainFont() const override { return mainFont_; }
     void SetMainFont(const TFontData& font) override;
     TFontData TabsFont() const override { return tabsFont_; }

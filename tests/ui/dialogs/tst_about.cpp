@@ -9,6 +9,7 @@
 #include "engine/Regional.h"
 #include "engine/Version.h"
 #include "support/DialogTestHost.h"
+#include "support/Named.h"
 #include "ui/common/Dpi.h"
 #include "ui/dialogs/About.h"
 
@@ -83,31 +84,34 @@ class TestAbout : public TDialogTests {
         box.show();
         SaveShot(box, QStringLiteral("about"));
         QCOMPARE(box.windowTitle(), QStringLiteral("About"));
-        QCOMPARE(box.lab_Title->text(), QStringLiteral("Quantora"));
-        QCOMPARE(box.lab_Title->toolTip(), QStringLiteral("Visit the Quantora web page."));
-        QVERIFY(box.lab_Version->text().startsWith(QStringLiteral("Version ")));
-        QCOMPARE(box.lab_Version->text(), AboutVersionLine());
-        QVERIFY(box.lab_Copyright->text().startsWith(QStringLiteral("Copyright")));
-        QCOMPARE(box.lab_Email->text(), QStringLiteral(QUANTORA_EMAIL));
-        QCOMPARE(box.lab_Web->text(), QStringLiteral(QUANTORA_WEBSITE));
-        QVERIFY(box.lab_Settings->toolTip().endsWith(QStringLiteral("Quantora/Quantora.ini")));
-        QCOMPARE(box.lab_License->text(),
+        const auto label = [&box](const char* name) { return Named<QLabel>(box, name); };
+        QCOMPARE(label("lab_Title")->text(), QStringLiteral("Quantora"));
+        QCOMPARE(label("lab_Title")->toolTip(), QStringLiteral("Visit the Quantora web page."));
+        QVERIFY(label("lab_Version")->text().startsWith(QStringLiteral("Version ")));
+        QCOMPARE(label("lab_Version")->text(), AboutVersionLine());
+        QVERIFY(label("lab_Copyright")->text().startsWith(QStringLiteral("Copyright")));
+        QCOMPARE(label("lab_Email")->text(), QStringLiteral(QUANTORA_EMAIL));
+        QCOMPARE(label("lab_Web")->text(), QStringLiteral(QUANTORA_WEBSITE));
+        QVERIFY(Named<QLineEdit>(box, "lab_Settings")
+                    ->toolTip()
+                    .endsWith(QStringLiteral("Quantora/Quantora.ini")));
+        QCOMPARE(label("lab_License")->text(),
                  QStringLiteral("License: GNU General Public License, version 3 or later"));
-        QCOMPARE(box.lab_License->toolTip(), QStringLiteral("GPL-3.0-or-later"));
+        QCOMPARE(label("lab_License")->toolTip(), QStringLiteral("GPL-3.0-or-later"));
         QCOMPARE(box.palette().color(QPalette::Window), QColor(Qt::black));
-        QVERIFY(!box.img_Logo->pixmap().isNull());
+        QVERIFY(!label("img_Logo")->pixmap().isNull());
         // Laid out in 96-dpi pixels and grown with the screen's logical dpi.
         QCOMPARE(box.size(), ScaledSize(&box, QSize(473, 233)));
-        QCOMPARE(box.img_Logo->pixmap().size(), ScaledSize(&box, QSize(225, 175)));
-        QCOMPARE(box.lab_Title->font().pixelSize(), ScaledPixels(&box, 29));
+        QCOMPARE(label("img_Logo")->pixmap().size(), ScaledSize(&box, QSize(225, 175)));
+        QCOMPARE(label("lab_Title")->font().pixelSize(), ScaledPixels(&box, 29));
     }
 
     void linksOpenAndStayOpen() {
         Tfrm_About box(QString(), nullptr);
         box.show();
         catcher_.urls.clear();
-        for (QLabel* link : {box.lab_Email, box.lab_Web, box.lab_Title, box.img_Logo}) {
-            QTest::mouseClick(link, Qt::LeftButton);
+        for (const char* link : {"lab_Email", "lab_Web", "lab_Title", "img_Logo"}) {
+            QTest::mouseClick(Named<QLabel>(box, link), Qt::LeftButton);
             QVERIFY(box.isVisible());
         }
         QCOMPARE(catcher_.urls, QList<QUrl>({QUrl(QStringLiteral("mailto:" QUANTORA_EMAIL)),
@@ -122,7 +126,7 @@ class TestAbout : public TDialogTests {
         Tfrm_About box(path, nullptr);
         box.show();
         SaveShot(box, QStringLiteral("about-long-path"));
-        QLineEdit* line = box.lab_Settings;
+        QLineEdit* line = Named<QLineEdit>(box, "lab_Settings");
         QCOMPARE(line->text(), QStringLiteral("Settings: ") + path);
         QVERIFY(line->isReadOnly());
         QCOMPARE(line->toolTip(), line->text());

@@ -11,6 +11,7 @@
 #include "registry/CustomUnits.h"
 #include "support/DialogTestHost.h"
 #include "support/MainControls.h"
+#include "support/Named.h"
 #include "support/WindowDriver.h"
 #include "ui/dialogs/AddCustCat.h"
 #include "ui/dialogs/CustCats.h"
@@ -26,11 +27,18 @@ const QString DuplicateMessage = QStringLiteral(
     "The category name you have chosen already belongs to another category.  You must choose a "
     "unique name for this category.");
 
+// The controls most cases look at.
+QListWidget* CategoryList(const QWidget& dialog) {
+    return Named<QListWidget>(dialog, "lst_CustCats");
+}
+QLabel* Stats(const QWidget& dialog) {
+    return Named<QLabel>(dialog, "lab_Stats");
+}
+
 // Types `name` into the Add/Rename dialog and presses OK.
 void EnterName(QDialog& dialog, const QString& name) {
-    auto& add = dynamic_cast<Tfrm_AddCustCat&>(dialog);
-    add.txt_Name->setText(name);
-    QTest::mouseClick(add.cmd_OK, Qt::LeftButton);
+    Named<QLineEdit>(dialog, "txt_Name")->setText(name);
+    QTest::mouseClick(Named<QPushButton>(dialog, "cmd_OK"), Qt::LeftButton);
 }
 
 }  // namespace
@@ -47,12 +55,12 @@ class TestCustCats : public TDialogTests {
         Tfrm_CustCats dialog(host, nullptr);
         dialog.show();
         SaveShot(dialog, QStringLiteral("custcats-empty"));
-        QCOMPARE(dialog.lst_CustCats->count(), 0);
-        QVERIFY(dialog.cmd_Add->isEnabled());
-        QVERIFY(!dialog.cmd_Modify->isEnabled());
-        QVERIFY(!dialog.cmd_Remove->isEnabled());
-        QVERIFY(!dialog.cmd_Units->isEnabled());
-        QVERIFY(dialog.lab_Stats->text().isEmpty());
+        QCOMPARE(CategoryList(dialog)->count(), 0);
+        QVERIFY(Named<QPushButton>(dialog, "cmd_Add")->isEnabled());
+        QVERIFY(!Named<QPushButton>(dialog, "cmd_Modify")->isEnabled());
+        QVERIFY(!Named<QPushButton>(dialog, "cmd_Remove")->isEnabled());
+        QVERIFY(!Named<QPushButton>(dialog, "cmd_Units")->isEnabled());
+        QVERIFY(Stats(dialog)->text().isEmpty());
         QCOMPARE(dialog.windowTitle(), QStringLiteral("Custom Categories"));
     }
 
@@ -62,44 +70,45 @@ class TestCustCats : public TDialogTests {
         Tfrm_CustCats dialog(host, nullptr);
         dialog.show();
         WhenModal(QStringLiteral("frm_AddCustCat"), [](QDialog& add) {
-            auto& form = dynamic_cast<Tfrm_AddCustCat&>(add);
-            QCOMPARE(form.windowTitle(), QStringLiteral("Add Custom Category"));
-            QVERIFY(!form.cmd_OK->isEnabled());
-            form.txt_Name->setText(QStringLiteral("   "));
-            QVERIFY(!form.cmd_OK->isEnabled());
-            SaveShot(form, QStringLiteral("addcat"));
+            QCOMPARE(add.windowTitle(), QStringLiteral("Add Custom Category"));
+            auto* ok = Named<QPushButton>(add, "cmd_OK");
+            QVERIFY(!ok->isEnabled());
+            Named<QLineEdit>(add, "txt_Name")->setText(QStringLiteral("   "));
+            QVERIFY(!ok->isEnabled());
+            SaveShot(add, QStringLiteral("addcat"));
             EnterName(add, QStringLiteral("  My Stuff  "));
         });
-        dialog.cmd_AddClick();
+        Named<QPushButton>(dialog, "cmd_Add")->click();
         QCOMPARE(Handled(), 1);
-        QCOMPARE(Entries(dialog.lst_CustCats), QStringList({"My Stuff", "Zeta"}));
-        QCOMPARE(dialog.lst_CustCats->currentItem()->text(), QStringLiteral("My Stuff"));
-        QCOMPARE(dialog.lab_Stats->text(),
-                 QStringLiteral("The selected category contains 0 units."));
+        QCOMPARE(Entries(CategoryList(dialog)), QStringList({"My Stuff", "Zeta"}));
+        QCOMPARE(CategoryList(dialog)->currentItem()->text(), QStringLiteral("My Stuff"));
+        QCOMPARE(Stats(dialog)->text(), QStringLiteral("The selected category contains 0 units."));
         const int index = host.Categories().FindCategory("My Stuff");
         QVERIFY(index > 0);
         QVERIFY(host.Categories().Item(index).Custom);
         QCOMPARE(host.Categories().Current, index);
-        QVERIFY(dialog.cmd_Units->isEnabled());
+        QVERIFY(Named<QPushButton>(dialog, "cmd_Units")->isEnabled());
     }
 
     void duplicateNamesInAnyCaseAreRefused() {
         TTestHost host;
         test::TMessageBoxAnswerer boxes;
-        Tfrm_AddCustCat add(Tfrm_AddCustCat::AddMode, host.Categories().Names, {}, nullptr);
+        Tfrm_AddCustCat add(Tfrm_AddCustCat::TMode::Add, host.Categories().Names, {}, nullptr);
         add.show();
-        add.txt_Name->setText(QStringLiteral("lENGTH"));
-        add.cmd_OKClick();
+        auto* name = Named<QLineEdit>(add, "txt_Name");
+        auto* ok = Named<QPushButton>(add, "cmd_OK");
+        name->setText(QStringLiteral("lENGTH"));
+        ok->click();
         QCOMPARE(boxes.Last(), DuplicateMessage);
         QVERIFY(add.isVisible());
         QCOMPARE(add.result(), int(QDialog::Rejected));
         // A name the settings file cannot carry as a section is refused as well.
-        add.txt_Name->setText(QStringLiteral("Odd ] name"));
-        add.cmd_OKClick();
+        name->setText(QStringLiteral("Odd ] name"));
+        ok->click();
         QVERIFY(boxes.Last().contains(QStringLiteral("settings file")));
         QCOMPARE(add.result(), int(QDialog::Rejected));
-        add.txt_Name->setText(QStringLiteral("Lengths"));
-        add.cmd_OKClick();
+        name->setText(QStringLiteral("Lengths"));
+        ok->click();
         QCOMPARE(add.result(), int(QDialog::Accepted));
         QCOMPARE(boxes.Shown().size(), qsizetype(2));
     }
@@ -109,22 +118,22 @@ class TestCustCats : public TDialogTests {
         host.AddCustomCategory("Zeta");
         Tfrm_CustCats dialog(host, nullptr);
         dialog.show();
-        QVERIFY(dialog.lst_CustCats->selectedItems().isEmpty());
+        QVERIFY(CategoryList(dialog)->selectedItems().isEmpty());
         WhenModal(QStringLiteral("frm_AddCustCat"), [](QDialog& add) {
             QCOMPARE(add.windowTitle(), QStringLiteral("Add Custom Category"));
             add.reject();
         });
-        QWidget* empty = dialog.lst_CustCats->viewport();
+        QWidget* empty = CategoryList(dialog)->viewport();
         QTest::mouseDClick(empty, Qt::LeftButton, {}, QPoint(5, empty->height() - 5));
         QCOMPARE(Handled(), 1);
-        QCOMPARE(Entries(dialog.lst_CustCats), QStringList({"Zeta"}));
+        QCOMPARE(Entries(CategoryList(dialog)), QStringList({"Zeta"}));
     }
 
     void namesHoldFiftyCharactersAndNeverHalfOfOne() {
         TTestHost host;
-        Tfrm_AddCustCat add(Tfrm_AddCustCat::AddMode, host.Categories().Names, {}, nullptr);
+        Tfrm_AddCustCat add(Tfrm_AddCustCat::TMode::Add, host.Categories().Names, {}, nullptr);
         add.show();
-        QLineEdit* edit = add.txt_Name;
+        QLineEdit* edit = Named<QLineEdit>(add, "txt_Name");
         const QString face = QString::fromUcs4(U"\U0001F600");
         // Fifty characters, one of them outside the Basic Multilingual Plane: kept whole.
         edit->setText(QString(49, 'a') + face);
@@ -152,33 +161,31 @@ class TestCustCats : public TDialogTests {
         test::TMessageBoxAnswerer boxes;
         Tfrm_CustCats dialog(host, nullptr);
         dialog.show();
-        dialog.lst_CustCats->setCurrentRow(0);
-        QCOMPARE(dialog.lab_Stats->text(),
-                 QStringLiteral("The selected category contains 1 unit."));
+        CategoryList(dialog)->setCurrentRow(0);
+        QCOMPARE(Stats(dialog)->text(), QStringLiteral("The selected category contains 1 unit."));
         SaveShot(dialog, QStringLiteral("custcats"));
 
         // Another category's name is refused, the own name in another case is not.
         WhenModal(QStringLiteral("frm_AddCustCat"), [](QDialog& rename) {
-            auto& form = dynamic_cast<Tfrm_AddCustCat&>(rename);
-            QCOMPARE(form.windowTitle(), QStringLiteral("Rename Custom Category"));
-            QCOMPARE(form.txt_Name->text(), QStringLiteral("Apples"));
+            QCOMPARE(rename.windowTitle(), QStringLiteral("Rename Custom Category"));
+            QCOMPARE(Named<QLineEdit>(rename, "txt_Name")->text(), QStringLiteral("Apples"));
             EnterName(rename, QStringLiteral("PEARS"));
             QVERIFY(rename.isVisible());
             EnterName(rename, QStringLiteral("Zucchini"));
         });
-        dialog.cmd_ModifyClick();
+        Named<QPushButton>(dialog, "cmd_Modify")->click();
         QCOMPARE(boxes.Last(), DuplicateMessage);
         std::vector<std::string> expected = before;
         std::replace(expected.begin(), expected.end(), std::string("Apples"),
                      std::string("Zucchini"));
         QVERIFY(host.Categories().Tabs.Texts() == expected);
-        QCOMPARE(Entries(dialog.lst_CustCats), QStringList({"Pears", "Zucchini"}));
-        QCOMPARE(dialog.lst_CustCats->currentItem()->text(), QStringLiteral("Zucchini"));
+        QCOMPARE(Entries(CategoryList(dialog)), QStringList({"Pears", "Zucchini"}));
+        QCOMPARE(CategoryList(dialog)->currentItem()->text(), QStringLiteral("Zucchini"));
         QCOMPARE(host.loaded.back(), host.Categories().FindCategory("Zucchini"));
 
         WhenModal(QStringLiteral("frm_AddCustCat"),
                   [](QDialog& rename) { EnterName(rename, QStringLiteral("ZUCCHINI")); });
-        dialog.cmd_ModifyClick();
+        Named<QPushButton>(dialog, "cmd_Modify")->click();
         QCOMPARE(boxes.Shown().size(), qsizetype(1));
         QVERIFY(host.Categories().FindCategory("ZUCCHINI") > 0);
         QCOMPARE(host.Categories().Item(host.Categories().FindCategory("zucchini")).Name,
@@ -193,32 +200,35 @@ class TestCustCats : public TDialogTests {
         test::TMessageBoxAnswerer boxes;
         Tfrm_CustCats dialog(host, nullptr);
         dialog.show();
-        dialog.lst_CustCats->setCurrentRow(2);
+        CategoryList(dialog)->setCurrentRow(2);
 
         boxes.SetAnswer(false);
-        dialog.cmd_RemoveClick();
+        Named<QPushButton>(dialog, "cmd_Remove")->click();
         QCOMPARE(boxes.Shown().back().first, TMessageKind::Question);
         QCOMPARE(boxes.Last(), QStringLiteral("Are you sure you want to remove the selected "
                                               "category and all of its units?"));
-        QCOMPARE(dialog.lst_CustCats->count(), 3);
+        QCOMPARE(CategoryList(dialog)->count(), 3);
 
         boxes.SetAnswer(true);
-        dialog.cmd_RemoveClick();  // the last entry: the new last one is selected
-        QCOMPARE(Entries(dialog.lst_CustCats), QStringList({"Aa", "Bb"}));
-        QCOMPARE(dialog.lst_CustCats->currentItem()->text(), QStringLiteral("Bb"));
+        Named<QPushButton>(dialog, "cmd_Remove")
+            ->click();  // the last entry: the new last one is selected
+        QCOMPARE(Entries(CategoryList(dialog)), QStringList({"Aa", "Bb"}));
+        QCOMPARE(CategoryList(dialog)->currentItem()->text(), QStringLiteral("Bb"));
         QCOMPARE(host.Categories().FindCategory("Cc"), -1);
         QCOMPARE(host.Categories().Item(host.Categories().Current).Name, std::string("Bb"));
 
-        dialog.lst_CustCats->setCurrentRow(0);
+        CategoryList(dialog)->setCurrentRow(0);
         boxes.SetAnswer(true);
-        dialog.cmd_RemoveClick();  // the first: the one now in its place is selected
-        QCOMPARE(dialog.lst_CustCats->currentItem()->text(), QStringLiteral("Bb"));
+        Named<QPushButton>(dialog, "cmd_Remove")
+            ->click();  // the first: the one now in its place is selected
+        QCOMPARE(CategoryList(dialog)->currentItem()->text(), QStringLiteral("Bb"));
 
         boxes.SetAnswer(true);
-        dialog.cmd_RemoveClick();  // the only one: empty list, first tab shown
-        QCOMPARE(dialog.lst_CustCats->count(), 0);
-        QVERIFY(!dialog.cmd_Remove->isEnabled());
-        QVERIFY(dialog.lab_Stats->text().isEmpty());
+        Named<QPushButton>(dialog, "cmd_Remove")
+            ->click();  // the only one: empty list, first tab shown
+        QCOMPARE(CategoryList(dialog)->count(), 0);
+        QVERIFY(!Named<QPushButton>(dialog, "cmd_Remove")->isEnabled());
+        QVERIFY(Stats(dialog)->text().isEmpty());
         QCOMPARE(host.Categories().Tabs.TabIndex(), 0);
         QCOMPARE(host.Categories().Item(host.Categories().Current).Name,
                  host.Categories().Tabs.Text(0));
@@ -240,19 +250,19 @@ class TestCustCats : public TDialogTests {
         dialog.show();
         WhenModal(QStringLiteral("frm_AddCustCat"),
                   [](QDialog& add) { EnterName(add, QStringLiteral("Aardvark")); });
-        dialog.cmd_AddClick();
+        Named<QPushButton>(dialog, "cmd_Add")->click();
         QCOMPARE(test::Controls(window).cmd_Category->text(), QStringLiteral("Aardvark"));
         const qsizetype place = tabs().indexOf(QStringLiteral("Aardvark"));
         QVERIFY(place >= 0);
 
         WhenModal(QStringLiteral("frm_AddCustCat"),
                   [](QDialog& rename) { EnterName(rename, QStringLiteral("Zymurgy")); });
-        dialog.cmd_ModifyClick();
+        Named<QPushButton>(dialog, "cmd_Modify")->click();
         QCOMPARE(tabs().indexOf(QStringLiteral("Zymurgy")), place);
         QCOMPARE(test::Controls(window).cmd_Category->text(), QStringLiteral("Zymurgy"));
 
         boxes.SetAnswer(true);
-        dialog.cmd_RemoveClick();
+        Named<QPushButton>(dialog, "cmd_Remove")->click();
         QVERIFY(!tabs().contains(QStringLiteral("Zymurgy")));
         QCOMPARE(test::Controls(window).cat_Select->currentIndex(), 0);
         QCOMPARE(test::Controls(window).cmd_Category->text(), tabs().front());
@@ -262,11 +272,11 @@ class TestCustCats : public TDialogTests {
         TTestHost host;
         Tfrm_CustCats dialog(host, nullptr);
         dialog.show();
-        QTest::mouseClick(dialog.cmd_Help, Qt::LeftButton);
+        QTest::mouseClick(Named<QPushButton>(dialog, "cmd_Help"), Qt::LeftButton);
         QCOMPARE(ShownHelpPage(), HelpPage(HelpCustomCategories));
-        Tfrm_AddCustCat add(Tfrm_AddCustCat::AddMode, {}, {}, &dialog);
+        Tfrm_AddCustCat add(Tfrm_AddCustCat::TMode::Add, {}, {}, &dialog);
         add.show();
-        QTest::mouseClick(add.cmd_Help, Qt::LeftButton);
+        QTest::mouseClick(Named<QPushButton>(add, "cmd_Help"), Qt::LeftButton);
         QCOMPARE(ShownHelpPage(), HelpPage(HelpCustomCategories));
     }
 
@@ -278,13 +288,13 @@ class TestCustCats : public TDialogTests {
         test::TMessageBoxAnswerer boxes;
         Tfrm_CustCats dialog(host, nullptr);
         dialog.show();
-        const int entries = dialog.lst_CustCats->count();
+        const int entries = CategoryList(dialog)->count();
         WhenModal(QStringLiteral("frm_AddCustCat"),
                   [](QDialog& add) { EnterName(add, QStringLiteral("One Too Many")); });
-        dialog.cmd_AddClick();
+        Named<QPushButton>(dialog, "cmd_Add")->click();
         QCOMPARE(boxes.Shown().back().first, TMessageKind::Error);
         QVERIFY(boxes.Last().contains(QStringLiteral("maximum number of categories allowed")));
-        QCOMPARE(dialog.lst_CustCats->count(), entries);
+        QCOMPARE(CategoryList(dialog)->count(), entries);
         QCOMPARE(host.Categories().Count(), MaxCategories);
     }
 
@@ -295,14 +305,15 @@ class TestCustCats : public TDialogTests {
         test::TMessageBoxAnswerer boxes;
         Tfrm_CustCats dialog(host, nullptr);
         dialog.show();
-        dialog.lst_CustCats->setCurrentRow(0);
+        CategoryList(dialog)->setCurrentRow(0);
         WhenModal(QStringLiteral("frm_CustUnits"), [&](QDialog& units) {
             auto& form = dynamic_cast<Tfrm_CustUnits&>(units);
             // Placed lower and further right than the dialog it was opened from.
             QVERIFY(form.pos().x() > dialog.pos().x());
             QVERIFY(form.pos().y() > dialog.pos().y());
-            QCOMPARE(form.cmb_Categories->currentText(), QStringLiteral("Mine"));
-            form.cmb_Categories->setCurrentText(QStringLiteral("Other"));
+            QCOMPARE(Named<QComboBox>(form, "cmb_Categories")->currentText(),
+                     QStringLiteral("Mine"));
+            Named<QComboBox>(form, "cmb_Categories")->setCurrentText(QStringLiteral("Other"));
             form.cmb_CategoriesChange();
             WhenModal(QStringLiteral("frm_AddCustUnit"), [](QDialog& add) {
                 auto& unit = dynamic_cast<QWidget&>(add);
@@ -311,16 +322,15 @@ class TestCustCats : public TDialogTests {
                 QTest::mouseClick(unit.findChild<QPushButton*>(QStringLiteral("cmd_OK")),
                                   Qt::LeftButton);
             });
-            form.cmd_AddClick();
+            Named<QPushButton>(form, "cmd_Add")->click();
             QCOMPARE(host.Current().Name, std::string("Other"));
             QCOMPARE(host.Current().Count(), 1);
             units.accept();
         });
-        dialog.cmd_UnitsClick();
+        Named<QPushButton>(dialog, "cmd_Units")->click();
         QCOMPARE(Handled(), 2);
-        QCOMPARE(dialog.lab_Stats->text(),
-                 QStringLiteral("The selected category contains 1 unit."));
-        QCOMPARE(dialog.lst_CustCats->currentItem()->text(), QStringLiteral("Mine"));
+        QCOMPARE(Stats(dialog)->text(), QStringLiteral("The selected category contains 1 unit."));
+        QCOMPARE(CategoryList(dialog)->currentItem()->text(), QStringLiteral("Mine"));
     }
 };
 

@@ -11,6 +11,7 @@
 #include "registry/CustomUnits.h"
 #include "support/DialogTestHost.h"
 #include "support/MainControls.h"
+#include "support/Named.h"
 #include "support/WindowDriver.h"
 #include "ui/dialogs/AddCustCat.h"
 #include "ui/dialogs/AddCustUnit.h"
@@ -23,18 +24,25 @@ using namespace quantora::testing;
 
 namespace {
 
+// The controls most cases look at.
+QListWidget* UnitList(const QWidget& dialog) {
+    return Named<QListWidget>(dialog, "lst_CustUnits");
+}
+QLabel* Stats(const QWidget& dialog) {
+    return Named<QLabel>(dialog, "lab_Stats");
+}
+
 // Fills the Add/Modify dialog and presses OK; an empty `value` leaves the value as it is.
 void EnterUnit(QDialog& dialog, const QString& name, const QString& reference = {},
                const QString& value = {}) {
-    auto& form = dynamic_cast<Tfrm_AddCustUnit&>(dialog);
-    form.txt_Name->setText(name);
+    Named<QLineEdit>(dialog, "txt_Name")->setText(name);
     if (!reference.isEmpty()) {
-        form.cmb_Unit->setCurrentText(reference);
+        Named<QComboBox>(dialog, "cmb_Unit")->setCurrentText(reference);
     }
     if (!value.isEmpty()) {
-        form.txt_Val->setText(value);
+        Named<QLineEdit>(dialog, "txt_Val")->setText(value);
     }
-    QTest::mouseClick(form.cmd_OK, Qt::LeftButton);
+    QTest::mouseClick(Named<QPushButton>(dialog, "cmd_OK"), Qt::LeftButton);
 }
 
 long double FactorOf(TTestHost& host, const std::string& unit) {
@@ -63,52 +71,52 @@ class TestCustUnits : public TDialogTests {
             full.Unit(full.AddUnit("u" + std::to_string(u), "", u)).Custom = true;
         }
         test::TMessageBoxAnswerer boxes;
-        Tfrm_CustUnits dialog(host, nullptr, nullptr);
+        Tfrm_CustUnits dialog(host, nullptr);
         dialog.show();
-        const int entries = dialog.lst_CustUnits->count();
+        const int entries = UnitList(dialog)->count();
         WhenModal(QStringLiteral("frm_AddCustUnit"), [](QDialog& add) {
             EnterUnit(add, QStringLiteral("one more"), QStringLiteral("u1"), QStringLiteral("2"));
         });
-        dialog.cmd_AddClick();
+        Named<QPushButton>(dialog, "cmd_Add")->click();
         QCOMPARE(boxes.Shown().back().first, TMessageKind::Error);
         QVERIFY(boxes.Last().contains(QStringLiteral("maximum number of units allowed")));
-        QCOMPARE(dialog.lst_CustUnits->count(), entries);
+        QCOMPARE(UnitList(dialog)->count(), entries);
         QCOMPARE(full.Count(), MaxUnitsPerCategory);
     }
 
     void helpOpensTheCustomUnitsPage() {
         TTestHost host;
-        Tfrm_CustUnits dialog(host, nullptr, nullptr);
+        Tfrm_CustUnits dialog(host, nullptr);
         dialog.show();
-        QTest::mouseClick(dialog.cmd_Help, Qt::LeftButton);
+        QTest::mouseClick(Named<QPushButton>(dialog, "cmd_Help"), Qt::LeftButton);
         QCOMPARE(ShownHelpPage(), HelpPage(HelpCustomUnits));
-        Tfrm_AddCustUnit add(Tfrm_AddCustUnit::AddMode, host.Current(), host.Parser(), ".", {},
+        Tfrm_AddCustUnit add(Tfrm_AddCustUnit::TMode::Add, host.Current(), host.Parser(), ".", {},
                              &dialog);
         add.show();
-        QTest::mouseClick(add.cmd_Help, Qt::LeftButton);
+        QTest::mouseClick(Named<QPushButton>(add, "cmd_Help"), Qt::LeftButton);
         QCOMPARE(ShownHelpPage(), HelpPage(HelpCustomUnits));
     }
 
     void lockedCategoryTakesNoUnits() {
         TTestHost host;
         host.Current().Locked = true;
-        Tfrm_CustUnits dialog(host, nullptr, nullptr);
+        Tfrm_CustUnits dialog(host, nullptr);
         dialog.show();
         SaveShot(dialog, QStringLiteral("custunits-locked"));
-        QCOMPARE(dialog.lab_Stats->text(),
+        QCOMPARE(Stats(dialog)->text(),
                  QStringLiteral("You cannot add custom units to this category."));
-        QVERIFY(!dialog.cmd_Add->isEnabled());
-        QVERIFY(!dialog.lst_CustUnits->isEnabled());
-        QCOMPARE(dialog.lst_CustUnits->count(), 0);
+        QVERIFY(!Named<QPushButton>(dialog, "cmd_Add")->isEnabled());
+        QVERIFY(!UnitList(dialog)->isEnabled());
+        QCOMPARE(UnitList(dialog)->count(), 0);
     }
 
     void doubleClickBesideTheEntriesRunsAdd() {
         TTestHost host;  // Length is shown: no custom units yet
-        Tfrm_CustUnits dialog(host, nullptr, nullptr);
+        Tfrm_CustUnits dialog(host, nullptr);
         dialog.show();
-        QCOMPARE(dialog.lst_CustUnits->count(), 0);
+        QCOMPARE(UnitList(dialog)->count(), 0);
         WhenModal(QStringLiteral("frm_AddCustUnit"), [](QDialog& add) { add.reject(); });
-        QWidget* empty = dialog.lst_CustUnits->viewport();
+        QWidget* empty = UnitList(dialog)->viewport();
         QTest::mouseDClick(empty, Qt::LeftButton, {}, QPoint(5, empty->height() - 5));
         QCOMPARE(Handled(), 1);
     }
@@ -118,48 +126,49 @@ class TestCustUnits : public TDialogTests {
         host.AddCustomCategory("Mine");
         host.SelectCategory("Mine");
         test::TMessageBoxAnswerer boxes;
-        Tfrm_CustUnits dialog(host, nullptr, nullptr);
+        Tfrm_CustUnits dialog(host, nullptr);
         dialog.show();
-        QCOMPARE(dialog.cmb_Categories->currentText(), QStringLiteral("Mine"));
+        QCOMPARE(Named<QComboBox>(dialog, "cmb_Categories")->currentText(), QStringLiteral("Mine"));
         WhenModal(QStringLiteral("frm_AddCustUnit"), [&](QDialog& add) {
-            auto& form = dynamic_cast<Tfrm_AddCustUnit&>(add);
             QCOMPARE(boxes.Last(),
                      QStringLiteral("You are about to add the first unit for this category.  "
                                     "Please specify a name for this base unit, but not the "
                                     "value."));
-            QCOMPARE(form.txt_Val->text(), QStringLiteral("(Base Unit)"));
-            QVERIFY(!form.txt_Val->isEnabled());
-            QVERIFY(!form.cmb_Unit->isEnabled());
-            QVERIFY(!form.cmd_OK->isEnabled());
-            form.txt_Name->setText(QStringLiteral("widget"));
-            QVERIFY(form.cmd_OK->isEnabled());
-            SaveShot(form, QStringLiteral("addunit-base"));
-            QTest::mouseClick(form.cmd_OK, Qt::LeftButton);
+            auto* value = Named<QLineEdit>(add, "txt_Val");
+            auto* ok = Named<QPushButton>(add, "cmd_OK");
+            QCOMPARE(value->text(), QStringLiteral("(Base Unit)"));
+            QVERIFY(!value->isEnabled());
+            QVERIFY(!Named<QComboBox>(add, "cmb_Unit")->isEnabled());
+            QVERIFY(!ok->isEnabled());
+            Named<QLineEdit>(add, "txt_Name")->setText(QStringLiteral("widget"));
+            QVERIFY(ok->isEnabled());
+            SaveShot(add, QStringLiteral("addunit-base"));
+            QTest::mouseClick(ok, Qt::LeftButton);
         });
-        dialog.cmd_AddClick();
+        Named<QPushButton>(dialog, "cmd_Add")->click();
         TUnits& mine = host.Current();
         QCOMPARE(mine.Count(), 1);
         QCOMPARE(mine.Unit(1).Factor, 1.0L);
         QVERIFY(mine.Unit(1).BasedOn.empty());
         QVERIFY(mine.Unit(1).Custom);
-        QCOMPARE(dialog.lab_Stats->text(), QStringLiteral("widget is the base unit."));
+        QCOMPARE(Stats(dialog)->text(), QStringLiteral("widget is the base unit."));
         QCOMPARE(host.loaded.back(), mine.Index);
     }
 
     void threeFeetAndTheModifyDialogShowingThemAgain() {
         TTestHost host;  // Length is shown
         test::TMessageBoxAnswerer boxes;
-        Tfrm_CustUnits dialog(host, nullptr, nullptr);
+        Tfrm_CustUnits dialog(host, nullptr);
         dialog.show();
         WhenModal(QStringLiteral("frm_AddCustUnit"), [](QDialog& add) {
             EnterUnit(add, QStringLiteral("my yard"), QStringLiteral("foot"), QStringLiteral("3"));
         });
-        dialog.cmd_AddClick();
+        Named<QPushButton>(dialog, "cmd_Add")->click();
         const long double foot = FactorOf(host, "foot");
         QCOMPARE(FactorOf(host, "my yard"), foot / 3);
         QCOMPARE(host.Current().Unit(host.Current().FindUnit("my yard")).BasedOn,
                  std::string("foot"));
-        QCOMPARE(dialog.lab_Stats->text(), QStringLiteral("1 my yard = 3 foot"));
+        QCOMPARE(Stats(dialog)->text(), QStringLiteral("1 my yard = 3 foot"));
         SaveShot(dialog, QStringLiteral("custunits"));
 
         // A second unit defined against the first follows its rename; its factor stays.
@@ -167,44 +176,43 @@ class TestCustUnits : public TDialogTests {
             EnterUnit(add, QStringLiteral("my mile"), QStringLiteral("my yard"),
                       QStringLiteral("1760"));
         });
-        dialog.cmd_AddClick();
+        Named<QPushButton>(dialog, "cmd_Add")->click();
         const long double mile = FactorOf(host, "my mile");
         QCOMPARE(mile, foot / 3 / 1760);
 
-        dialog.lst_CustUnits->setCurrentRow(1);
-        QCOMPARE(dialog.lst_CustUnits->currentItem()->text(), QStringLiteral("my yard"));
+        UnitList(dialog)->setCurrentRow(1);
+        QCOMPARE(UnitList(dialog)->currentItem()->text(), QStringLiteral("my yard"));
         bool shown = false;
         WhenModal(QStringLiteral("frm_AddCustUnit"), [&](QDialog& modify) {
-            auto& form = dynamic_cast<Tfrm_AddCustUnit&>(modify);
-            QCOMPARE(form.windowTitle(), QStringLiteral("Modify Custom Unit"));
-            QCOMPARE(form.txt_Name->text(), QStringLiteral("my yard"));
-            QCOMPARE(form.cmb_Unit->currentText(), QStringLiteral("foot"));
-            QCOMPARE(form.txt_Val->text(), QStringLiteral("3"));
+            QCOMPARE(modify.windowTitle(), QStringLiteral("Modify Custom Unit"));
+            QCOMPARE(Named<QLineEdit>(modify, "txt_Name")->text(), QStringLiteral("my yard"));
+            QCOMPARE(Named<QComboBox>(modify, "cmb_Unit")->currentText(), QStringLiteral("foot"));
+            QCOMPARE(Named<QLineEdit>(modify, "txt_Val")->text(), QStringLiteral("3"));
             shown = true;
-            SaveShot(form, QStringLiteral("addunit-modify"));
+            SaveShot(modify, QStringLiteral("addunit-modify"));
             EnterUnit(modify, QStringLiteral("My Yard"));  // a case change of its own name
         });
-        dialog.cmd_ModifyClick();
+        Named<QPushButton>(dialog, "cmd_Modify")->click();
         QVERIFY(shown);
         QVERIFY(boxes.Shown().isEmpty());
         TUnits& length = host.Current();
         QCOMPARE(length.Unit(length.FindUnit("my mile")).BasedOn, std::string("My Yard"));
         QCOMPARE(FactorOf(host, "my mile"), mile);
         QCOMPARE(length.Unit(length.FindUnit("my yard")).Name, std::string("My Yard"));
-        QCOMPARE(dialog.lst_CustUnits->currentItem()->text(), QStringLiteral("My Yard"));
+        QCOMPARE(UnitList(dialog)->currentItem()->text(), QStringLiteral("My Yard"));
     }
 
     void aLongDefinitionIsShownWhole() {
         TTestHost host;  // Length is shown
         test::TMessageBoxAnswerer boxes;
-        Tfrm_CustUnits dialog(host, nullptr, nullptr);
+        Tfrm_CustUnits dialog(host, nullptr);
         dialog.show();
         WhenModal(QStringLiteral("frm_AddCustUnit"), [](QDialog& add) {
             EnterUnit(add, QStringLiteral("my long distance unit"),
                       QStringLiteral("astronomical unit"), QStringLiteral("123456.789"));
         });
-        dialog.cmd_AddClick();
-        const QLabel& stats = *dialog.lab_Stats;
+        Named<QPushButton>(dialog, "cmd_Add")->click();
+        const QLabel& stats = *Stats(dialog);
         QCOMPARE(stats.text(),
                  QStringLiteral("1 my long distance unit = 123456.789 astronomical unit"));
         const QRect room = stats.contentsRect();
@@ -217,20 +225,20 @@ class TestCustUnits : public TDialogTests {
     void theAddDialogDoesNotGrowWithTheUnitNames() {
         TTestHost host;
         test::TMessageBoxAnswerer boxes;
-        Tfrm_CustUnits dialog(host, nullptr, nullptr);
+        Tfrm_CustUnits dialog(host, nullptr);
         dialog.show();
         std::vector<int> widths;
         for (const QChar letter : {u'w', u'm'}) {
             WhenModal(QStringLiteral("frm_AddCustUnit"), [&](QDialog& add) {
-                auto& form = dynamic_cast<Tfrm_AddCustUnit&>(add);
-                widths.push_back(form.width());
+                widths.push_back(add.width());
                 // The buttons share the width alike (to a pixel of rounding), whatever the unit
                 // box needs.
-                QVERIFY(std::abs(form.cmd_Cancel->width() - form.cmd_OK->width()) <= 1);
+                QVERIFY(std::abs(Named<QPushButton>(add, "cmd_Cancel")->width() -
+                                 Named<QPushButton>(add, "cmd_OK")->width()) <= 1);
                 // The longest name a unit may have, which the next dialog lists.
                 EnterUnit(add, QString(50, letter), QStringLiteral("foot"), QStringLiteral("2"));
             });
-            dialog.cmd_AddClick();
+            Named<QPushButton>(dialog, "cmd_Add")->click();
         }
         QCOMPARE(widths.size(), std::size_t{2});
         QCOMPARE(widths[1], widths[0]);
@@ -242,50 +250,54 @@ class TestCustUnits : public TDialogTests {
         const int own = length.AddUnit("span", "", 2);
         length.Unit(own).Custom = true;
         test::TMessageBoxAnswerer boxes;
-        Tfrm_AddCustUnit form(Tfrm_AddCustUnit::ModifyMode, length, host.Parser(), ".", "span",
+        Tfrm_AddCustUnit form(Tfrm_AddCustUnit::TMode::Modify, length, host.Parser(), ".", "span",
                               nullptr);
         form.show();
+        auto* name = Named<QLineEdit>(form, "txt_Name");
+        auto* unit = Named<QComboBox>(form, "cmb_Unit");
+        auto* value = Named<QLineEdit>(form, "txt_Val");
+        auto* ok = Named<QPushButton>(form, "cmd_OK");
         struct Step {
             QString name, reference, value, message;
             QWidget* focus;
         };
         const Step steps[] = {
             {"METER", "meter", "0", QString::fromStdString(UnitCheckMessage(TUnitCheck::NameTaken)),
-             form.txt_Name},
+             name},
             {"SPAN", "Span", "0",
-             QString::fromStdString(UnitCheckMessage(TUnitCheck::BasedOnItself)), form.cmb_Unit},
+             QString::fromStdString(UnitCheckMessage(TUnitCheck::BasedOnItself)), unit},
             {"span", "meter", "3 foot",
-             QString::fromStdString(UnitCheckMessage(TUnitCheck::InvalidValue)), form.txt_Val},
-            {"span", "meter", "0", QStringLiteral("The value for a unit cannot be zero."),
-             form.txt_Val},
+             QString::fromStdString(UnitCheckMessage(TUnitCheck::InvalidValue)), value},
+            {"span", "meter", "0", QStringLiteral("The value for a unit cannot be zero."), value},
         };
         for (const Step& step : steps) {
-            form.txt_Name->setText(step.name);
-            form.cmb_Unit->setCurrentIndex(
-                form.cmb_Unit->findText(step.reference, Qt::MatchFixedString));
-            form.txt_Val->setText(step.value);
-            form.cmd_OKClick();
+            name->setText(step.name);
+            unit->setCurrentIndex(unit->findText(step.reference, Qt::MatchFixedString));
+            value->setText(step.value);
+            ok->click();
             QCOMPARE(boxes.Last(), step.message);
             QCOMPARE(boxes.Shown().back().first, TMessageKind::Information);
             QCOMPARE(form.focusWidget(), step.focus);
             QVERIFY(form.isVisible());
         }
-        form.txt_Val->setText(QStringLiteral("0.25"));
-        form.cmd_OKClick();
+        value->setText(QStringLiteral("0.25"));
+        ok->click();
         QCOMPARE(form.result(), int(QDialog::Accepted));
         QCOMPARE(form.Factor(), 4.0L);
     }
 
     void valueFieldTakesOnlyNumberCharacters() {
         TTestHost host;
-        Tfrm_AddCustUnit form(Tfrm_AddCustUnit::AddMode, host.Current(), host.Parser(), ",", {},
+        Tfrm_AddCustUnit form(Tfrm_AddCustUnit::TMode::Add, host.Current(), host.Parser(), ",", {},
                               nullptr);
         form.show();
-        QTest::keyClicks(form.txt_Val, QStringLiteral("1x2.5,e(E)*+-/^ab c"));
-        QCOMPARE(form.txt_Val->text(), QStringLiteral("125,e(E)*+-/^"));
-        QVERIFY(!form.cmd_OK->isEnabled());
-        form.txt_Name->setText(QStringLiteral("n"));
-        QVERIFY(form.cmd_OK->isEnabled());
+        auto* value = Named<QLineEdit>(form, "txt_Val");
+        auto* ok = Named<QPushButton>(form, "cmd_OK");
+        QTest::keyClicks(value, QStringLiteral("1x2.5,e(E)*+-/^ab c"));
+        QCOMPARE(value->text(), QStringLiteral("125,e(E)*+-/^"));
+        QVERIFY(!ok->isEnabled());
+        Named<QLineEdit>(form, "txt_Name")->setText(QStringLiteral("n"));
+        QVERIFY(ok->isEnabled());
     }
 
     void removeSelectsTheNeighbourAndTheLastLeavesNoSelection() {
@@ -296,41 +308,40 @@ class TestCustUnits : public TDialogTests {
             length.Unit(u).Custom = true;
         }
         test::TMessageBoxAnswerer boxes;
-        Tfrm_CustUnits dialog(host, nullptr, nullptr);
+        Tfrm_CustUnits dialog(host, nullptr);
         dialog.show();
-        dialog.lst_CustUnits->setCurrentRow(1);
+        UnitList(dialog)->setCurrentRow(1);
         boxes.SetAnswer(true);
-        dialog.cmd_RemoveClick();
+        Named<QPushButton>(dialog, "cmd_Remove")->click();
         QCOMPARE(boxes.Last(),
                  QStringLiteral("Are you sure you want to remove the selected unit?"));
-        QCOMPARE(dialog.lst_CustUnits->currentItem()->text(), QStringLiteral("aa"));
+        QCOMPARE(UnitList(dialog)->currentItem()->text(), QStringLiteral("aa"));
         QCOMPARE(length.FindUnit("bb"), -1);
         boxes.SetAnswer(false);
-        dialog.cmd_RemoveClick();
-        QCOMPARE(dialog.lst_CustUnits->count(), 1);
+        Named<QPushButton>(dialog, "cmd_Remove")->click();
+        QCOMPARE(UnitList(dialog)->count(), 1);
         boxes.SetAnswer(true);
-        dialog.cmd_RemoveClick();
-        QCOMPARE(dialog.lst_CustUnits->count(), 0);
-        QVERIFY(!dialog.cmd_Modify->isEnabled());
-        QVERIFY(!dialog.cmd_Remove->isEnabled());
-        QVERIFY(dialog.lab_Stats->text().isEmpty());
+        Named<QPushButton>(dialog, "cmd_Remove")->click();
+        QCOMPARE(UnitList(dialog)->count(), 0);
+        QVERIFY(!Named<QPushButton>(dialog, "cmd_Modify")->isEnabled());
+        QVERIFY(!Named<QPushButton>(dialog, "cmd_Remove")->isEnabled());
+        QVERIFY(Stats(dialog)->text().isEmpty());
     }
 
     void modifyingTheOnlyUnitEditsTheNameAndMakesItTheBase() {
         TTestHost host;
         host.AddCustomCategory("Mine", {{"odd", 2}});
         host.SelectCategory("Mine");
-        Tfrm_CustUnits dialog(host, nullptr, nullptr);
+        Tfrm_CustUnits dialog(host, nullptr);
         dialog.show();
-        dialog.lst_CustUnits->setCurrentRow(0);
-        QCOMPARE(dialog.lab_Stats->text(), QStringLiteral("odd is the base unit."));
+        UnitList(dialog)->setCurrentRow(0);
+        QCOMPARE(Stats(dialog)->text(), QStringLiteral("odd is the base unit."));
         WhenModal(QStringLiteral("frm_AddCustUnit"), [](QDialog& modify) {
-            auto& form = dynamic_cast<Tfrm_AddCustUnit&>(modify);
-            QCOMPARE(form.txt_Val->text(), QStringLiteral("(Base Unit)"));
-            QVERIFY(!form.cmb_Unit->isEnabled());
+            QCOMPARE(Named<QLineEdit>(modify, "txt_Val")->text(), QStringLiteral("(Base Unit)"));
+            QVERIFY(!Named<QComboBox>(modify, "cmb_Unit")->isEnabled());
             EnterUnit(modify, QStringLiteral("even"));
         });
-        dialog.cmd_ModifyClick();
+        Named<QPushButton>(dialog, "cmd_Modify")->click();
         QCOMPARE(host.Current().Unit(1).Name, std::string("even"));
         QCOMPARE(host.Current().Unit(1).Factor, 1.0L);
     }
@@ -344,26 +355,26 @@ class TestCustUnits : public TDialogTests {
             Tfrm_CustCats cats(window, &window);
             cats.show();
             WhenModal(QStringLiteral("frm_AddCustCat"), [](QDialog& add) {
-                dynamic_cast<Tfrm_AddCustCat&>(add).txt_Name->setText(QStringLiteral("Garden"));
-                QTest::mouseClick(dynamic_cast<Tfrm_AddCustCat&>(add).cmd_OK, Qt::LeftButton);
+                Named<QLineEdit>(add, "txt_Name")->setText(QStringLiteral("Garden"));
+                QTest::mouseClick(Named<QPushButton>(add, "cmd_OK"), Qt::LeftButton);
             });
-            cats.cmd_AddClick();
+            Named<QPushButton>(cats, "cmd_Add")->click();
             QCOMPARE(test::Controls(window).cmd_Category->text(), QStringLiteral("Garden"));
             WhenModal(QStringLiteral("frm_CustUnits"), [this](QDialog& dialog) {
                 auto& units = dynamic_cast<Tfrm_CustUnits&>(dialog);
                 WhenModal(QStringLiteral("frm_AddCustUnit"),
                           [](QDialog& add) { EnterUnit(add, QStringLiteral("plot")); });
-                units.cmd_AddClick();
+                Named<QPushButton>(units, "cmd_Add")->click();
                 WhenModal(QStringLiteral("frm_AddCustUnit"), [](QDialog& add) {
                     EnterUnit(add, QStringLiteral("bed"), QStringLiteral("plot"),
                               QStringLiteral("1/4"));
                 });
-                units.cmd_AddClick();
-                QCOMPARE(units.lab_Stats->text(), QStringLiteral("1 bed = 0.25 plot"));
+                Named<QPushButton>(units, "cmd_Add")->click();
+                QCOMPARE(Stats(units)->text(), QStringLiteral("1 bed = 0.25 plot"));
                 units.accept();
             });
-            cats.cmd_UnitsClick();
-            QCOMPARE(cats.lab_Stats->text(),
+            Named<QPushButton>(cats, "cmd_Units")->click();
+            QCOMPARE(Stats(cats)->text(),
                      QStringLiteral("The selected category contains 2 units."));
             QCOMPARE(test::Captions(test::Controls(window).list_In).size(), 2);
         }
@@ -385,10 +396,10 @@ class TestCustUnits : public TDialogTests {
         TTestHost host;
         host.AddCustomCategory("Mine", {{"one", 1}, {"two", 0.5L}});
         host.SelectCategory("Mine");
-        Tfrm_CustUnits dialog(host, nullptr, nullptr);
+        Tfrm_CustUnits dialog(host, nullptr);
         dialog.show();
-        dialog.lst_CustUnits->setCurrentRow(0);
-        QCOMPARE(dialog.lab_Stats->text(), QStringLiteral("1 one = 0.5 two"));
+        UnitList(dialog)->setCurrentRow(0);
+        QCOMPARE(Stats(dialog)->text(), QStringLiteral("1 one = 0.5 two"));
     }
 };
 

@@ -108,14 +108,13 @@ class TestHelp : public QObject {
         TUnits& length = window->Categories().Item(window->Categories().Current);
         const std::vector<std::unique_ptr<QWidget>> dialogs = [&] {
             std::vector<std::unique_ptr<QWidget>> all;
-            auto custCats = std::make_unique<Tfrm_CustCats>(*window, nullptr);
-            all.push_back(std::make_unique<Tfrm_CustUnits>(*window, custCats.get(), nullptr));
-            all.push_back(std::move(custCats));
+            all.push_back(std::make_unique<Tfrm_CustUnits>(*window, nullptr));
+            all.push_back(std::make_unique<Tfrm_CustCats>(*window, nullptr));
             all.push_back(std::make_unique<Tfrm_Setup>(*window, nullptr));
             all.push_back(std::make_unique<Tfrm_Locate>(*window, TLocateMode::Unit, nullptr));
             all.push_back(std::make_unique<Tfrm_AddCustCat>(
-                Tfrm_AddCustCat::AddMode, window->Categories().Names, "", nullptr));
-            all.push_back(std::make_unique<Tfrm_AddCustUnit>(Tfrm_AddCustUnit::AddMode, length,
+                Tfrm_AddCustCat::TMode::Add, window->Categories().Names, "", nullptr));
+            all.push_back(std::make_unique<Tfrm_AddCustUnit>(Tfrm_AddCustUnit::TMode::Add, length,
                                                              window->Parser(), ".", "", nullptr));
             return all;
         }();

@@ -10,6 +10,7 @@
 
 #include "support/DialogTestHost.h"
 #include "support/MainControls.h"
+#include "support/Named.h"
 #include "support/WindowDriver.h"
 #include "ui/dialogs/Help.h"
 #include "ui/dialogs/Locate.h"
@@ -35,6 +36,17 @@ int CategoriesWithUnits(TTestHost& host) {
     return count;
 }
 
+// The controls most cases look at.
+QLineEdit* Search(const QWidget& dialog) {
+    return Named<QLineEdit>(dialog, "txt_Search");
+}
+QListWidget* Matches(const QWidget& dialog) {
+    return Named<QListWidget>(dialog, "lst_Matches");
+}
+QLabel* Stats(const QWidget& dialog) {
+    return Named<QLabel>(dialog, "lab_Stats");
+}
+
 // Two custom categories; "foot" is also in Length, which comes first in catalogue order.
 void AddCategories(TTestHost& host) {
     host.AddCustomCategory("Shoes", {{"foot", 1}, {"Zqx stick", 2}, {"abzqx", 3}});
@@ -57,30 +69,30 @@ class TestLocate : public TDialogTests {
         dialog.show();
         SaveShot(dialog, QStringLiteral("locate-unit"));
         QCOMPARE(dialog.windowTitle(), QStringLiteral("Locate Unit"));
-        QCOMPARE(dialog.lab_Search->text(), QStringLiteral("&Type All or Part of a Unit Name"));
-        QCOMPARE(dialog.lst_Matches->count(), UnitCount(host));
-        QCOMPARE(dialog.lab_Stats->text(),
-                 QStringLiteral("%1 units from %2 categories are displayed.")
-                     .arg(UnitCount(host))
-                     .arg(CategoriesWithUnits(host)));
-        QVERIFY(dialog.opt_MatchAll->isChecked());
-        QVERIFY(!dialog.cmd_Go->isEnabled());
-        QVERIFY(!dialog.cmd_Go->isDefault());
-        QVERIFY(!dialog.timer_Timer->isActive());
+        QCOMPARE(Named<QLabel>(dialog, "lab_Search")->text(),
+                 QStringLiteral("&Type All or Part of a Unit Name"));
+        QCOMPARE(Matches(dialog)->count(), UnitCount(host));
+        QCOMPARE(Stats(dialog)->text(), QStringLiteral("%1 units from %2 categories are displayed.")
+                                            .arg(UnitCount(host))
+                                            .arg(CategoriesWithUnits(host)));
+        QVERIFY(Named<QRadioButton>(dialog, "opt_MatchAll")->isChecked());
+        QVERIFY(!Named<QPushButton>(dialog, "cmd_Go")->isEnabled());
+        QVERIFY(!Named<QPushButton>(dialog, "cmd_Go")->isDefault());
+        QVERIFY(!Named<QTimer>(dialog, "timer_Timer")->isActive());
     }
 
     void searchRunsAfterThePauseInTyping() {
         TTestHost host;
         Tfrm_Locate dialog(host, TLocateMode::Unit, nullptr);
         dialog.show();
-        const int all = dialog.lst_Matches->count();
-        QTest::keyClicks(dialog.txt_Search, QStringLiteral("parsec"));
-        QVERIFY(dialog.timer_Timer->isActive());
-        QCOMPARE(dialog.timer_Timer->interval(), 500);
-        QCOMPARE(dialog.lst_Matches->count(), all);  // not on each keystroke
-        QTRY_COMPARE_WITH_TIMEOUT(dialog.lst_Matches->count(), 3, 2000);
-        QCOMPARE(Entries(dialog.lst_Matches), QStringList({"kiloparsec", "megaparsec", "parsec"}));
-        QCOMPARE(dialog.lab_Stats->text(), QStringLiteral("3 units from 1 category is displayed."));
+        const int all = Matches(dialog)->count();
+        QTest::keyClicks(Search(dialog), QStringLiteral("parsec"));
+        QVERIFY(Named<QTimer>(dialog, "timer_Timer")->isActive());
+        QCOMPARE(Named<QTimer>(dialog, "timer_Timer")->interval(), 500);
+        QCOMPARE(Matches(dialog)->count(), all);  // not on each keystroke
+        QTRY_COMPARE_WITH_TIMEOUT(Matches(dialog)->count(), 3, 2000);
+        QCOMPARE(Entries(Matches(dialog)), QStringList({"kiloparsec", "megaparsec", "parsec"}));
+        QCOMPARE(Stats(dialog)->text(), QStringLiteral("3 units from 1 category is displayed."));
     }
 
     void startOfNameAndStatusLines() {
@@ -88,33 +100,32 @@ class TestLocate : public TDialogTests {
         AddCategories(host);
         Tfrm_Locate dialog(host, TLocateMode::Unit, nullptr);
         dialog.show();
-        dialog.txt_Search->setText(QStringLiteral("  ZQX "));
-        dialog.opt_MatchStart->click();  // runs at once
-        QCOMPARE(Entries(dialog.lst_Matches), QStringList({"Zqx stick"}));
-        dialog.opt_MatchAll->click();
-        QCOMPARE(Entries(dialog.lst_Matches), QStringList({"abzqx", "Zqx stick"}));
-        QCOMPARE(dialog.lab_Stats->text(), QStringLiteral("2 units from 1 category is displayed."));
-        dialog.txt_Search->setText(QStringLiteral("FOOT"));
+        Search(dialog)->setText(QStringLiteral("  ZQX "));
+        Named<QRadioButton>(dialog, "opt_MatchStart")->click();  // runs at once
+        QCOMPARE(Entries(Matches(dialog)), QStringList({"Zqx stick"}));
+        Named<QRadioButton>(dialog, "opt_MatchAll")->click();
+        QCOMPARE(Entries(Matches(dialog)), QStringList({"abzqx", "Zqx stick"}));
+        QCOMPARE(Stats(dialog)->text(), QStringLiteral("2 units from 1 category is displayed."));
+        Search(dialog)->setText(QStringLiteral("FOOT"));
         dialog.timer_TimerTimer();
-        QVERIFY(dialog.lab_Stats->text().contains(QStringLiteral("categories are displayed.")));
+        QVERIFY(Stats(dialog)->text().contains(QStringLiteral("categories are displayed.")));
 
-        dialog.txt_Search->setText(QStringLiteral("stick"));
+        Search(dialog)->setText(QStringLiteral("stick"));
         dialog.timer_TimerTimer();
-        QCOMPARE(dialog.lab_Stats->text(), QStringLiteral("1 unit from 1 category is displayed."));
-        dialog.txt_Search->setText(QStringLiteral("nothing like it"));
+        QCOMPARE(Stats(dialog)->text(), QStringLiteral("1 unit from 1 category is displayed."));
+        Search(dialog)->setText(QStringLiteral("nothing like it"));
         dialog.timer_TimerTimer();
-        QCOMPARE(dialog.lab_Stats->text(),
-                 QStringLiteral("0 units from 0 categories are displayed."));
+        QCOMPARE(Stats(dialog)->text(), QStringLiteral("0 units from 0 categories are displayed."));
         // Letters outside a to z match only in their own case.
-        dialog.txt_Search->setText(QStringLiteral("\u039c-"));
+        Search(dialog)->setText(QStringLiteral("\u039c-"));
         dialog.timer_TimerTimer();
-        QCOMPARE(dialog.lst_Matches->count(), 0);
-        dialog.txt_Search->setText(QStringLiteral("\u03bc-T"));
+        QCOMPARE(Matches(dialog)->count(), 0);
+        Search(dialog)->setText(QStringLiteral("\u03bc-T"));
         dialog.timer_TimerTimer();
-        QCOMPARE(dialog.lst_Matches->count(), 1);
-        dialog.txt_Search->setText(QStringLiteral("   "));
+        QCOMPARE(Matches(dialog)->count(), 1);
+        Search(dialog)->setText(QStringLiteral("   "));
         dialog.timer_TimerTimer();
-        QCOMPARE(dialog.lst_Matches->count(), UnitCount(host));
+        QCOMPARE(Matches(dialog)->count(), UnitCount(host));
     }
 
     void goOpensTheCategoryOfTheChosenEntry() {
@@ -124,16 +135,16 @@ class TestLocate : public TDialogTests {
         host.Config().FindStyle = FindAnywhere;
         Tfrm_Locate dialog(host, TLocateMode::Unit, nullptr);
         dialog.show();
-        dialog.txt_Search->setText(QStringLiteral("foot"));
-        dialog.opt_MatchStart->click();
-        const QStringList matches = Entries(dialog.lst_Matches);
+        Search(dialog)->setText(QStringLiteral("foot"));
+        Named<QRadioButton>(dialog, "opt_MatchStart")->click();
+        const QStringList matches = Entries(Matches(dialog));
         QVERIFY(matches.contains(QStringLiteral("foot (Length)")));
         QVERIFY(!matches.contains(QStringLiteral("foot")));
-        QVERIFY(!dialog.cmd_Go->isEnabled());
-        dialog.lst_Matches->setCurrentRow(
+        QVERIFY(!Named<QPushButton>(dialog, "cmd_Go")->isEnabled());
+        Matches(dialog)->setCurrentRow(
             static_cast<int>(matches.indexOf(QStringLiteral("foot (Shoes)"))));
-        QVERIFY(dialog.cmd_Go->isEnabled());
-        QTest::mouseClick(dialog.cmd_Go, Qt::LeftButton);
+        QVERIFY(Named<QPushButton>(dialog, "cmd_Go")->isEnabled());
+        QTest::mouseClick(Named<QPushButton>(dialog, "cmd_Go"), Qt::LeftButton);
         QCOMPARE(dialog.result(), int(QDialog::Accepted));
         dialog.Apply();
         QCOMPARE(host.Current().Name, std::string("Shoes"));
@@ -146,12 +157,12 @@ class TestLocate : public TDialogTests {
         TTestHost host;
         Tfrm_Locate dialog(host, TLocateMode::Unit, nullptr);
         dialog.show();
-        dialog.txt_Search->setText(QStringLiteral("km/h"));
+        Search(dialog)->setText(QStringLiteral("km/h"));
         dialog.timer_TimerTimer();
-        QCOMPARE(Entries(dialog.lst_Matches), QStringList({"kilometer/hour  (km/h)"}));
-        QCOMPARE(dialog.lab_Stats->text(), QStringLiteral("1 unit from 1 category is displayed."));
+        QCOMPARE(Entries(Matches(dialog)), QStringList({"kilometer/hour  (km/h)"}));
+        QCOMPARE(Stats(dialog)->text(), QStringLiteral("1 unit from 1 category is displayed."));
         SaveShot(dialog, QStringLiteral("locate-symbol"));
-        dialog.lst_Matches->setCurrentRow(0);
+        Matches(dialog)->setCurrentRow(0);
         dialog.lst_MatchesDblClick();
         QCOMPARE(dialog.result(), int(QDialog::Accepted));
         dialog.Apply();
@@ -159,14 +170,14 @@ class TestLocate : public TDialogTests {
         QCOMPARE(host.sourceUnit, std::string("kilometer/hour"));
 
         // "oz" is an ounce of Mass and of Volume: each entry says which.
-        dialog.txt_Search->setText(QStringLiteral("oz"));
-        dialog.opt_MatchStart->click();
-        const QStringList ounces = Entries(dialog.lst_Matches);
+        Search(dialog)->setText(QStringLiteral("oz"));
+        Named<QRadioButton>(dialog, "opt_MatchStart")->click();
+        const QStringList ounces = Entries(Matches(dialog));
         const auto volume =
             static_cast<int>(ounces.indexOf(QStringLiteral("ounce (Volume)  (oz)")));
         QVERIFY2(volume >= 0, qPrintable(ounces.join(QStringLiteral(" | "))));
         QVERIFY(ounces.contains(QStringLiteral("ounce (Mass)  (oz)")));
-        dialog.lst_Matches->setCurrentRow(volume);
+        Matches(dialog)->setCurrentRow(volume);
         dialog.Apply();
         QCOMPARE(host.Current().Name, std::string("Volume"));
         QCOMPARE(host.sourceUnit, std::string("ounce"));
@@ -181,13 +192,13 @@ class TestLocate : public TDialogTests {
         window.SelectCategory("Mass");
         WhenModal(QStringLiteral("frm_Locate"), [](QDialog& dialog) {
             auto& form = dynamic_cast<Tfrm_Locate&>(dialog);
-            form.txt_Search->setText(QStringLiteral("mile"));
-            form.opt_MatchStart->click();
+            Search(form)->setText(QStringLiteral("mile"));
+            Named<QRadioButton>(form, "opt_MatchStart")->click();
             const auto row =
-                static_cast<int>(Entries(form.lst_Matches).indexOf(QStringLiteral("mile")));
+                static_cast<int>(Entries(Matches(form)).indexOf(QStringLiteral("mile")));
             QVERIFY(row >= 0);
-            form.lst_Matches->setCurrentRow(row);
-            QTest::mouseClick(form.cmd_Go, Qt::LeftButton);
+            Matches(form)->setCurrentRow(row);
+            QTest::mouseClick(Named<QPushButton>(form, "cmd_Go"), Qt::LeftButton);
         });
         ShowLocate(window, &window, TLocateMode::Unit);
         QCOMPARE(test::Controls(window).cmd_Category->text(), QStringLiteral("Length"));
@@ -201,11 +212,10 @@ class TestLocate : public TDialogTests {
         TTestHost host;
         Tfrm_Locate dialog(host, TLocateMode::Unit, nullptr);
         dialog.show();
-        dialog.lst_Matches->setCurrentRow(0);
-        QVERIFY(dialog.cmd_Go->isEnabled());
-        QVERIFY(!dialog.cmd_Go->isDefault());
-        for (QWidget* widget : {static_cast<QWidget*>(dialog.lst_Matches),
-                                static_cast<QWidget*>(dialog.txt_Search)}) {
+        Matches(dialog)->setCurrentRow(0);
+        QVERIFY(Named<QPushButton>(dialog, "cmd_Go")->isEnabled());
+        QVERIFY(!Named<QPushButton>(dialog, "cmd_Go")->isDefault());
+        for (QWidget* widget : std::initializer_list<QWidget*>{Matches(dialog), Search(dialog)}) {
             widget->setFocus();
             QTest::keyClick(widget, Qt::Key_Return);
             QVERIFY(dialog.isVisible());
@@ -219,7 +229,7 @@ class TestLocate : public TDialogTests {
                                           std::pair{TLocateMode::Category, HelpLocateCategory}}) {
             Tfrm_Locate dialog(host, mode, nullptr);
             dialog.show();
-            QTest::mouseClick(dialog.cmd_Help, Qt::LeftButton);
+            QTest::mouseClick(Named<QPushButton>(dialog, "cmd_Help"), Qt::LeftButton);
             QCOMPARE(ShownHelpPage(), HelpPage(topic));
         }
     }
@@ -229,10 +239,10 @@ class TestLocate : public TDialogTests {
         host.Config().FindStyle = FindStartOfName;
         WhenModal(QStringLiteral("frm_Locate"), [](QDialog& dialog) {
             auto& form = dynamic_cast<Tfrm_Locate&>(dialog);
-            QVERIFY(form.opt_MatchStart->isChecked());
-            form.opt_MatchAll->click();
-            form.lst_Matches->setCurrentRow(0);
-            QTest::mouseClick(form.cmd_Cancel, Qt::LeftButton);
+            QVERIFY(Named<QRadioButton>(form, "opt_MatchStart")->isChecked());
+            Named<QRadioButton>(form, "opt_MatchAll")->click();
+            Matches(form)->setCurrentRow(0);
+            QTest::mouseClick(Named<QPushButton>(form, "cmd_Cancel"), Qt::LeftButton);
         });
         ShowLocate(host, nullptr, TLocateMode::Unit);
         QCOMPARE(host.Config().FindStyle, int(FindStartOfName));
@@ -246,16 +256,16 @@ class TestLocate : public TDialogTests {
         WhenModal(QStringLiteral("frm_Locate"), [](QDialog& dialog) {
             auto& form = dynamic_cast<Tfrm_Locate&>(dialog);
             QCOMPARE(form.windowTitle(), QStringLiteral("Locate Category"));
-            QCOMPARE(form.lab_Search->text(),
+            QCOMPARE(Named<QLabel>(form, "lab_Search")->text(),
                      QStringLiteral("&Type All or Part of a Category Name"));
-            QVERIFY(form.lab_Stats->text().endsWith(QStringLiteral(" categories are displayed.")));
-            form.txt_Search->setText(QStringLiteral("qwer"));
+            QVERIFY(Stats(form)->text().endsWith(QStringLiteral(" categories are displayed.")));
+            Search(form)->setText(QStringLiteral("qwer"));
             form.timer_TimerTimer();
-            QCOMPARE(form.lab_Stats->text(), QStringLiteral("1 category is displayed."));
+            QCOMPARE(Stats(form)->text(), QStringLiteral("1 category is displayed."));
             SaveShot(form, QStringLiteral("locate-category"));
             form.lst_MatchesDblClick();  // nothing selected: stays open
             QVERIFY(form.isVisible());
-            form.lst_Matches->setCurrentRow(0);
+            Matches(form)->setCurrentRow(0);
             form.lst_MatchesDblClick();
         });
         ShowLocate(host, nullptr, TLocateMode::Category);
@@ -268,10 +278,10 @@ class TestLocate : public TDialogTests {
         AddCategories(host);
         test::TMessageBoxAnswerer boxes;
         Tfrm_Locate dialog(host, TLocateMode::Unit, nullptr);
-        dialog.txt_Search->setText(QStringLiteral("zqx stick"));
+        Search(dialog)->setText(QStringLiteral("zqx stick"));
         dialog.timer_TimerTimer();
-        dialog.lst_Matches->setCurrentRow(0);
-        dialog.opt_MatchStart->setChecked(true);
+        Matches(dialog)->setCurrentRow(0);
+        Named<QRadioButton>(dialog, "opt_MatchStart")->setChecked(true);
         TUnits& shoes = host.Categories().Item(host.Categories().FindCategory("Shoes"));
         shoes.RemoveUnit(shoes.FindUnit("Zqx stick"));
         const int current = host.Categories().Current;

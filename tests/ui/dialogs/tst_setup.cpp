@@ -15,6 +15,7 @@
 
 #include "support/DialogTestHost.h"
 #include "support/MainControls.h"
+#include "support/Named.h"
 #include "support/WindowDriver.h"
 #include "ui/dialogs/Dialogs.h"
 #include "ui/dialogs/Help.h"
@@ -31,6 +32,23 @@ QStringList Tabs(TTestHost& host) {
         texts << QString::fromStdString(text);
     }
     return texts;
+}
+
+// The controls most cases look at.
+QRadioButton* Format(const QWidget& dialog, int format) {
+    return Named<QRadioButton>(dialog, ("opt_Result" + QByteArray::number(format)).constData());
+}
+QSpinBox* Decimals(const QWidget& dialog) {
+    return Named<QSpinBox>(dialog, "spin_Decimal");
+}
+QLabel* Sample(const QWidget& dialog) {
+    return Named<QLabel>(dialog, "lab_Sample");
+}
+QListWidget* Order(const QWidget& dialog) {
+    return Named<QListWidget>(dialog, "lst_Categories");
+}
+QTabWidget* Pages(const QWidget& dialog) {
+    return Named<QTabWidget>(dialog, "tab_Tabs");
 }
 
 // Clicks a check box or radio button on its box, where a user clicks.
@@ -64,20 +82,21 @@ class TestSetup : public TDialogTests {
         Tfrm_Setup dialog(host, nullptr);
         dialog.show();
         SaveShot(dialog, QStringLiteral("setup-general"));
-        QCOMPARE(dialog.tab_Tabs->currentIndex(), 0);
-        QVERIFY(dialog.opt_Result[2]->isChecked());
-        QCOMPARE(dialog.spin_Decimal->value(), 9);
-        QVERIFY(dialog.spin_Decimal->isEnabled());
-        QVERIFY(dialog.chk_AllResults->isChecked());
-        QVERIFY(!dialog.lst_Categories->isEnabled());
-        QVERIFY(!dialog.cmd_Sort->isEnabled());
-        QVERIFY(!dialog.cmd_Reset->isEnabled());
+        QCOMPARE(Pages(dialog)->currentIndex(), 0);
+        QVERIFY(Format(dialog, 2)->isChecked());
+        QCOMPARE(Decimals(dialog)->value(), 9);
+        QVERIFY(Decimals(dialog)->isEnabled());
+        QVERIFY(Named<QCheckBox>(dialog, "chk_AllResults")->isChecked());
+        QVERIFY(!Order(dialog)->isEnabled());
+        QVERIFY(!Named<QPushButton>(dialog, "cmd_Sort")->isEnabled());
+        QVERIFY(!Named<QPushButton>(dialog, "cmd_Reset")->isEnabled());
         QVERIFY(!dialog.OrderTouched());
-        QVERIFY(dialog.opt_CalcOther->isChecked());
-        QVERIFY(dialog.txt_CalcOther->isEnabled());
-        QCOMPARE(dialog.txt_CalcOther->text(), QStringLiteral("/usr/bin/xcalc"));
+        QVERIFY(Named<QRadioButton>(dialog, "opt_CalcOther")->isChecked());
+        QVERIFY(Named<QLineEdit>(dialog, "txt_CalcOther")->isEnabled());
+        QCOMPARE(Named<QLineEdit>(dialog, "txt_CalcOther")->text(),
+                 QStringLiteral("/usr/bin/xcalc"));
         for (int page = 1; page < 4; ++page) {
-            dialog.tab_Tabs->setCurrentIndex(page);
+            Pages(dialog)->setCurrentIndex(page);
             SaveShot(dialog, QStringLiteral("setup-page%1").arg(page));
         }
     }
@@ -86,28 +105,28 @@ class TestSetup : public TDialogTests {
         TTestHost host;
         Tfrm_Setup dialog(host, nullptr);
         dialog.show();
-        QVERIFY(dialog.opt_Result[0]->isChecked());
-        QVERIFY(!dialog.spin_Decimal->isEnabled());
-        QCOMPARE(dialog.lab_Sample->text(), QStringLiteral("1234567.899"));
-        dialog.spin_Decimal->setValue(2);
-        QCOMPARE(dialog.lab_Sample->text(), QStringLiteral("1234567.899"));
-        ClickBox(dialog.opt_Result[2]);
-        QVERIFY(dialog.spin_Decimal->isEnabled());
-        QCOMPARE(dialog.lab_Sample->text(), QStringLiteral("1234567.90"));
-        ClickBox(dialog.opt_Result[3]);
-        QCOMPARE(dialog.lab_Sample->text(), QStringLiteral("1,234,567.90"));
-        dialog.spin_Decimal->setValue(0);
-        QCOMPARE(dialog.lab_Sample->text(), QStringLiteral("1,234,568"));
+        QVERIFY(Format(dialog, 0)->isChecked());
+        QVERIFY(!Decimals(dialog)->isEnabled());
+        QCOMPARE(Sample(dialog)->text(), QStringLiteral("1234567.899"));
+        Decimals(dialog)->setValue(2);
+        QCOMPARE(Sample(dialog)->text(), QStringLiteral("1234567.899"));
+        ClickBox(Format(dialog, 2));
+        QVERIFY(Decimals(dialog)->isEnabled());
+        QCOMPARE(Sample(dialog)->text(), QStringLiteral("1234567.90"));
+        ClickBox(Format(dialog, 3));
+        QCOMPARE(Sample(dialog)->text(), QStringLiteral("1,234,567.90"));
+        Decimals(dialog)->setValue(0);
+        QCOMPARE(Sample(dialog)->text(), QStringLiteral("1,234,568"));
     }
 
     void unknownViewTypeChecksNothingAndStoresAutoFormat() {
         TTestHost host;
         host.Config().ViewType = 7;
         Tfrm_Setup dialog(host, nullptr);
-        for (QRadioButton* option : dialog.opt_Result) {
-            QVERIFY(!option->isChecked());
+        for (int f = 0; f < static_cast<int>(ResultFormats.size()); ++f) {
+            QVERIFY(!Format(dialog, f)->isChecked());
         }
-        QCOMPARE(dialog.lab_Sample->text(), QStringLiteral("1234567.899"));
+        QCOMPARE(Sample(dialog)->text(), QStringLiteral("1234567.899"));
         dialog.Apply();
         QCOMPARE(host.Config().ViewType, int(AutoFormat));
     }
@@ -120,12 +139,12 @@ class TestSetup : public TDialogTests {
         chosen.setBold(true);
         chosen.setUnderline(true);
         chosen.setStrikeOut(true);
-        dialog.SetChosenFont(dialog.lab_Font1, chosen);
-        QVERIFY(!dialog.lab_Font1->font().underline());
-        QVERIFY(!dialog.lab_Font1->font().strikeOut());
-        QVERIFY(dialog.lab_Font1->font().bold());
-        dialog.SetChosenFont(dialog.lab_Font2, chosen);
-        dialog.cmd_Reset2Click();
+        dialog.SetChosenFont(Named<QLabel>(dialog, "lab_Font1"), chosen);
+        QVERIFY(!Named<QLabel>(dialog, "lab_Font1")->font().underline());
+        QVERIFY(!Named<QLabel>(dialog, "lab_Font1")->font().strikeOut());
+        QVERIFY(Named<QLabel>(dialog, "lab_Font1")->font().bold());
+        dialog.SetChosenFont(Named<QLabel>(dialog, "lab_Font2"), chosen);
+        Named<QPushButton>(dialog, "cmd_Reset2")->click();
         dialog.Apply();
         const TFontData main = host.MainFont();
         QCOMPARE(main.Size, 14);
@@ -141,20 +160,20 @@ class TestSetup : public TDialogTests {
         QStringList expected = Tabs(host);
         Tfrm_Setup dialog(host, nullptr);
         dialog.show();
-        QVERIFY(!dialog.cmd_Up->isEnabled());
-        QVERIFY(!dialog.cmd_Down->isEnabled());
-        dialog.lst_Categories->setCurrentRow(0);
-        QVERIFY(!dialog.cmd_Up->isEnabled());
-        QVERIFY(dialog.cmd_Down->isEnabled());
-        QTest::mouseClick(dialog.cmd_Down, Qt::LeftButton);
+        QVERIFY(!Named<QPushButton>(dialog, "cmd_Up")->isEnabled());
+        QVERIFY(!Named<QPushButton>(dialog, "cmd_Down")->isEnabled());
+        Order(dialog)->setCurrentRow(0);
+        QVERIFY(!Named<QPushButton>(dialog, "cmd_Up")->isEnabled());
+        QVERIFY(Named<QPushButton>(dialog, "cmd_Down")->isEnabled());
+        QTest::mouseClick(Named<QPushButton>(dialog, "cmd_Down"), Qt::LeftButton);
         expected.swapItemsAt(0, 1);
-        QCOMPARE(dialog.lst_Categories->currentRow(), 1);
-        QVERIFY(dialog.cmd_Up->isEnabled());
-        dialog.lst_Categories->setCurrentRow(dialog.lst_Categories->count() - 1);
-        QVERIFY(!dialog.cmd_Down->isEnabled());
-        QTest::mouseClick(dialog.cmd_Up, Qt::LeftButton);
+        QCOMPARE(Order(dialog)->currentRow(), 1);
+        QVERIFY(Named<QPushButton>(dialog, "cmd_Up")->isEnabled());
+        Order(dialog)->setCurrentRow(Order(dialog)->count() - 1);
+        QVERIFY(!Named<QPushButton>(dialog, "cmd_Down")->isEnabled());
+        QTest::mouseClick(Named<QPushButton>(dialog, "cmd_Up"), Qt::LeftButton);
         expected.swapItemsAt(expected.size() - 1, expected.size() - 2);
-        QCOMPARE(Entries(dialog.lst_Categories), expected);
+        QCOMPARE(Entries(Order(dialog)), expected);
         QVERIFY(dialog.OrderTouched());
         dialog.Apply();
         QCOMPARE(Tabs(host), expected);
@@ -169,27 +188,27 @@ class TestSetup : public TDialogTests {
         TTestHost host;
         AddCategories(host);
         Tfrm_Setup dialog(host, nullptr);
-        dialog.lst_Categories->setCurrentRow(1);
-        dialog.cmd_SortClick();
-        QStringList sorted = Entries(dialog.lst_Categories);
+        Order(dialog)->setCurrentRow(1);
+        Named<QPushButton>(dialog, "cmd_Sort")->click();
+        QStringList sorted = Entries(Order(dialog));
         QStringList expected = sorted;
         std::sort(expected.begin(), expected.end(), [](const QString& a, const QString& b) {
             return QString::compare(a, b, Qt::CaseInsensitive) < 0;
         });
         QCOMPARE(sorted, expected);
-        QCOMPARE(dialog.lst_Categories->selectedItems().size(), 0);
-        QVERIFY(!dialog.cmd_Up->isEnabled());
+        QCOMPARE(Order(dialog)->selectedItems().size(), 0);
+        QVERIFY(!Named<QPushButton>(dialog, "cmd_Up")->isEnabled());
         // Later moves are free: the list does not stay sorted.
-        dialog.lst_Categories->setCurrentRow(0);
-        dialog.cmd_DownClick();
-        QCOMPARE(dialog.lst_Categories->item(1)->text(), sorted.at(0));
+        Order(dialog)->setCurrentRow(0);
+        Named<QPushButton>(dialog, "cmd_Down")->click();
+        QCOMPARE(Order(dialog)->item(1)->text(), sorted.at(0));
 
-        dialog.cmd_ResetClick();
+        Named<QPushButton>(dialog, "cmd_Reset")->click();
         QStringList creation;
         for (const std::string& name : host.Categories().Names) {
             creation << QString::fromStdString(name);
         }
-        QCOMPARE(Entries(dialog.lst_Categories), creation);
+        QCOMPARE(Entries(Order(dialog)), creation);
         QCOMPARE(creation.mid(creation.size() - 3), QStringList({"Zebra", "apple", "Mango"}));
     }
 
@@ -200,13 +219,13 @@ class TestSetup : public TDialogTests {
             host.AddCustomCategory(name);
         }
         Tfrm_Setup dialog(host, nullptr);
-        dialog.cmd_SortClick();
+        Named<QPushButton>(dialog, "cmd_Sort")->click();
         host.Categories().SortCategoryTabs();
         QStringList tabs;
         for (const std::string& text : host.Categories().Tabs.Texts()) {
             tabs << QString::fromStdString(text);
         }
-        QCOMPARE(Entries(dialog.lst_Categories), tabs);
+        QCOMPARE(Entries(Order(dialog)), tabs);
         QVERIFY(tabs.indexOf("Heating") < tabs.indexOf("Heat_Old"));
         QVERIFY(tabs.indexOf(QString::fromUtf8("\xC3\x84rger")) < tabs.indexOf("Zucker"));
         QVERIFY(tabs.indexOf(QString::fromUtf8("\xC3\x89nergie")) < tabs.indexOf("Flow"));
@@ -219,8 +238,8 @@ class TestSetup : public TDialogTests {
         {
             Tfrm_Setup dialog(host, nullptr);
             dialog.show();
-            ClickBox(dialog.chk_SortCats);
-            QVERIFY(!dialog.lst_Categories->isEnabled());
+            ClickBox(Named<QCheckBox>(dialog, "chk_SortCats"));
+            QVERIFY(!Order(dialog)->isEnabled());
             QVERIFY(dialog.OrderTouched());
             dialog.Apply();
         }
@@ -234,8 +253,8 @@ class TestSetup : public TDialogTests {
             // Unchecking alone keeps the present order.
             Tfrm_Setup dialog(host, nullptr);
             dialog.show();
-            ClickBox(dialog.chk_SortCats);
-            QVERIFY(dialog.lst_Categories->isEnabled());
+            ClickBox(Named<QCheckBox>(dialog, "chk_SortCats"));
+            QVERIFY(Order(dialog)->isEnabled());
             QVERIFY(!dialog.OrderTouched());
             dialog.Apply();
         }
@@ -250,11 +269,12 @@ class TestSetup : public TDialogTests {
         const QStringList tabs = Tabs(host);
         WhenModal(QStringLiteral("frm_Setup"), [](QDialog& dialog) {
             auto& form = dynamic_cast<Tfrm_Setup&>(dialog);
-            form.chk_ShowTB->setChecked(!form.chk_ShowTB->isChecked());
-            form.lst_Categories->setCurrentRow(0);
-            form.cmd_DownClick();
-            ClickBox(form.opt_Result[1]);
-            QTest::mouseClick(form.cmd_Cancel, Qt::LeftButton);
+            Named<QCheckBox>(form, "chk_ShowTB")
+                ->setChecked(!Named<QCheckBox>(form, "chk_ShowTB")->isChecked());
+            Order(form)->setCurrentRow(0);
+            Named<QPushButton>(form, "cmd_Down")->click();
+            ClickBox(Format(form, 1));
+            QTest::mouseClick(Named<QPushButton>(form, "cmd_Cancel"), Qt::LeftButton);
         });
         ShowPreferences(host, nullptr);
         QVERIFY(host.Config() == before);
@@ -263,13 +283,17 @@ class TestSetup : public TDialogTests {
 
         WhenModal(QStringLiteral("frm_Setup"), [](QDialog& dialog) {
             auto& form = dynamic_cast<Tfrm_Setup&>(dialog);
-            form.chk_ShowTB->setChecked(!form.chk_ShowTB->isChecked());
-            form.chk_CatSelect->setChecked(!form.chk_CatSelect->isChecked());
-            form.chk_AllResults->setChecked(!form.chk_AllResults->isChecked());
-            form.chk_SortUnits->setChecked(!form.chk_SortUnits->isChecked());
-            ClickBox(form.opt_Result[1]);
-            form.spin_Decimal->setValue(7);
-            QTest::mouseClick(form.cmd_OK, Qt::LeftButton);
+            Named<QCheckBox>(form, "chk_ShowTB")
+                ->setChecked(!Named<QCheckBox>(form, "chk_ShowTB")->isChecked());
+            Named<QCheckBox>(form, "chk_CatSelect")
+                ->setChecked(!Named<QCheckBox>(form, "chk_CatSelect")->isChecked());
+            Named<QCheckBox>(form, "chk_AllResults")
+                ->setChecked(!Named<QCheckBox>(form, "chk_AllResults")->isChecked());
+            Named<QCheckBox>(form, "chk_SortUnits")
+                ->setChecked(!Named<QCheckBox>(form, "chk_SortUnits")->isChecked());
+            ClickBox(Format(form, 1));
+            Decimals(form)->setValue(7);
+            QTest::mouseClick(Named<QPushButton>(form, "cmd_OK"), Qt::LeftButton);
         });
         ShowPreferences(host, nullptr);
         const TQXConfig& after = host.Config();
@@ -298,16 +322,16 @@ class TestSetup : public TDialogTests {
         expected.move(2, 0);
         WhenModal(QStringLiteral("frm_Setup"), [](QDialog& dialog) {
             auto& form = dynamic_cast<Tfrm_Setup&>(dialog);
-            if (form.chk_SortCats->isChecked()) {
-                form.chk_SortCats->click();
+            if (Named<QCheckBox>(form, "chk_SortCats")->isChecked()) {
+                Named<QCheckBox>(form, "chk_SortCats")->click();
             }
-            form.lst_Categories->setCurrentRow(2);
-            form.cmd_UpClick();
-            form.cmd_UpClick();
-            form.opt_Result[2]->click();
-            form.spin_Decimal->setValue(2);
-            form.chk_ShowTB->setChecked(false);
-            QTest::mouseClick(form.cmd_OK, Qt::LeftButton);
+            Order(form)->setCurrentRow(2);
+            Named<QPushButton>(form, "cmd_Up")->click();
+            Named<QPushButton>(form, "cmd_Up")->click();
+            Format(form, 2)->click();
+            Decimals(form)->setValue(2);
+            Named<QCheckBox>(form, "chk_ShowTB")->setChecked(false);
+            QTest::mouseClick(Named<QPushButton>(form, "cmd_OK"), Qt::LeftButton);
         });
         ShowPreferences(window, &window);
         QStringList tabs;
@@ -337,15 +361,15 @@ class TestSetup : public TDialogTests {
         WhenModal(QStringLiteral("frm_Setup"), [&](QDialog& dialog) {
             auto& form = dynamic_cast<Tfrm_Setup&>(dialog);
             pickColour(red);
-            QTest::mouseClick(form.cmd_Color1, Qt::LeftButton);
-            QCOMPARE(form.lab_Font1->palette().color(QPalette::WindowText), red);
-            QCOMPARE(form.lst_Categories->palette().color(QPalette::Text), red);
+            QTest::mouseClick(Named<QPushButton>(form, "cmd_Color1"), Qt::LeftButton);
+            QCOMPARE(Named<QLabel>(form, "lab_Font1")->palette().color(QPalette::WindowText), red);
+            QCOMPARE(Order(form)->palette().color(QPalette::Text), red);
             pickColour(blue);
-            QTest::mouseClick(form.cmd_Color2, Qt::LeftButton);
-            QCOMPARE(form.lab_Font2->palette().color(QPalette::WindowText), blue);
-            form.tab_Tabs->setCurrentIndex(2);
+            QTest::mouseClick(Named<QPushButton>(form, "cmd_Color2"), Qt::LeftButton);
+            QCOMPARE(Named<QLabel>(form, "lab_Font2")->palette().color(QPalette::WindowText), blue);
+            Pages(form)->setCurrentIndex(2);
             SaveShot(form, QStringLiteral("setup-fonts-coloured"));
-            QTest::mouseClick(form.cmd_OK, Qt::LeftButton);
+            QTest::mouseClick(Named<QPushButton>(form, "cmd_OK"), Qt::LeftButton);
         });
         ShowPreferences(window, &window);
         QCOMPARE(window.MainFont().Color, 0x0000FF);
@@ -376,8 +400,8 @@ class TestSetup : public TDialogTests {
         const int topics[] = {HelpPreferencesGeneral, HelpPreferencesFormat, HelpPreferencesFonts,
                               HelpPreferencesOrder};
         for (int page = 0; page < 4; ++page) {
-            dialog.tab_Tabs->setCurrentIndex(page);
-            QTest::mouseClick(dialog.cmd_Help, Qt::LeftButton);
+            Pages(dialog)->setCurrentIndex(page);
+            QTest::mouseClick(Named<QPushButton>(dialog, "cmd_Help"), Qt::LeftButton);
             QCOMPARE(ShownHelpPage(), HelpPage(topics[page]));
         }
     }
@@ -387,17 +411,17 @@ class TestSetup : public TDialogTests {
         test::TMessageBoxAnswerer boxes;
         Tfrm_Setup dialog(host, nullptr);
         dialog.show();
-        ClickBox(dialog.opt_CalcOther);
-        QVERIFY(dialog.opt_CalcOther->isChecked());
-        QVERIFY(dialog.txt_CalcOther->isEnabled());
-        QVERIFY(dialog.cmd_Browse->isEnabled());
-        dialog.tab_Tabs->setCurrentIndex(3);
-        dialog.cmd_OKClick();
+        ClickBox(Named<QRadioButton>(dialog, "opt_CalcOther"));
+        QVERIFY(Named<QRadioButton>(dialog, "opt_CalcOther")->isChecked());
+        QVERIFY(Named<QLineEdit>(dialog, "txt_CalcOther")->isEnabled());
+        QVERIFY(Named<QPushButton>(dialog, "cmd_Browse")->isEnabled());
+        Pages(dialog)->setCurrentIndex(3);
+        Named<QPushButton>(dialog, "cmd_OK")->click();
         QCOMPARE(boxes.Shown().back().first, TMessageKind::Question);
         QCOMPARE(boxes.Last(), QStringLiteral("You must select an executable to use as your "
                                               "calculator program.  Do you want to browse for "
                                               "a program file now?"));
-        QCOMPARE(dialog.tab_Tabs->currentIndex(), 0);
+        QCOMPARE(Pages(dialog)->currentIndex(), 0);
         QVERIFY(dialog.isVisible());
         dialog.SetCalcProgram(QStringLiteral("/Opt/Tools/MyCalc"));
 #ifdef Q_OS_WIN
@@ -405,13 +429,13 @@ class TestSetup : public TDialogTests {
 #else
         const QString stored = QStringLiteral("/Opt/Tools/MyCalc");  // case matters here
 #endif
-        QCOMPARE(dialog.txt_CalcOther->text(), stored);
-        dialog.cmd_OKClick();
+        QCOMPARE(Named<QLineEdit>(dialog, "txt_CalcOther")->text(), stored);
+        Named<QPushButton>(dialog, "cmd_OK")->click();
         QCOMPARE(dialog.result(), int(QDialog::Accepted));
         dialog.Apply();
         QCOMPARE(QString::fromStdString(host.Config().CalcProgram), stored);
-        dialog.opt_CalcDefault->click();
-        QVERIFY(!dialog.txt_CalcOther->isEnabled());
+        Named<QRadioButton>(dialog, "opt_CalcDefault")->click();
+        QVERIFY(!Named<QLineEdit>(dialog, "txt_CalcOther")->isEnabled());
         dialog.Apply();
         QVERIFY(host.Config().CalcProgram.empty());
     }

@@ -21,17 +21,19 @@
 #include "ui/dialogs/AddCustCat.h"
 #include "ui/dialogs/AddCustUnit.h"
 #include "ui/dialogs/CustCats.h"
+#include "ui/dialogs/CustCatsHost.h"
 #include "ui/dialogs/CustUnits.h"
 #include "ui/dialogs/Help.h"
 #include "ui/dialogs/Locate.h"
-#include "ui/dialogs/MainWindowHost.h"
+#include "ui/dialogs/LocateHost.h"
 #include "ui/dialogs/Setup.h"
+#include "ui/dialogs/SetupHost.h"
 
 namespace quantora::testing {
 
 // The core's session started as the window starts it, with the main window's selection rules:
 // a name selects its tab (the first tab when there is none) and makes that category current.
-class TTestHost : public TMainWindowHost {
+class TTestHost : public TCustCatsHost, public TLocateHost, public TSetupHost {
   public:
     TTestHost() {
         session_.ApplyPreferences();
@@ -42,6 +44,9 @@ class TTestHost : public TMainWindowHost {
 
     TCategories& Categories() override { return categories_; }
     TQXConfig& Config() override { return config_; }
+    int FindStyle() const override { return config_.FindStyle; }
+    void SetFindStyle(int style) override { config_.FindStyle = style; }
+    bool SortUnits() const override { return config_.SortUnits; }
     void LoadCategory(int categoryIndex) override { loaded.push_back(categoryIndex); }
     void SelectCategory(const std::string& name) override {
         int tab = categories_.Tabs.IndexOf(name);
@@ -61,8 +66,6 @@ class TTestHost : public TMainWindowHost {
     void MainChange() override { ++mainChanges; }
     void FitCategoryButton() override {}
     void SelectSourceUnit(const std::string& unitName) override { sourceUnit = unitName; }
-    int PressureInType() const override { return 0; }
-    int PressureOutType() const override { return 0; }
     TFontData MainFont() const override { return mainFont_; }
     void SetMainFont(const TFontData& font) override { mainFont_ = font; }
     TFontData TabsFont() const override { return tabsFont_; }
@@ -175,15 +178,16 @@ inline void WithDialog(const QString& name, const std::function<void(QWidget&)>&
     if (name == QStringLiteral("frm_CustCats")) {
         dialog = std::make_unique<Tfrm_CustCats>(host, nullptr);
     } else if (name == QStringLiteral("frm_CustUnits")) {
-        dialog = std::make_unique<Tfrm_CustUnits>(host, nullptr, nullptr);
+        dialog = std::make_unique<Tfrm_CustUnits>(host, nullptr);
     } else if (name == QStringLiteral("frm_AddCustCat")) {
         dialog = std::make_unique<Tfrm_AddCustCat>(
-            Tfrm_AddCustCat::AddMode, std::vector<std::string>{"Widgets"}, "", nullptr);
+            Tfrm_AddCustCat::TMode::Add, std::vector<std::string>{"Widgets"}, "", nullptr);
     } else if (name == QStringLiteral("frm_RenameCustCat")) {
-        dialog = std::make_unique<Tfrm_AddCustCat>(
-            Tfrm_AddCustCat::RenameMode, std::vector<std::string>{"Widgets"}, "Widgets", nullptr);
+        dialog = std::make_unique<Tfrm_AddCustCat>(Tfrm_AddCustCat::TMode::Rename,
+                                                   std::vector<std::string>{"Widgets"}, "Widgets",
+                                                   nullptr);
     } else if (name == QStringLiteral("frm_AddCustUnit")) {
-        dialog = std::make_unique<Tfrm_AddCustUnit>(Tfrm_AddCustUnit::AddMode, category,
+        dialog = std::make_unique<Tfrm_AddCustUnit>(Tfrm_AddCustUnit::TMode::Add, category,
                                                     host.Parser(), ".", "", nullptr);
     } else if (name == QStringLiteral("frm_LocateUnit")) {
         dialog = std::make_unique<Tfrm_Locate>(host, TLocateMode::Unit, nullptr);
