@@ -424,11 +424,7 @@ class TestSetup : public TDialogTests {
         QCOMPARE(Pages(dialog)->currentIndex(), 0);
         QVERIFY(dialog.isVisible());
         dialog.SetCalcProgram(QStringLiteral("/Opt/Tools/MyCalc"));
-#ifdef Q_OS_WIN
-        const QString stored = QStringLiteral("/opt/tools/mycalc");
-#else
         const QString stored = QStringLiteral("/Opt/Tools/MyCalc");  // case matters here
-#endif
         QCOMPARE(Named<QLineEdit>(dialog, "txt_CalcOther")->text(), stored);
         Named<QPushButton>(dialog, "cmd_OK")->click();
         QCOMPARE(dialog.result(), int(QDialog::Accepted));
