@@ -277,12 +277,24 @@ std::string TIniFile::Text() const {
     return text;
 }
 
+namespace {
+
+bool ReadWhole(const std::string& text, TIniLimits limits) {
+    TIniFile check(limits);
+    check.Parse(text);
+    return !check.Truncated();
+}
+
+}  // namespace
+
 bool TIniFile::Save(const std::string& path) const {
     const std::string text = Text();
     // A file this reader would not take back whole would never be written again after it.
-    TIniFile check(limits_);
-    check.Parse(text);
-    return !check.Truncated() && WriteFileAtomically(path, text);
+    return ReadWhole(text, limits_) && WriteFileAtomically(path, text);
+}
+
+bool TIniFile::ReadsBackWhole() const {
+    return ReadWhole(Text(), limits_);
 }
 
 // ---- Lookups ----

@@ -63,6 +63,8 @@ class TIniFile {
     // old file stays as it was and the result is false. A text that these limits would not read
     // back whole is not written either.
     bool Save(const std::string& path) const;
+    // True when these limits read the text back whole, so Save would write it.
+    bool ReadsBackWhole() const;
 
     bool SectionExists(std::string_view section) const;
     bool ValueExists(std::string_view section, std::string_view key) const;
