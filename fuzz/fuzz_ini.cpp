@@ -2,12 +2,12 @@
 // libFuzzer target: any bytes as a settings file, through the INI reader and LoadConfig, then
 // SaveConfig and a second load. A session with the built-in Fractions alone and small categories
 // of the catalogue's other kinds (plain, one that cannot be customized) stands in for the built
-// catalogue, so a run costs microseconds; small reader limits let short inputs reach them. Checks
-// that:
-// - the INI text written reads back the same;
+// catalogue, so a run stays short; reader limits small enough for short inputs to reach
+// each of them. The input is read once and what is saved once. Checks that:
+// - the INI text written reads back as the same text;
 // - what is written loads into a fresh registry with the same settings, custom data and memory;
-// - a save keeps the sections it found in their order, so none is pushed past the reader's
-//   limits by the program's own;
+// - a save keeps the sections it found in their order, and among the first the reader takes, so
+//   none is pushed past the reader's limits by the program's own;
 // - a line that is valid UTF-8 stays as it was, whatever bytes other lines hold;
 // - a custom factor the program accepts (any finite value but 0, taken from the input), and a
 //   factor of 0 as a file may hold it, come back from the file.
@@ -31,7 +31,7 @@ namespace {
 
 using namespace quantora;
 
-constexpr TIniLimits SmallLimits{4096, 256, 16, 256};
+constexpr TIniLimits SmallLimits{2048, 128, 8, 64};
 constexpr const char* FuzzedUnit = "fuzzed factor";
 
 void Require(bool condition) {
@@ -105,6 +105,18 @@ void RequireSameOrder(const std::vector<std::string>& before, const TIniFile& af
     }
 }
 
+// Every section of `before` that `after` still holds is among the first the reader takes, so
+// the program's own sections, which a save appends, never push one of them past the limit.
+void RequireWithinSectionLimit(const std::vector<std::string>& before, const TIniFile& after) {
+    const std::vector<std::string> sections = after.Sections();
+    for (const std::string& old : before) {
+        const auto found = std::find_if(sections.begin(), sections.end(),
+                                        [&](const std::string& s) { return SameName(old, s); });
+        Require(found == sections.end() ||
+                static_cast<std::size_t>(found - sections.begin()) < SmallLimits.Sections);
+    }
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -112,15 +124,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     TIniFile ini(SmallLimits);
     ini.Parse(bytes);
-    const std::string text = ini.Text();
-    TIniFile again(SmallLimits);
-    again.Parse(text);
-    Require(again.Text() == text);
-    if (!ini.Truncated()) {
-        for (const std::string_view comment : Utf8CommentsAtTheTop(bytes)) {
-            Require(text.find(std::string(comment) + "\n") != std::string::npos);
-        }
-    }
     const std::vector<std::string> sectionsRead = ini.Sections();
 
     TFuzzSession first;
@@ -141,10 +144,19 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     SaveConfig(ini, first.Config, first.Categories, first.State, ",");
     RequireSameOrder(sectionsRead, ini);
 
-    // What was saved loads into a fresh registry with the same custom data and memory; when
-    // the input was read completely, every section it had is read again too.
+    // The text written reads back as the same text, and its sections as they were.
+    const std::string text = ini.Text();
     TIniFile saved(TIniLimits{});
-    saved.Parse(ini.Text());
+    saved.Parse(text);
+    Require(saved.Text() == text);
+    if (!ini.Truncated()) {
+        for (const std::string_view comment : Utf8CommentsAtTheTop(bytes)) {
+            Require(text.find(std::string(comment) + "\n") != std::string::npos);
+        }
+        RequireWithinSectionLimit(sectionsRead, saved);
+    }
+
+    // What was saved loads into a fresh registry with the same custom data and memory.
     TFuzzSession second;
     second.Load(saved);
     Require(second.Config == first.Config && second.Categories.Count() == first.Categories.Count());
@@ -159,15 +171,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         Require(position != -1);
         const long double back = reread.Unit(position).Factor;
         Require(factor == 0 ? back == 0 : std::fabs(back - factor) <= std::fabs(factor) * 1e-14L);
-    }
-    if (!ini.Truncated()) {
-        // As many sections as the input may have, and room for the program's keys.
-        TIniFile limited(
-            TIniLimits{1u << 20, SmallLimits.LineBytes, SmallLimits.Sections, 1u << 16});
-        limited.Parse(ini.Text());
-        for (const std::string& section : sectionsRead) {
-            Require(!saved.SectionExists(section) || limited.SectionExists(section));
-        }
     }
     return 0;
 }

@@ -280,6 +280,10 @@
         <source>The settings file %1 is larger than Quantora reads. Quantora uses the part it has read and leaves the file as it is, so nothing in it is lost.</source>
         <translation>Die Einstellungsdatei %1 ist größer, als Quantora liest. Quantora verwendet den gelesenen Teil und lässt die Datei unverändert, sodass nichts darin verloren geht.</translation>
     </message>
+    <message>
+        <source>Quantora has not saved its settings: with them, the settings file %1 would be larger than Quantora reads. The file is left as it was.</source>
+        <translation>Quantora hat seine Einstellungen nicht gespeichert: Mit ihnen wäre die Einstellungsdatei %1 größer, als Quantora liest. Die Datei bleibt unverändert.</translation>
+    </message>
 </context>
 <context>
     <name>StoredText</name>

@@ -171,7 +171,7 @@ bool TIniFile::Load(const std::string& path) {
 
 void TIniFile::Parse(std::string_view bytes) {
     sections_.clear();
-    sectionIndex_.clear();
+    sectionIndex_.Clear();
     sections_.emplace_back();
     truncated_ = false;
 
@@ -230,7 +230,7 @@ void TIniFile::Parse(std::string_view bytes) {
                 return;
             }
             SectionForWriting(name);
-            current = sectionIndex_.at(AsciiUpper(name));
+            current = SectionPosition(name);
             continue;
         }
         const std::size_t equals = line.find('=');
@@ -277,22 +277,39 @@ std::string TIniFile::Text() const {
     return text;
 }
 
+namespace {
+
+bool ReadWhole(const std::string& text, TIniLimits limits) {
+    TIniFile check(limits);
+    check.Parse(text);
+    return !check.Truncated();
+}
+
+}  // namespace
+
 bool TIniFile::Save(const std::string& path) const {
     const std::string text = Text();
     // A file this reader would not take back whole would never be written again after it.
-    TIniFile check(limits_);
-    check.Parse(text);
-    return !check.Truncated() && WriteFileAtomically(path, text);
+    return ReadWhole(text, limits_) && WriteFileAtomically(path, text);
+}
+
+bool TIniFile::ReadsBackWhole() const {
+    return ReadWhole(Text(), limits_);
 }
 
 // ---- Lookups ----
 
+std::size_t TIniFile::SectionPosition(std::string_view name) const {
+    return sectionIndex_.Find(
+        name, [this](std::size_t s) -> std::string_view { return sections_[s].name; });
+}
+
 const TIniFile::Section* TIniFile::FindSection(std::string_view name) const {
-    const auto found = sectionIndex_.find(AsciiUpper(name));
-    if (found == sectionIndex_.end() || sections_[found->second].erased) {
+    const std::size_t position = SectionPosition(name);
+    if (position == TKeyIndex::NotFound || sections_[position].erased) {
         return nullptr;
     }
-    return &sections_[found->second];
+    return &sections_[position];
 }
 
 TIniFile::Section* TIniFile::FindSection(std::string_view name) {
@@ -303,13 +320,16 @@ TIniFile::Section& TIniFile::SectionForWriting(std::string_view name) {
     if (sections_.empty()) {
         sections_.emplace_back();
     }
-    const auto [found, added] = sectionIndex_.try_emplace(AsciiUpper(name), sections_.size());
-    if (added) {
+    std::size_t position = SectionPosition(name);
+    if (position == TKeyIndex::NotFound) {
+        position = sections_.size();
         sections_.push_back(Section{std::string(name), {}, {}, false});
+        sectionIndex_.Add(position,
+                          [this](std::size_t s) -> std::string_view { return sections_[s].name; });
     }
     // An erased section written again comes back where it was, so rewriting the program's own
     // sections never moves them behind the user's.
-    Section& section = sections_[found->second];
+    Section& section = sections_[position];
     section.erased = false;
     return section;
 }

@@ -20,7 +20,6 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
 #include "settings/KeyIndex.h"
@@ -63,6 +62,8 @@ class TIniFile {
     // old file stays as it was and the result is false. A text that these limits would not read
     // back whole is not written either.
     bool Save(const std::string& path) const;
+    // True when these limits read the text back whole, so Save would write it.
+    bool ReadsBackWhole() const;
 
     bool SectionExists(std::string_view section) const;
     bool ValueExists(std::string_view section, std::string_view key) const;
@@ -114,6 +115,8 @@ class TIniFile {
         void Reindex();
     };
 
+    // The position of the section named `name` (erased or not), or TKeyIndex::NotFound.
+    std::size_t SectionPosition(std::string_view name) const;
     const Section* FindSection(std::string_view name) const;
     Section* FindSection(std::string_view name);
     Section& SectionForWriting(std::string_view name);
@@ -121,7 +124,7 @@ class TIniFile {
     void AddLine(Section& section, Line line);
 
     std::vector<Section> sections_;  // sections_[0]: lines before the first section header
-    std::unordered_map<std::string, std::size_t> sectionIndex_;  // folded name -> section
+    TKeyIndex sectionIndex_;         // the sections but the first, by name
     TIniLimits limits_;
     bool truncated_ = false;
 };

@@ -388,14 +388,14 @@ void SaveConfig(TIniFile& ini, const TQXConfig& config, const TCategories& categ
     WriteHistory(ini, config.KeepHistory ? state.History : THistory{});
 }
 
-bool SaveConfig(const std::string& path, const TQXConfig& config, const TCategories& categories,
-                const TWindowState& state, const std::string& decimalChar,
-                const TStoredCustomData* readAtStart) {
+TSaveResult SaveConfig(const std::string& path, const TQXConfig& config,
+                       const TCategories& categories, const TWindowState& state,
+                       const std::string& decimalChar, const TStoredCustomData* readAtStart) {
     // A file that exists but cannot be read, or was not read to its end, is not replaced: what
     // else it holds would be lost.
     TIniFile ini;
     if (!ini.Load(path) || ini.Truncated()) {
-        return false;
+        return TSaveResult::Failed;
     }
     const TStoredCustomData added =
         readAtStart != nullptr
@@ -403,12 +403,15 @@ bool SaveConfig(const std::string& path, const TQXConfig& config, const TCategor
             : TStoredCustomData{};
     SaveConfig(ini, config, categories, state, decimalChar);
     AppendCustomData(ini, added);
+    if (!ini.ReadsBackWhole()) {
+        return TSaveResult::TooLarge;
+    }
     const std::filesystem::path folder = std::filesystem::path(path).parent_path();
     std::error_code error;
     if (!folder.empty()) {
         std::filesystem::create_directories(folder, error);
     }
-    return ini.Save(path);
+    return ini.Save(path) ? TSaveResult::Saved : TSaveResult::Failed;
 }
 
 std::string UnreadSettingsText(const std::string& path) {
@@ -423,6 +426,13 @@ std::string IncompleteSettingsText(const std::string& path) {
                             "The settings file %1 is larger than Quantora reads. Quantora uses the "
                             "part it has read and leaves the file as it is, so nothing in it is "
                             "lost."),
+                  {Quoted(path)});
+}
+
+std::string TooLargeSettingsText(const std::string& path) {
+    return FillIn(Translate("SettingsFile",
+                            "Quantora has not saved its settings: with them, the settings file %1 "
+                            "would be larger than Quantora reads. The file is left as it was."),
                   {Quoted(path)});
 }
 

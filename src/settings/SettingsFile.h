@@ -22,9 +22,9 @@
 //      toolbar from state.Toolbar.
 // At exit the window fills a TWindowState with its bounds (also when maximized), maximized
 // state, fonts, pressure selectors and toolbar, and calls SaveConfig(location.WritePath, ...);
-// a false result needs no message (the previous file is then intact). A file that could not be
-// read, or not to its end, was reported once at start-up (UnreadSettingsText,
-// IncompleteSettingsText) and is not written.
+// a failed save needs no message (the previous file is then intact), a refused one is said once
+// (TooLargeSettingsText). A file that could not be read, or not to its end, was reported once at
+// start-up (UnreadSettingsText, IncompleteSettingsText) and is not written.
 #pragma once
 
 #include <optional>
@@ -166,18 +166,31 @@ TWindowState LoadConfig(const TIniFile& ini, TQXConfig& config, TCategories& cat
 void SaveConfig(TIniFile& ini, const TQXConfig& config, const TCategories& categories,
                 const TWindowState& state, const std::string& decimalChar);
 
+// How a save of the settings file ended; unless it is Saved, the old file is left as it was.
+enum class TSaveResult {
+    Saved,
+    // The file could not be read, or not to its end, or could not be written.
+    Failed,
+    // Refused: with the program's settings added, the file would cross the reader's limits, and
+    // no start would read it whole again.
+    TooLarge,
+};
+
 // Opens the file at `path` (keeping what else it holds), writes everything and saves it
-// atomically, creating its folder when missing. False on any failure; the old file is then
-// left as it was. A file that cannot be read, or is larger than the reader's limits, is never
-// written: its unread part would be lost. With `readAtStart`, the custom data the file held
-// when this copy read it, the custom categories and units another copy added since are kept.
-bool SaveConfig(const std::string& path, const TQXConfig& config, const TCategories& categories,
-                const TWindowState& state, const std::string& decimalChar,
-                const TStoredCustomData* readAtStart = nullptr);
+// atomically, creating its folder when missing. A file that cannot be read, or is larger than
+// the reader's limits, is never written: its unread part would be lost. With `readAtStart`, the
+// custom data the file held when this copy read it, the custom categories and units another
+// copy added since are kept.
+TSaveResult SaveConfig(const std::string& path, const TQXConfig& config,
+                       const TCategories& categories, const TWindowState& state,
+                       const std::string& decimalChar,
+                       const TStoredCustomData* readAtStart = nullptr);
 
 // What the user is told, once, about a settings file that exists but cannot be read, and about
 // one that was not read to its end (neither is ever written).
 std::string UnreadSettingsText(const std::string& path);
 std::string IncompleteSettingsText(const std::string& path);
+// What the user is told, once, about a save refused as TooLarge.
+std::string TooLargeSettingsText(const std::string& path);
 
 }  // namespace quantora

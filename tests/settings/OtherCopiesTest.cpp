@@ -34,7 +34,8 @@ class OtherCopies : public testing::TTempFolderTest {
     }
     bool Save(TSession& session, bool withWhatWasRead = true) const {
         return SaveConfig(path_, session.Config, session.Categories, session.State, ".",
-                          withWhatWasRead ? &session.CustomDataAtStart : nullptr);
+                          withWhatWasRead ? &session.CustomDataAtStart : nullptr) ==
+               TSaveResult::Saved;
     }
     static void AddCustomUnit(TSession& session, const std::string& category,
                               const std::string& name, long double factor) {

@@ -53,7 +53,8 @@ TEST_F(PreferencesOnDisk, EachStartsAtItsDefaultAndGoesThroughTheFileAlone) {
 
         const TQXConfig defaults = first.Config;
         const std::string written = SetOtherValue(preference, first.Config);
-        ASSERT_TRUE(SaveConfig(path, first.Config, first.Categories, first.State, "."));
+        ASSERT_EQ(SaveConfig(path, first.Config, first.Categories, first.State, "."),
+                  TSaveResult::Saved);
         EXPECT_NE(Contents(path).find(std::string("\n") + KeyOf(preference) + "=" + written + "\n"),
                   std::string::npos)
             << Contents(path);

@@ -87,8 +87,9 @@ TEST_F(SettingsOnDisk, APortableCopysFileKeepsBeingReadAndWrittenThere) {
     Start(session, location.ReadPath);
     EXPECT_EQ(session.Config.Precision, 6);
     session.Config.Precision = 2;
-    ASSERT_TRUE(
-        SaveConfig(location.WritePath, session.Config, session.Categories, session.State, "."));
+    ASSERT_EQ(
+        SaveConfig(location.WritePath, session.Config, session.Categories, session.State, "."),
+        TSaveResult::Saved);
     TSession next;
     Start(next, SettingsFileLocation(program, {xdg.string(), "", ""}).ReadPath);
     EXPECT_EQ(next.Config.Precision, 2);
@@ -104,8 +105,9 @@ TEST_F(SettingsOnDisk, AnInstalledProgramWritesIntoTheUsersFolderOnly) {
     EXPECT_EQ(location.WritePath, (xdg / "Quantora" / "quantora.ini").string());
     TSession session;
     session.Load(TIniFile{});
-    ASSERT_TRUE(
-        SaveConfig(location.WritePath, session.Config, session.Categories, session.State, "."));
+    ASSERT_EQ(
+        SaveConfig(location.WritePath, session.Config, session.Categories, session.State, "."),
+        TSaveResult::Saved);
     EXPECT_TRUE(fs::is_empty(bin));
     // The next start finds it there, not beside the program.
     EXPECT_EQ(SettingsFileLocation(program, {xdg.string(), "", ""}).ReadPath, location.WritePath);
@@ -138,7 +140,8 @@ TEST_F(SettingsOnDisk, ACopyUnderAnotherNameStartsWithTheStandardFile) {
     Start(first, location.ReadPath);
     EXPECT_EQ(first.Config.ViewType, Fixed);
     first.Config.Precision = 6;
-    ASSERT_TRUE(SaveConfig(location.WritePath, first.Config, first.Categories, first.State, "."));
+    ASSERT_EQ(SaveConfig(location.WritePath, first.Config, first.Categories, first.State, "."),
+              TSaveResult::Saved);
     EXPECT_EQ(Contents(folder_ / FallbackIniName), "[Quantora]\nViewType=3\n");
 
     location = SettingsFileLocation(program, {});
@@ -155,9 +158,11 @@ TEST_F(SettingsOnDisk, ASaveCreatesTheFolderAndKeepsForeignSections) {
     const fs::path path = folder_ / "config" / "Quantora" / "quantora.ini";
     TSession session;
     session.Load(TIniFile{});
-    ASSERT_TRUE(SaveConfig(path.string(), session.Config, session.Categories, session.State, "."));
+    ASSERT_EQ(SaveConfig(path.string(), session.Config, session.Categories, session.State, "."),
+              TSaveResult::Saved);
     Put(path, Contents(path) + "[Somebody Else]\nKey=Value\n");
-    ASSERT_TRUE(SaveConfig(path.string(), session.Config, session.Categories, session.State, "."));
+    ASSERT_EQ(SaveConfig(path.string(), session.Config, session.Categories, session.State, "."),
+              TSaveResult::Saved);
     TIniFile ini;
     ASSERT_TRUE(ini.Load(path.string()));
     EXPECT_EQ(ini.ReadString("Somebody Else", "Key", ""), "Value");
@@ -174,7 +179,8 @@ TEST_F(SettingsOnDisk, ASaveKeepsTheProgramsSectionsWhereTheyWere) {
         "[tb_Toolbar]\nDockedTo=Top\n[Last]\nK=w\n");
     TSession session;
     Start(session, path.string());
-    ASSERT_TRUE(SaveConfig(path.string(), session.Config, session.Categories, session.State, "."));
+    ASSERT_EQ(SaveConfig(path.string(), session.Config, session.Categories, session.State, "."),
+              TSaveResult::Saved);
     TIniFile saved;
     ASSERT_TRUE(saved.Load(path.string()));
     const std::vector<std::string> sections = saved.Sections();
@@ -204,11 +210,32 @@ TEST_F(SettingsOnDisk, AFileNotReadToItsEndIsNeverWritten) {
         TIniFile ini;
         ASSERT_TRUE(ini.Load(path.string()));
         EXPECT_TRUE(ini.Truncated());
-        EXPECT_FALSE(
-            SaveConfig(path.string(), session.Config, session.Categories, session.State, "."));
+        EXPECT_EQ(SaveConfig(path.string(), session.Config, session.Categories, session.State, "."),
+                  TSaveResult::Failed);
         EXPECT_EQ(Contents(path), *bytes);
     }
     EXPECT_EQ(testing::FileNames(folder_), std::vector<std::string>{"quantora.ini"});
+}
+
+TEST_F(SettingsOnDisk, ASaveThatWouldCrossTheReadersLimitsIsRefusedAndKeepsTheFile) {
+    const fs::path path = folder_ / "quantora.ini";
+    // As many sections as the reader takes, the program's own first: read whole, but the
+    // sections a save adds would push the last ones past the limit.
+    std::string file = "[Quantora]\nPrecision=2\n";
+    for (std::size_t s = 1; s < TIniLimits{}.Sections; ++s) {
+        file += "[Other " + std::to_string(s) + "]\n";
+    }
+    Put(path, file);
+    TSession session;
+    Start(session, path.string());
+    ASSERT_EQ(session.Config.Precision, 2);
+    session.Config.Precision = 9;
+    EXPECT_EQ(SaveConfig(path.string(), session.Config, session.Categories, session.State, "."),
+              TSaveResult::TooLarge);
+    EXPECT_EQ(Contents(path), file);
+    EXPECT_EQ(testing::FileNames(folder_), std::vector<std::string>{"quantora.ini"});
+    EXPECT_NE(TooLargeSettingsText(path.string()).find("\"" + path.string() + "\""),
+              std::string::npos);
 }
 
 TEST_F(SettingsOnDisk, AFifoAsTheSettingsFileIsNeverWaitedOnNorReplaced) {
@@ -216,7 +243,8 @@ TEST_F(SettingsOnDisk, AFifoAsTheSettingsFileIsNeverWaitedOnNorReplaced) {
     ASSERT_EQ(mkfifo(path.c_str(), 0600), 0);
     TSession session;
     session.Load(TIniFile{});
-    EXPECT_FALSE(SaveConfig(path.string(), session.Config, session.Categories, session.State, "."));
+    EXPECT_EQ(SaveConfig(path.string(), session.Config, session.Categories, session.State, "."),
+              TSaveResult::Failed);
     EXPECT_EQ(fs::status(path).type(), fs::file_type::fifo);
 }
 
@@ -275,27 +303,30 @@ TEST_F(SettingsOnDisk, AFailedSaveKeepsThePreviousFile) {
     TSession session;
     session.Load(TIniFile{});
     session.Config.Precision = 2;
-    ASSERT_TRUE(SaveConfig(path.string(), session.Config, session.Categories, session.State, "."));
+    ASSERT_EQ(SaveConfig(path.string(), session.Config, session.Categories, session.State, "."),
+              TSaveResult::Saved);
     const std::string saved = Contents(path);
 
     session.Config.Precision = 9;
     {
         const testing::TFileSizeLimit full(64);  // the disk fills up during the write
-        EXPECT_FALSE(
-            SaveConfig(path.string(), session.Config, session.Categories, session.State, "."));
+        EXPECT_EQ(SaveConfig(path.string(), session.Config, session.Categories, session.State, "."),
+                  TSaveResult::Failed);
     }
     EXPECT_EQ(Contents(path), saved);
 
     // A settings "file" that cannot be read is not replaced.
     const fs::path folderInstead = folder_ / "folder.ini";
     fs::create_directory(folderInstead);
-    EXPECT_FALSE(
-        SaveConfig(folderInstead.string(), session.Config, session.Categories, session.State, "."));
+    EXPECT_EQ(
+        SaveConfig(folderInstead.string(), session.Config, session.Categories, session.State, "."),
+        TSaveResult::Failed);
     EXPECT_TRUE(fs::is_directory(folderInstead));
 
     // A folder nobody may write into, root included.
-    EXPECT_FALSE(SaveConfig("/proc/quantora-settings/quantora.ini", session.Config,
-                            session.Categories, session.State, "."));
+    EXPECT_EQ(SaveConfig("/proc/quantora-settings/quantora.ini", session.Config, session.Categories,
+                         session.State, "."),
+              TSaveResult::Failed);
 
     // The next start reads the old settings.
     TSession next;
@@ -312,7 +343,8 @@ TEST_F(SettingsOnDisk, ASaveIntoAReadOnlyFolderKeepsThePreviousFile) {
     }
     TSession session;
     session.Load(TIniFile{});
-    EXPECT_FALSE(SaveConfig(path.string(), session.Config, session.Categories, session.State, "."));
+    EXPECT_EQ(SaveConfig(path.string(), session.Config, session.Categories, session.State, "."),
+              TSaveResult::Failed);
     EXPECT_EQ(Contents(path), "[Quantora]\nPrecision=2\n");
 }
 
@@ -382,7 +414,8 @@ TEST_F(SettingsOnDisk, AFileWrittenOnWindowsSurvivesASaveAndALoad) {
     fs::copy_file(WindowsSample, path);
     TSession first;
     Start(first, path.string());
-    ASSERT_TRUE(SaveConfig(path.string(), first.Config, first.Categories, first.State, "."));
+    ASSERT_EQ(SaveConfig(path.string(), first.Config, first.Categories, first.State, "."),
+              TSaveResult::Saved);
     const std::string saved = Contents(path);
     EXPECT_TRUE(IsValidUtf8(saved));
     EXPECT_NE(saved.find("DecimalChar=.\n"), std::string::npos);

@@ -203,6 +203,9 @@ class Tfrm_Main : public QMainWindow,
     bool loading_ = false;
     bool editFocused_ = false;
     bool settingsLoaded_ = false;
+    // A save refused because the file would grow too large was said once: every later save of
+    // this run is refused for the same reason.
+    bool toldSaveRefused_ = false;
     QPointer<QLineEdit> focusedEdit_;
     QPoint storedPlace_;  // the window's place as the settings file gave it
     // The frame's origin and the inside's size the window has when neither maximized nor

@@ -143,9 +143,16 @@ void Tfrm_Main::SaveSettings() {
         stood_ = false;
     }
     state.History = history_;
-    // A settings file that cannot be written is no reason to bother the user at exit.
-    SaveConfig(ToStdString(settingsFiles_.Write), config_, categories_, state, format_.DecimalChar,
-               &session_.CustomDataAtStart);
+    // A settings file that cannot be written is no reason to bother the user at exit. One that
+    // would grow too large to be read is said once: the user can make room in it, and until then
+    // every save is refused alike.
+    const std::string path = ToStdString(settingsFiles_.Write);
+    if (SaveConfig(path, config_, categories_, state, format_.DecimalChar,
+                   &session_.CustomDataAtStart) == TSaveResult::TooLarge &&
+        !toldSaveRefused_) {
+        toldSaveRefused_ = true;
+        ShowError(this, ToQString(TooLargeSettingsText(path)));
+    }
 }
 
 void Tfrm_Main::ApplySettings() {

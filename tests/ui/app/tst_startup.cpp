@@ -13,6 +13,7 @@
 
 #include <sys/stat.h>
 
+#include "settings/IniFile.h"
 #include "support/MainControls.h"
 #include "support/TestSupport.h"
 #include "support/WindowDriver.h"
@@ -175,6 +176,31 @@ class TestStartup : public QObject {
             window.Config().Precision = 9;
         }
         QCOMPARE(answerer.Shown().size(), 1);
+        QCOMPARE(settings.Read(), text);
+    }
+
+    void aSaveThatWouldMakeTheFileTooLargeIsSaidOnceAndKeepsTheFile() {
+        test::TTempSettings settings;
+        // As many sections as the reader takes: read whole, but the sections the window adds at
+        // the end would push the last ones past the limit.
+        QByteArray text = "[Quantora]\nPrecision=7\n";
+        for (std::size_t s = 1; s < TIniLimits{}.Sections; ++s) {
+            text += "[Other " + QByteArray::number(static_cast<qulonglong>(s)) + "]\n";
+        }
+        settings.Write(text);
+        test::TMessageBoxAnswerer answerer;
+        {
+            Tfrm_Main window(settings.Files());
+            QCOMPARE(window.Config().Precision, 7);
+            QVERIFY(answerer.Shown().isEmpty());
+            window.Config().Precision = 9;
+        }
+        QCOMPARE(answerer.Shown().size(), 1);
+        QCOMPARE(answerer.Shown().front().first, TMessageKind::Error);
+        QCOMPARE(answerer.Last(),
+                 "Quantora has not saved its settings: with them, the settings file \"" +
+                     settings.File() +
+                     "\" would be larger than Quantora reads. The file is left as it was.");
         QCOMPARE(settings.Read(), text);
     }
 
