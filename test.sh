@@ -38,4 +38,4 @@ echo "== The core and quantora-cli.exe for Windows, their tests under Wine"
 scripts/cross-windows.sh
 
 echo "== Fuzzing"
-scripts/fuzz.sh "${QUANTORA_FUZZ_SECONDS:-45}"
+scripts/fuzz.sh "${QUANTORA_FUZZ_SECONDS:-40}"

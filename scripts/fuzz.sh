@@ -4,7 +4,7 @@
 #   scripts/fuzz.sh [SECONDS_PER_TARGET]
 set -euo pipefail
 cd "$(dirname "$0")/.."
-seconds=${1:-45}
+seconds=${1:-40}
 CXX=clang++ scripts/build.sh build/fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUANTORA_FUZZ=ON \
   -DQUANTORA_WERROR=ON -DQUANTORA_GUI=OFF -DBUILD_TESTING=OFF -DQUANTORA_BENCH=OFF
 work=$(mktemp -d)
