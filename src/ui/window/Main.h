@@ -6,6 +6,8 @@
 #include <QMainWindow>
 #include <QPoint>
 #include <QPointer>
+#include <array>
+#include <cstddef>
 #include <span>
 #include <string>
 
@@ -20,6 +22,7 @@
 #include "ui/app/SettingsPath.h"
 #include "ui/dialogs/MainWindowHost.h"
 #include "ui/window/IndexTabs.h"
+#include "ui/window/MainCommandTable.h"
 #include "ui/window/ResultList.h"
 
 class QComboBox;
@@ -81,19 +84,6 @@ class Tfrm_Main : public QMainWindow, public TMainWindowHost, private TCategoryT
 
     // Commands of the menu and the toolbar.
     void UpdateEditCommands();
-    void mnu_InvertConversionClick();
-    void mnu_ClearTextClick();
-    void mnu_ResetTextClick();
-    void mnu_EditCutClick();
-    void mnu_EditCopyClick();
-    void mnu_EditCopyConvClick();
-    void mnu_EditPasteClick();
-    void cmd_SortABCClick();
-    void cmd_AllResultsClick();
-    void mnu_CalcClick();
-    void mnu_ContentsClick();
-    void mnu_MetricPrefixesClick();
-    void mnu_EditCopyTableClick();
 
     // The history of finished conversions (MainHistory.cpp).
     const THistory& History() const { return history_; }
@@ -101,8 +91,6 @@ class Tfrm_Main : public QMainWindow, public TMainWindowHost, private TCategoryT
     void RecordConversion();
     // Shows the category, units and input of `entry`.
     void RestoreConversion(const THistoryEntry& entry);
-    void mnu_HistoryListClick();
-    void mnu_ClearHistoryClick();
 
     // Brings the window to the front, restored if minimized (a second start asked for it).
     void BringToFront();
@@ -123,12 +111,28 @@ class Tfrm_Main : public QMainWindow, public TMainWindowHost, private TCategoryT
     void resizeEvent(QResizeEvent* event) override;
 
   private:
-    // The window tests reach the controls and commands below through this (tests/ui/support).
-    friend struct TMainWindowTestAccess;
-
-    // The commands of the menu and the toolbar, and the menus (MainCommandTable.cpp).
+    // The commands of the menu and the toolbar, and the menus (MainCommandTable.cpp); the
+    // table's handlers call the ones below.
     static std::span<const TCommand> Commands();
     static std::span<const TMenuEntry> Menus();
+    QAction* Action(TCommandId command) const {
+        return actions_[static_cast<std::size_t>(command)];
+    }
+    void mnu_InvertConversionClick();
+    void mnu_ClearTextClick();
+    void mnu_ResetTextClick();
+    void mnu_EditCutClick();
+    void mnu_EditCopyClick();
+    void mnu_EditCopyConvClick();
+    void mnu_EditPasteClick();
+    void cmd_SortABCClick();
+    void cmd_AllResultsClick();
+    void mnu_CalcClick();
+    void mnu_ContentsClick();
+    void mnu_MetricPrefixesClick();
+    void mnu_EditCopyTableClick();
+    void mnu_HistoryListClick();
+    void mnu_ClearHistoryClick();
 
     // TCategoryTabsObserver
     void TabsChanged() override;
@@ -215,28 +219,8 @@ class Tfrm_Main : public QMainWindow, public TMainWindowHost, private TCategoryT
     QToolBar* tb_Toolbar = nullptr;
     QToolButton* cmd_Category = nullptr;
 
-    QAction* mnu_InvertConversion = nullptr;
-    QAction* mnu_ClearText = nullptr;
-    QAction* mnu_ResetText = nullptr;
-    QAction* mnu_LocateUnit = nullptr;
-    QAction* mnu_LocateCategory = nullptr;
-    QAction* mnu_Preferences = nullptr;
-    QAction* mnu_Exit = nullptr;
-    QAction* mnu_EditCut = nullptr;
-    QAction* mnu_EditCopy = nullptr;
-    QAction* mnu_EditCopyConv = nullptr;
-    QAction* mnu_EditPaste = nullptr;
-    QAction* mnu_CustUnits = nullptr;
-    QAction* mnu_CustCategories = nullptr;
-    QAction* mnu_Calc = nullptr;
-    QAction* mnu_MetricPrefixes = nullptr;
-    QAction* mnu_Contents = nullptr;
-    QAction* mnu_About = nullptr;
-    QAction* act_SortABC = nullptr;
-    QAction* act_AllResults = nullptr;
-    QAction* mnu_EditCopyTable = nullptr;
-    QAction* mnu_HistoryList = nullptr;
-    QAction* mnu_ClearHistory = nullptr;
+    // The commands' actions, by TCommandId, named as the commands' objectNames.
+    std::array<QAction*, CommandCount> actions_{};
 
     THistory history_;
     // The conversion shown since the last change, and whether it stood long enough to count as

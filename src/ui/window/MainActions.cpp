@@ -33,7 +33,7 @@ void Tfrm_Main::CreateActions() {
         action->setCheckable(command.Checkable);
         connect(action, &QAction::triggered, this,
                 [this, handler = command.Handler] { handler(*this); });
-        this->*command.Action = action;
+        actions_[static_cast<std::size_t>(command.Id)] = action;
     }
 }
 
@@ -50,12 +50,12 @@ void Tfrm_Main::CreateMenu() {
             if (command.SeparatorBefore) {
                 menu->addSeparator();
             }
-            menu->addAction(this->*command.Action);
+            menu->addAction(Action(command.Id));
         }
     }
     // The Value column's own menu hands on the whole table.
     list_Out->setContextMenuPolicy(Qt::ActionsContextMenu);
-    list_Out->addAction(mnu_EditCopyTable);
+    list_Out->addAction(Action(TCommandId::EditCopyTable));
 }
 
 void Tfrm_Main::CreateToolbar() {
@@ -102,7 +102,7 @@ void Tfrm_Main::CreateToolbar() {
             group = command.ToolbarGroup;
             tb_Toolbar->addSeparator();
         }
-        QAction* action = this->*command.Action;
+        QAction* action = Action(command.Id);
         const QString hint = Translated(command.Hint);
         action->setToolTip(hint);
         tb_Toolbar->addAction(action);
@@ -128,7 +128,7 @@ void Tfrm_Main::RefreshGlyphs() {
     const QPalette& colours = palette();
     ico_Arrow->setPixmap(GlyphPixmap("arrow", colours, Scaled(32), devicePixelRatioF()));
     for (const TCommand& command : Commands()) {
-        QAction* action = this->*command.Action;
+        QAction* action = Action(command.Id);
         if (action != nullptr && command.Glyph != nullptr) {
             action->setIcon(Glyph(command.Glyph, colours));
         }

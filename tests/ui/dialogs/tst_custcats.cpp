@@ -10,7 +10,7 @@
 
 #include "registry/CustomUnits.h"
 #include "support/DialogTestHost.h"
-#include "support/MainControls.h"
+#include "support/Named.h"
 #include "support/WindowDriver.h"
 #include "ui/dialogs/AddCustCat.h"
 #include "ui/dialogs/CustCats.h"
@@ -231,8 +231,8 @@ class TestCustCats : public TDialogTests {
         window.show();
         const auto tabs = [&window] {
             QStringList texts;
-            for (int tab = 0; tab < test::Controls(window).cat_Select->count(); ++tab) {
-                texts << test::Controls(window).cat_Select->tabText(tab);
+            for (int tab = 0; tab < test::Named<QTabBar>(window, "cat_Select")->count(); ++tab) {
+                texts << test::Named<QTabBar>(window, "cat_Select")->tabText(tab);
             }
             return texts;
         };
@@ -241,7 +241,8 @@ class TestCustCats : public TDialogTests {
         WhenModal(QStringLiteral("frm_AddCustCat"),
                   [](QDialog& add) { EnterName(add, QStringLiteral("Aardvark")); });
         dialog.cmd_AddClick();
-        QCOMPARE(test::Controls(window).cmd_Category->text(), QStringLiteral("Aardvark"));
+        QCOMPARE(test::Named<QToolButton>(window, "cmd_Category")->text(),
+                 QStringLiteral("Aardvark"));
         const qsizetype place = tabs().indexOf(QStringLiteral("Aardvark"));
         QVERIFY(place >= 0);
 
@@ -249,13 +250,14 @@ class TestCustCats : public TDialogTests {
                   [](QDialog& rename) { EnterName(rename, QStringLiteral("Zymurgy")); });
         dialog.cmd_ModifyClick();
         QCOMPARE(tabs().indexOf(QStringLiteral("Zymurgy")), place);
-        QCOMPARE(test::Controls(window).cmd_Category->text(), QStringLiteral("Zymurgy"));
+        QCOMPARE(test::Named<QToolButton>(window, "cmd_Category")->text(),
+                 QStringLiteral("Zymurgy"));
 
         boxes.SetAnswer(true);
         dialog.cmd_RemoveClick();
         QVERIFY(!tabs().contains(QStringLiteral("Zymurgy")));
-        QCOMPARE(test::Controls(window).cat_Select->currentIndex(), 0);
-        QCOMPARE(test::Controls(window).cmd_Category->text(), tabs().front());
+        QCOMPARE(test::Named<QTabBar>(window, "cat_Select")->currentIndex(), 0);
+        QCOMPARE(test::Named<QToolButton>(window, "cmd_Category")->text(), tabs().front());
     }
 
     void helpOpensTheCustomCategoriesPage() {

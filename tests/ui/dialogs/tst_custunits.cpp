@@ -10,7 +10,7 @@
 #include "engine/CustomUnitSize.h"
 #include "registry/CustomUnits.h"
 #include "support/DialogTestHost.h"
-#include "support/MainControls.h"
+#include "support/Named.h"
 #include "support/WindowDriver.h"
 #include "ui/dialogs/AddCustCat.h"
 #include "ui/dialogs/AddCustUnit.h"
@@ -348,7 +348,8 @@ class TestCustUnits : public TDialogTests {
                 QTest::mouseClick(dynamic_cast<Tfrm_AddCustCat&>(add).cmd_OK, Qt::LeftButton);
             });
             cats.cmd_AddClick();
-            QCOMPARE(test::Controls(window).cmd_Category->text(), QStringLiteral("Garden"));
+            QCOMPARE(test::Named<QToolButton>(window, "cmd_Category")->text(),
+                     QStringLiteral("Garden"));
             WhenModal(QStringLiteral("frm_CustUnits"), [this](QDialog& dialog) {
                 auto& units = dynamic_cast<Tfrm_CustUnits&>(dialog);
                 WhenModal(QStringLiteral("frm_AddCustUnit"),
@@ -365,7 +366,7 @@ class TestCustUnits : public TDialogTests {
             cats.cmd_UnitsClick();
             QCOMPARE(cats.lab_Stats->text(),
                      QStringLiteral("The selected category contains 2 units."));
-            QCOMPARE(test::Captions(test::Controls(window).list_In).size(), 2);
+            QCOMPARE(test::Captions(test::Named<QTreeWidget>(window, "list_In")).size(), 2);
         }
         Tfrm_Main window(settings.Files());
         TCategories& categories = window.Categories();

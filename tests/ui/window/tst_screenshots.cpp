@@ -10,7 +10,7 @@
 #include <QStyleFactory>
 #include <QTest>
 
-#include "support/MainControls.h"
+#include "support/Named.h"
 #include "support/TestSupport.h"
 #include "ui/common/Glyphs.h"
 #include "ui/window/Main.h"
@@ -29,7 +29,7 @@ class TestScreenshots : public QObject {
         for (const char* name : {"Length", "Pressure", "Fractions", "Numbers", "Temperature",
                                  "Radiation - Absorbed Dose"}) {
             window.SelectCategory(name);
-            test::Controls(window).txt_In->setText("12.5");
+            test::Named<QLineEdit>(window, "txt_In")->setText("12.5");
             QApplication::processEvents();
             const QPixmap shot = window.grab();
             QVERIFY(!shot.isNull());
@@ -51,7 +51,7 @@ class TestScreenshots : public QObject {
         const QPixmap shot = menu->grab();
         QVERIFY(!shot.isNull());
         menu->close();
-        window.mnu_MetricPrefixesClick();
+        test::Named<QAction>(window, "mnu_MetricPrefixes")->trigger();
         QApplication::processEvents();
         QWidget* help = nullptr;
         for (QWidget* top : QApplication::topLevelWidgets()) {
@@ -99,11 +99,11 @@ class TestScreenshots : public QObject {
             // Switching while the window is open: its fields follow.
             QApplication::setPalette(dark);
             QApplication::processEvents();
-            QCOMPARE(test::Controls(window).txt_Out->palette().color(QPalette::Base),
+            QCOMPARE(test::Named<QLineEdit>(window, "txt_Out")->palette().color(QPalette::Base),
                      QColor(60, 60, 64));
-            QCOMPARE(test::Controls(window).txt_In->palette().color(QPalette::Base),
+            QCOMPARE(test::Named<QLineEdit>(window, "txt_In")->palette().color(QPalette::Base),
                      QColor(30, 30, 30));
-            test::Controls(window).txt_In->setText("42");
+            test::Named<QLineEdit>(window, "txt_In")->setText("42");
             QApplication::processEvents();
             const QPixmap shot = window.grab();
             QVERIFY(!shot.isNull());
