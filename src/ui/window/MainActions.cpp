@@ -9,6 +9,7 @@
 #include <QToolBar>
 #include <QToolButton>
 
+#include "ui/common/ErrorGuard.h"
 #include "ui/common/Glyphs.h"
 #include "ui/window/CategoryMenu.h"
 #include "ui/window/Main.h"
@@ -23,6 +24,10 @@ QString Translated(const char* text) {
 
 }  // namespace
 
+void RunCommand(Tfrm_Main& window, const TCommand& command) {
+    Guarded(&window, [&] { command.Handler(window); });
+}
+
 void Tfrm_Main::CreateActions() {
     for (const TCommand& command : Commands()) {
         auto* action = new QAction(Translated(command.Caption), this);
@@ -32,7 +37,7 @@ void Tfrm_Main::CreateActions() {
         }
         action->setCheckable(command.Checkable);
         connect(action, &QAction::triggered, this,
-                [this, handler = command.Handler] { handler(*this); });
+                [this, &command] { RunCommand(*this, command); });
         actions_[static_cast<std::size_t>(command.Id)] = action;
     }
 }

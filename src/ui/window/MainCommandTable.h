@@ -72,6 +72,10 @@ struct TCommand {
     void (*Handler)(Tfrm_Main& window) = nullptr;
 };
 
+// Runs the command's handler, the one place the handlers are called: an exception it throws is
+// shown in an error box and goes no further, so the window stays open and keeps its settings.
+void RunCommand(Tfrm_Main& window, const TCommand& command);
+
 // The main window's text context for translations.
 inline constexpr const char* MainTextContext = "Tfrm_Main";
 

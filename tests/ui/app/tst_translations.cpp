@@ -15,11 +15,13 @@
 #include <QXmlStreamReader>
 #include <QtTest>
 #include <functional>
+#include <new>
 
 #include "support/DialogTestHost.h"
 #include "support/Named.h"
 #include "support/WindowDriver.h"
 #include "ui/app/Translations.h"
+#include "ui/common/ErrorGuard.h"
 
 using namespace quantora;
 using namespace quantora::testing;
@@ -235,6 +237,10 @@ class TestTranslations : public TDialogTests {
         test::Convert(*window, "Length", "meter", "foot", QStringLiteral("2)"));
         QCOMPARE(test::Named<QLineEdit>(*window, "txt_Out")->text(),
                  QStringLiteral("ungültiger oder unvollständiger Ausdruck"));
+        // So does the box of an error the window caught.
+        QCOMPARE(CaughtErrorText(std::make_exception_ptr(std::bad_alloc())),
+                 QStringLiteral("Quantora konnte dies nicht zu Ende führen: es fehlt an "
+                                "Arbeitsspeicher"));
         const QStringList left = LeftInEnglish(*window);
         QVERIFY2(left.isEmpty(), qPrintable(left.join(QStringLiteral(" | "))));
     }
