@@ -42,10 +42,10 @@ class TSingleInstance {
     // $XDG_RUNTIME_DIR when it is a folder of this user that nobody else may enter, else a
     // folder of that kind made in the temporary folder ("quantora-<user id>"); empty when
     // neither can be had.
-    static QString PrivateFolder();
+    [[nodiscard]] static QString PrivateFolder();
     // QUANTORA_INSTANCE_KEY when set (tests keep their copies apart with it), else a name made
     // of the user id and the display and session this copy runs in.
-    static QString DefaultKey();
+    [[nodiscard]] static QString DefaultKey();
 
     // Decides, first thing, whether this copy runs. Waits a moment when the lock is taken by a
     // copy that is starting at the same time.
@@ -56,7 +56,7 @@ class TSingleInstance {
     void OnWake(std::function<void(const QByteArray& conversion)> wake);
     void OnWake(const std::function<void()>& wake);
     // The socket's path.
-    QString SocketPath() const;
+    [[nodiscard]] QString SocketPath() const;
 
     // A file as the system knows it, to tell whether a path still names the file this copy holds.
     struct TFileId {
@@ -73,8 +73,8 @@ class TSingleInstance {
     // From now on a lock or socket removed or replaced while this copy runs is taken back.
     void WatchTheClaim();
 #ifdef Q_OS_UNIX
-    QString LockPath() const;
-    int OpenLock() const;
+    [[nodiscard]] QString LockPath() const;
+    [[nodiscard]] int OpenLock() const;
     void KeepTheClaim();
 #endif
 

@@ -102,7 +102,7 @@ class Tfrm_Main : public QMainWindow, public TMainWindowHost, private TCategoryT
 
     const TSettingsFiles& SettingsFile() const { return settingsFiles_; }
     // Pixels of a 96-dpi screen scaled to this screen.
-    int Scaled(int pixels) const;
+    [[nodiscard]] int Scaled(int pixels) const;
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -115,7 +115,7 @@ class Tfrm_Main : public QMainWindow, public TMainWindowHost, private TCategoryT
     // table's handlers call the ones below.
     static std::span<const TCommand> Commands();
     static std::span<const TMenuEntry> Menus();
-    QAction* Action(TCommandId command) const {
+    [[nodiscard]] QAction* Action(TCommandId command) const {
         return actions_[static_cast<std::size_t>(command)];
     }
     void mnu_InvertConversionClick();
@@ -153,9 +153,9 @@ class Tfrm_Main : public QMainWindow, public TMainWindowHost, private TCategoryT
     // Keeps the window's place and size while it is neither maximized nor minimized.
     void RememberNormalBounds();
     void RestoreToolbar(const TToolbarState& toolbar);
-    bool RestoreToolbarRecord(const TToolbarState& toolbar);
+    [[nodiscard]] bool RestoreToolbarRecord(const TToolbarState& toolbar);
     void DockToolbar(TDockedTo dock);
-    bool ToolbarOnAScreen() const;
+    [[nodiscard]] bool ToolbarOnAScreen() const;
     void ToolbarEvent(const QEvent& event);
     void GiveFloatingToolbarACaption();
     TToolbarState ToolbarPlace() const;
@@ -165,16 +165,16 @@ class Tfrm_Main : public QMainWindow, public TMainWindowHost, private TCategoryT
     void On_Resize();
     void ShowConversion();
     void list_SelectItem(QTreeWidget* list);
-    bool Key_Press(const QString& text) const;
+    [[nodiscard]] bool Key_Press(const QString& text) const;
     // Digits and operators typed in a unit list go to the input; whether the key was one.
-    bool TypedIntoList(const QKeyEvent& key);
-    bool IsWindowShortcut(const QKeyEvent& key) const;
-    bool FormKeyUp(int key, Qt::KeyboardModifiers modifiers);
-    bool CategoryKeyDown(int key, Qt::KeyboardModifiers modifiers);
+    [[nodiscard]] bool TypedIntoList(const QKeyEvent& key);
+    [[nodiscard]] bool IsWindowShortcut(const QKeyEvent& key) const;
+    [[nodiscard]] bool FormKeyUp(int key, Qt::KeyboardModifiers modifiers);
+    [[nodiscard]] bool CategoryKeyDown(int key, Qt::KeyboardModifiers modifiers);
     void FocusEntered(QObject* control);
     void SetEditFocus(QLineEdit* edit);
-    int SelectedRow(const QTreeWidget* list) const;
-    QString SelectedCaption(const QTreeWidget* list) const;
+    [[nodiscard]] int SelectedRow(const QTreeWidget* list) const;
+    [[nodiscard]] QString SelectedCaption(const QTreeWidget* list) const;
     void SelectRow(QTreeWidget* list, int row);
     TConvertContext ConvertContext();
     void ShowCompoundReading(const TConvertContext& context, const std::string& input, int from,
@@ -183,7 +183,7 @@ class Tfrm_Main : public QMainWindow, public TMainWindowHost, private TCategoryT
     void BuildHistoryMenu();
     void ConversionChanged();
     THistoryEntry ShownConversion() const;
-    bool ShownConversionSucceeded();
+    [[nodiscard]] bool ShownConversionSucceeded();
     void HistoryChanged();
 
     TSettingsFiles settingsFiles_;
