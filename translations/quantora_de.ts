@@ -114,6 +114,21 @@
     </message>
 </context>
 <context>
+    <name>ErrorGuard</name>
+    <message>
+        <source>there is not enough memory</source>
+        <translation>es fehlt an Arbeitsspeicher</translation>
+    </message>
+    <message>
+        <source>an error of unknown kind</source>
+        <translation>ein Fehler unbekannter Art</translation>
+    </message>
+    <message>
+        <source>Quantora could not finish this: %1</source>
+        <translation>Quantora konnte dies nicht zu Ende führen: %1</translation>
+    </message>
+</context>
+<context>
     <name>Help</name>
     <message>
         <source>Contents</source>

@@ -13,13 +13,13 @@ QStringList KnownCalculators();
 
 // Whether the system asked for the program to start minimized in a way Qt does not pass on (the
 // show command a Windows process is started with); "-iconic" is read by the caller.
-bool SystemAskedForMinimized();
+[[nodiscard]] bool SystemAskedForMinimized();
 
 // Whether program files carry an extension the file dialog can filter on (".exe").
-bool ProgramsHaveExtension();
+[[nodiscard]] bool ProgramsHaveExtension();
 
 // Whether file names ignore case, so a path may be stored in lower case and name the same file.
-bool FileNamesIgnoreCase();
+[[nodiscard]] bool FileNamesIgnoreCase();
 
 // The startup notice the desktop gave this start ($DESKTOP_STARTUP_ID on X11), to be read before
 // the application object is made, which takes it from the environment.

@@ -41,10 +41,10 @@ class TSingleInstance {
     // $XDG_RUNTIME_DIR when it is a folder of this user that nobody else may enter, else a
     // folder of that kind made in the temporary folder ("quantora-<user id>"); empty when
     // neither can be had. Without flock, the temporary folder itself.
-    static QString PrivateFolder();
+    [[nodiscard]] static QString PrivateFolder();
     // QUANTORA_INSTANCE_KEY when set (tests keep their copies apart with it), else a name made
     // of the user id and the display and session this copy runs in.
-    static QString DefaultKey();
+    [[nodiscard]] static QString DefaultKey();
 
     // Decides, first thing, whether this copy runs. Waits a moment when the lock is taken by a
     // copy that is starting at the same time.
@@ -55,7 +55,7 @@ class TSingleInstance {
     void OnWake(std::function<void(const QByteArray& conversion)> wake);
     void OnWake(const std::function<void()>& wake);
     // The socket's path.
-    QString SocketPath() const;
+    [[nodiscard]] QString SocketPath() const;
 
   private:
     // The lock as the system holds it, with what it needs to tell the files this copy owns; one
@@ -75,9 +75,9 @@ class TSingleInstance {
     bool TakeLock();
     // From now on a lock or socket removed or replaced while this copy runs is taken back.
     void WatchTheClaim();
-    QString LockPath() const;
+    [[nodiscard]] QString LockPath() const;
     // The user this copy runs for, as a part of the key.
-    static QString UserId();
+    [[nodiscard]] static QString UserId();
 
     QString folder_;
     QString key_;

@@ -11,6 +11,6 @@ namespace quantora {
 
 // The text to print for the program's arguments (without the program's name), or nothing when
 // they ask for the window.
-std::optional<std::string> TerminalAnswer(const std::vector<std::string>& arguments);
+[[nodiscard]] std::optional<std::string> TerminalAnswer(const std::vector<std::string>& arguments);
 
 }  // namespace quantora

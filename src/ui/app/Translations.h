@@ -19,7 +19,7 @@ class TTranslations {
     TTranslations& operator=(const TTranslations&) = delete;
 
     // The language loaded, as in "de"; empty when the texts are the English originals.
-    QString Language() const { return language_; }
+    [[nodiscard]] QString Language() const { return language_; }
 
   private:
     QTranslator own_;

@@ -31,6 +31,7 @@ class TWakeListener {
 
 // Sends the wake line `message` to the copy listening at `path`, waiting at most
 // `waitMilliseconds` for it to be taken; false when nobody listens there.
-bool SendWake(const QString& path, int waitMilliseconds, const QByteArray& message = WakeMessage);
+[[nodiscard]] bool SendWake(const QString& path, int waitMilliseconds,
+                            const QByteArray& message = WakeMessage);
 
 }  // namespace quantora

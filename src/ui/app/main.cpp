@@ -7,6 +7,7 @@
 #include "system/Platform.h"
 #include "ui/app/DesktopPlatform.h"
 #include "ui/app/ExitSignals.h"
+#include "ui/app/GuardedApplication.h"
 #include "ui/app/QuitAfterShow.h"
 #include "ui/app/SettingsPath.h"
 #include "ui/app/SingleInstance.h"
@@ -25,7 +26,7 @@ int main(int argc, char** argv) {
     const QByteArray startupNotice = quantora::desktop::StartupNotice();
     // A save past the user's file size limit fails and keeps the old file, as on a full disk.
     quantora::platform::FailWritesPastTheSizeLimit();
-    QApplication application(argc, argv);
+    quantora::TGuardedApplication application(argc, argv);
     // The name alone, no display name: with one, Qt would add " — Quantora" to every dialog's
     // title on the desktop ("Preferences — Quantora").
     QApplication::setApplicationName("Quantora");

@@ -33,9 +33,9 @@ int InsertSorted(QListWidget* list, const QString& text);
 void OnDoubleClick(QListWidget* list, std::function<void()> action);
 
 // The row of the selected entry, or -1 when no entry is selected.
-int SelectedRow(const QListWidget* list);
+[[nodiscard]] int SelectedRow(const QListWidget* list);
 // The text of the selected entry, or an empty text.
-QString SelectedText(const QListWidget* list);
+[[nodiscard]] QString SelectedText(const QListWidget* list);
 // Removes the selected entry and selects the entry now at its place, or the last one, without
 // telling the list's observers.
 void RemoveSelected(QListWidget* list);
@@ -73,7 +73,7 @@ QFont ToQFont(const TFontData& font, const QFont& base);
 QFont ToQFont(const TFontData& font);
 TFontData FromQFont(const QFont& font, std::int32_t color);
 // The colour of a stored font colour code (0x00BBGGRR); nothing for the desktop's text colour.
-std::optional<QColor> FontColour(std::int32_t code);
+[[nodiscard]] std::optional<QColor> FontColour(std::int32_t code);
 std::int32_t FontColourCode(const QColor& colour);
 // Paints `roles` of `colours` in the colour of the code; the desktop's text colour leaves them
 // as they are.

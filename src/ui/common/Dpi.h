@@ -10,7 +10,7 @@ namespace quantora {
 
 // `pixels` at 96 dpi in the logical dots per inch of `widget`'s screen (the primary one when it
 // has none yet).
-int ScaledPixels(const QWidget* widget, int pixels);
+[[nodiscard]] int ScaledPixels(const QWidget* widget, int pixels);
 QSize ScaledSize(const QWidget* widget, QSize size);
 
 }  // namespace quantora

@@ -16,7 +16,7 @@ void ShowInformation(QWidget* parent, const QString& text);
 // Shows an error box titled "Quantora".
 void ShowError(QWidget* parent, const QString& text);
 // Asks a Yes/No question whose default is No; true for Yes.
-bool AskYesNo(QWidget* parent, const QString& text);
+[[nodiscard]] bool AskYesNo(QWidget* parent, const QString& text);
 
 // Tests install a handler that answers instead of a real box: it gets the kind and the text and
 // returns true for Yes (ignored for information and error boxes). An empty handler restores the

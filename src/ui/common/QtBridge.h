@@ -7,14 +7,14 @@
 
 namespace quantora {
 
-inline QString ToQString(const std::string& text) {
+[[nodiscard]] inline QString ToQString(const std::string& text) {
     return QString::fromStdString(text);
 }
 // A name shown as a button, tab or menu caption: "&" stays a character, not an accelerator mark.
-inline QString ToCaption(const std::string& text) {
+[[nodiscard]] inline QString ToCaption(const std::string& text) {
     return QString::fromStdString(text).replace('&', "&&");
 }
-inline std::string ToStdString(const QString& text) {
+[[nodiscard]] inline std::string ToStdString(const QString& text) {
     return text.toStdString();
 }
 

@@ -8,11 +8,11 @@ namespace quantora {
 
 // The program to start: `configured` when set, otherwise the first known calculator found on
 // the search path (empty when there is none).
-QString CalculatorProgram(const QString& configured);
+[[nodiscard]] QString CalculatorProgram(const QString& configured);
 
 // Starts the program as its own process, without a shell. The setting is a program file, or a
 // command line of a program and its arguments (blanks separate them; double quotes keep blanks
 // inside one). False when it cannot be started.
-bool StartCalculator(const QString& configured);
+[[nodiscard]] bool StartCalculator(const QString& configured);
 
 }  // namespace quantora

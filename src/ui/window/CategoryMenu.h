@@ -11,9 +11,9 @@
 namespace quantora {
 
 // 3 columns on screens wider than 640 pixels, else 2.
-int CategoryMenuColumnCount(int screenWidth);
+[[nodiscard]] int CategoryMenuColumnCount(int screenWidth);
 // Items per column: the count divided by the columns, rounded up.
-int CategoryMenuRows(int count, int columns);
+[[nodiscard]] int CategoryMenuRows(int count, int columns);
 
 class TCategoryMenu : public QMenu {
     Q_OBJECT

@@ -23,21 +23,23 @@ class TInputText : public QValidator {
 
 // The text some keys carry that edit rather than type: Backspace, Enter, Tab and, on X11,
 // Delete (U+007F). Every typed-character filter lets them through.
-bool IsEditingKeyCharacter(char32_t character);
+[[nodiscard]] bool IsEditingKeyCharacter(char32_t character);
 
 // `compoundMarks`: the characters of the category's compound quantities (5'11", 1:30:00).
-bool AcceptInputCharacter(char32_t character, bool numbersCategory, const QString& decimalChar,
-                          const QString& compoundMarks = {});
+[[nodiscard]] bool AcceptInputCharacter(char32_t character, bool numbersCategory,
+                                        const QString& decimalChar,
+                                        const QString& compoundMarks = {});
 // Whether a key's text may be typed: every character of it is admitted.
-bool AcceptTypedText(const QString& text, bool numbersCategory, const QString& decimalChar,
-                     const QString& compoundMarks = {});
+[[nodiscard]] bool AcceptTypedText(const QString& text, bool numbersCategory,
+                                   const QString& decimalChar, const QString& compoundMarks = {});
 // Whether a key's text is part of a number or an expression the input admits, not a letter of a
 // name (which a unit list's type-ahead takes) nor an editing key.
-bool IsNumberText(const QString& text, bool numbersCategory, const QString& decimalChar);
+[[nodiscard]] bool IsNumberText(const QString& text, bool numbersCategory,
+                                const QString& decimalChar);
 
 // The result text read back as an input: thousands separators removed, the number written with
 // 10 significant digits; empty when the text is no number (an error message, nothing).
-std::string InvertedInput(const std::string& result, const std::string& decimalChar,
-                          const std::string& thousandsChar);
+[[nodiscard]] std::string InvertedInput(const std::string& result, const std::string& decimalChar,
+                                        const std::string& thousandsChar);
 
 }  // namespace quantora

@@ -6,6 +6,8 @@
 #include <QMainWindow>
 #include <QPoint>
 #include <QPointer>
+#include <array>
+#include <cstddef>
 #include <span>
 #include <string>
 
@@ -22,6 +24,7 @@
 #include "ui/dialogs/LocateHost.h"
 #include "ui/dialogs/SetupHost.h"
 #include "ui/window/IndexTabs.h"
+#include "ui/window/MainCommandTable.h"
 #include "ui/window/ResultList.h"
 
 class QComboBox;
@@ -90,6 +93,40 @@ class Tfrm_Main : public QMainWindow,
 
     // Commands of the menu and the toolbar.
     void UpdateEditCommands();
+
+    // The history of finished conversions (MainHistory.cpp).
+    const THistory& History() const { return history_; }
+    // The conversion shown is finished: it goes into the history (Invert, a copy).
+    void RecordConversion();
+    // Shows the category, units and input of `entry`.
+    void RestoreConversion(const THistoryEntry& entry);
+
+    // Brings the window to the front, restored if minimized (a second start asked for it).
+    void BringToFront();
+    // Shows the conversion `text` names (ConversionText), as the desktop's search asks; a text
+    // that names no shown category is passed over.
+    void OpenOnConversion(const std::string& text);
+    // Writes the catalogue dump through the save dialog.
+    void DumpCatalogue(bool withValues);
+
+    const TSettingsFiles& SettingsFile() const { return settingsFiles_; }
+    // Pixels of a 96-dpi screen scaled to this screen.
+    [[nodiscard]] int Scaled(int pixels) const;
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+  private:
+    // The commands of the menu and the toolbar, and the menus (MainCommandTable.cpp); the
+    // table's handlers call the ones below.
+    static std::span<const TCommand> Commands();
+    static std::span<const TMenuEntry> Menus();
+    [[nodiscard]] QAction* Action(TCommandId command) const {
+        return actions_[static_cast<std::size_t>(command)];
+    }
     void mnu_InvertConversionClick();
     void mnu_ClearTextClick();
     void mnu_ResetTextClick();
@@ -103,41 +140,8 @@ class Tfrm_Main : public QMainWindow,
     void mnu_ContentsClick();
     void mnu_MetricPrefixesClick();
     void mnu_EditCopyTableClick();
-
-    // The history of finished conversions (MainHistory.cpp).
-    const THistory& History() const { return history_; }
-    // The conversion shown is finished: it goes into the history (Invert, a copy).
-    void RecordConversion();
-    // Shows the category, units and input of `entry`.
-    void RestoreConversion(const THistoryEntry& entry);
     void mnu_HistoryListClick();
     void mnu_ClearHistoryClick();
-
-    // Brings the window to the front, restored if minimized (a second start asked for it).
-    void BringToFront();
-    // Shows the conversion `text` names (ConversionText), as the desktop's search asks; a text
-    // that names no shown category is passed over.
-    void OpenOnConversion(const std::string& text);
-    // Writes the catalogue dump through the save dialog.
-    void DumpCatalogue(bool withValues);
-
-    const TSettingsFiles& SettingsFile() const { return settingsFiles_; }
-    // Pixels of a 96-dpi screen scaled to this screen.
-    int Scaled(int pixels) const;
-
-  protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-    void changeEvent(QEvent* event) override;
-    void moveEvent(QMoveEvent* event) override;
-    void resizeEvent(QResizeEvent* event) override;
-
-  private:
-    // The window tests reach the controls and commands below through this (tests/ui/support).
-    friend struct TMainWindowTestAccess;
-
-    // The commands of the menu and the toolbar, and the menus (MainCommandTable.cpp).
-    static std::span<const TCommand> Commands();
-    static std::span<const TMenuEntry> Menus();
 
     // TCategoryTabsObserver
     void TabsChanged() override;
@@ -158,9 +162,9 @@ class Tfrm_Main : public QMainWindow,
     // Keeps the window's place and size while it is neither maximized nor minimized.
     void RememberNormalBounds();
     void RestoreToolbar(const TToolbarState& toolbar);
-    bool RestoreToolbarRecord(const TToolbarState& toolbar);
+    [[nodiscard]] bool RestoreToolbarRecord(const TToolbarState& toolbar);
     void DockToolbar(TDockedTo dock);
-    bool ToolbarOnAScreen() const;
+    [[nodiscard]] bool ToolbarOnAScreen() const;
     void ToolbarEvent(const QEvent& event);
     void GiveFloatingToolbarACaption();
     TToolbarState ToolbarPlace() const;
@@ -170,16 +174,16 @@ class Tfrm_Main : public QMainWindow,
     void On_Resize();
     void ShowConversion();
     void list_SelectItem(QTreeWidget* list);
-    bool Key_Press(const QString& text) const;
+    [[nodiscard]] bool Key_Press(const QString& text) const;
     // Digits and operators typed in a unit list go to the input; whether the key was one.
-    bool TypedIntoList(const QKeyEvent& key);
-    bool IsWindowShortcut(const QKeyEvent& key) const;
-    bool FormKeyUp(int key, Qt::KeyboardModifiers modifiers);
-    bool CategoryKeyDown(int key, Qt::KeyboardModifiers modifiers);
+    [[nodiscard]] bool TypedIntoList(const QKeyEvent& key);
+    [[nodiscard]] bool IsWindowShortcut(const QKeyEvent& key) const;
+    [[nodiscard]] bool FormKeyUp(int key, Qt::KeyboardModifiers modifiers);
+    [[nodiscard]] bool CategoryKeyDown(int key, Qt::KeyboardModifiers modifiers);
     void FocusEntered(QObject* control);
     void SetEditFocus(QLineEdit* edit);
-    int SelectedRow(const QTreeWidget* list) const;
-    QString SelectedCaption(const QTreeWidget* list) const;
+    [[nodiscard]] int SelectedRow(const QTreeWidget* list) const;
+    [[nodiscard]] QString SelectedCaption(const QTreeWidget* list) const;
     void SelectRow(QTreeWidget* list, int row);
     TConvertContext ConvertContext();
     void ShowCompoundReading(const TConvertContext& context, const std::string& input, int from,
@@ -188,7 +192,7 @@ class Tfrm_Main : public QMainWindow,
     void BuildHistoryMenu();
     void ConversionChanged();
     THistoryEntry ShownConversion() const;
-    bool ShownConversionSucceeded();
+    [[nodiscard]] bool ShownConversionSucceeded();
     void HistoryChanged();
 
     TSettingsFiles settingsFiles_;
@@ -227,28 +231,8 @@ class Tfrm_Main : public QMainWindow,
     QToolBar* tb_Toolbar = nullptr;
     QToolButton* cmd_Category = nullptr;
 
-    QAction* mnu_InvertConversion = nullptr;
-    QAction* mnu_ClearText = nullptr;
-    QAction* mnu_ResetText = nullptr;
-    QAction* mnu_LocateUnit = nullptr;
-    QAction* mnu_LocateCategory = nullptr;
-    QAction* mnu_Preferences = nullptr;
-    QAction* mnu_Exit = nullptr;
-    QAction* mnu_EditCut = nullptr;
-    QAction* mnu_EditCopy = nullptr;
-    QAction* mnu_EditCopyConv = nullptr;
-    QAction* mnu_EditPaste = nullptr;
-    QAction* mnu_CustUnits = nullptr;
-    QAction* mnu_CustCategories = nullptr;
-    QAction* mnu_Calc = nullptr;
-    QAction* mnu_MetricPrefixes = nullptr;
-    QAction* mnu_Contents = nullptr;
-    QAction* mnu_About = nullptr;
-    QAction* act_SortABC = nullptr;
-    QAction* act_AllResults = nullptr;
-    QAction* mnu_EditCopyTable = nullptr;
-    QAction* mnu_HistoryList = nullptr;
-    QAction* mnu_ClearHistory = nullptr;
+    // The commands' actions, by TCommandId, named as the commands' objectNames.
+    std::array<QAction*, CommandCount> actions_{};
 
     THistory history_;
     // The conversion shown since the last change, and whether it stood long enough to count as

@@ -9,6 +9,7 @@
 #include <QToolBar>
 #include <QToolButton>
 
+#include "ui/common/ErrorGuard.h"
 #include "ui/common/Glyphs.h"
 #include "ui/window/CategoryMenu.h"
 #include "ui/window/Main.h"
@@ -23,6 +24,10 @@ QString Translated(const char* text) {
 
 }  // namespace
 
+void RunCommand(Tfrm_Main& window, const TCommand& command) {
+    Guarded(&window, [&] { command.Handler(window); });
+}
+
 void Tfrm_Main::CreateActions() {
     for (const TCommand& command : Commands()) {
         auto* action = new QAction(Translated(command.Caption), this);
@@ -32,8 +37,8 @@ void Tfrm_Main::CreateActions() {
         }
         action->setCheckable(command.Checkable);
         connect(action, &QAction::triggered, this,
-                [this, handler = command.Handler] { handler(*this); });
-        this->*command.Action = action;
+                [this, &command] { RunCommand(*this, command); });
+        actions_[static_cast<std::size_t>(command.Id)] = action;
     }
 }
 
@@ -50,12 +55,12 @@ void Tfrm_Main::CreateMenu() {
             if (command.SeparatorBefore) {
                 menu->addSeparator();
             }
-            menu->addAction(this->*command.Action);
+            menu->addAction(Action(command.Id));
         }
     }
     // The Value column's own menu hands on the whole table.
     list_Out->setContextMenuPolicy(Qt::ActionsContextMenu);
-    list_Out->addAction(mnu_EditCopyTable);
+    list_Out->addAction(Action(TCommandId::EditCopyTable));
 }
 
 void Tfrm_Main::CreateToolbar() {
@@ -102,7 +107,7 @@ void Tfrm_Main::CreateToolbar() {
             group = command.ToolbarGroup;
             tb_Toolbar->addSeparator();
         }
-        QAction* action = this->*command.Action;
+        QAction* action = Action(command.Id);
         const QString hint = Translated(command.Hint);
         action->setToolTip(hint);
         tb_Toolbar->addAction(action);
@@ -128,7 +133,7 @@ void Tfrm_Main::RefreshGlyphs() {
     const QPalette& colours = palette();
     ico_Arrow->setPixmap(GlyphPixmap("arrow", colours, Scaled(32), devicePixelRatioF()));
     for (const TCommand& command : Commands()) {
-        QAction* action = this->*command.Action;
+        QAction* action = Action(command.Id);
         if (action != nullptr && command.Glyph != nullptr) {
             action->setIcon(Glyph(command.Glyph, colours));
         }

@@ -9,6 +9,20 @@
 #include "ui/window/Main.h"
 
 namespace quantora {
+namespace {
+
+// Row i of the table is the command whose id is i, so an action is found by its id.
+template <std::size_t N>
+constexpr bool InIdOrder(const std::array<TCommand, N>& commands) {
+    for (std::size_t row = 0; row < N; ++row) {
+        if (static_cast<std::size_t>(commands[row].Id) != row) {
+            return false;
+        }
+    }
+    return true;
+}
+
+}  // namespace
 
 std::span<const TMenuEntry> Tfrm_Main::Menus() {
     static constexpr std::array<TMenuEntry, 6> Menus{{
@@ -23,11 +37,12 @@ std::span<const TMenuEntry> Tfrm_Main::Menus() {
 }
 
 std::span<const TCommand> Tfrm_Main::Commands() {
-    static const std::array<TCommand, 22> Commands{{
-        {.Action = &Tfrm_Main::mnu_InvertConversion,
+    static constexpr std::array<TCommand, CommandCount> Commands{{
+        {.Id = TCommandId::InvertConversion,
          .Name = "mnu_InvertConversion",
          .Caption = QT_TRANSLATE_NOOP("Tfrm_Main", "&Invert Conversion"),
          .Shortcut = Qt::CTRL | Qt::Key_I,
+         .BeforeEdits = true,
          .Menu = TMenu::Action,
          .ToolbarGroup = 1,
          .Button = "cmd_Invert",
@@ -41,21 +56,23 @@ std::span<const TCommand> Tfrm_Main::Commands() {
                  window.RecordConversion();
                  window.mnu_InvertConversionClick();
              }},
-        {.Action = &Tfrm_Main::mnu_ClearText,
+        {.Id = TCommandId::ClearText,
          .Name = "mnu_ClearText",
          .Caption = QT_TRANSLATE_NOOP("Tfrm_Main", "Clear Input &Field"),
          .Shortcut = Qt::CTRL | Qt::Key_F,
+         .BeforeEdits = true,
          .Menu = TMenu::Action,
          .Handler = [](Tfrm_Main& window) { window.mnu_ClearTextClick(); }},
-        {.Action = &Tfrm_Main::mnu_ResetText,
+        {.Id = TCommandId::ResetText,
          .Name = "mnu_ResetText",
          .Caption = QT_TRANSLATE_NOOP("Tfrm_Main", "Clear Conversion &Memory"),
          .Menu = TMenu::Action,
          .Handler = [](Tfrm_Main& window) { window.mnu_ResetTextClick(); }},
-        {.Action = &Tfrm_Main::mnu_LocateUnit,
+        {.Id = TCommandId::LocateUnit,
          .Name = "mnu_LocateUnit",
          .Caption = QT_TRANSLATE_NOOP("Tfrm_Main", "Locate &Unit..."),
          .Shortcut = Qt::CTRL | Qt::Key_U,
+         .BeforeEdits = true,
          .Menu = TMenu::Action,
          .SeparatorBefore = true,
          .ToolbarGroup = 1,
@@ -64,7 +81,7 @@ std::span<const TCommand> Tfrm_Main::Commands() {
          .Description = QT_TRANSLATE_NOOP("Tfrm_Main", "Finds a unit by part of its name"),
          .Glyph = "locate-unit",
          .Handler = [](Tfrm_Main& window) { ShowLocate(window, &window, TLocateMode::Unit); }},
-        {.Action = &Tfrm_Main::mnu_LocateCategory,
+        {.Id = TCommandId::LocateCategory,
          .Name = "mnu_LocateCategory",
          .Caption = QT_TRANSLATE_NOOP("Tfrm_Main", "Locate &Category..."),
          .Menu = TMenu::Action,
@@ -74,7 +91,7 @@ std::span<const TCommand> Tfrm_Main::Commands() {
          .Description = QT_TRANSLATE_NOOP("Tfrm_Main", "Finds a category by part of its name"),
          .Glyph = "locate-category",
          .Handler = [](Tfrm_Main& window) { ShowLocate(window, &window, TLocateMode::Category); }},
-        {.Action = &Tfrm_Main::mnu_Preferences,
+        {.Id = TCommandId::Preferences,
          .Name = "mnu_Preferences",
          .Caption = QT_TRANSLATE_NOOP("Tfrm_Main", "&Preferences..."),
          .Menu = TMenu::Action,
@@ -85,14 +102,14 @@ std::span<const TCommand> Tfrm_Main::Commands() {
              QT_TRANSLATE_NOOP("Tfrm_Main", "Result format, fonts, category order and calculator"),
          .Glyph = "preferences",
          .Handler = [](Tfrm_Main& window) { ShowPreferences(window, &window); }},
-        {.Action = &Tfrm_Main::mnu_Exit,
+        {.Id = TCommandId::Exit,
          .Name = "mnu_Exit",
          .Caption = QT_TRANSLATE_NOOP("Tfrm_Main", "E&xit"),
          .Shortcut = Qt::CTRL | Qt::Key_Q,
          .Menu = TMenu::Action,
          .SeparatorBefore = true,
          .Handler = [](Tfrm_Main& window) { window.close(); }},
-        {.Action = &Tfrm_Main::act_SortABC,
+        {.Id = TCommandId::SortABC,
          .Name = "act_SortABC",
          .Caption = QT_TRANSLATE_NOOP("Tfrm_Main", "Sort Units Alphabetically"),
          .Checkable = true,
@@ -103,7 +120,7 @@ std::span<const TCommand> Tfrm_Main::Commands() {
              "Tfrm_Main", "Lists the units in alphabetical order or in the catalogue's order"),
          .Glyph = "sort",
          .Handler = [](Tfrm_Main& window) { window.cmd_SortABCClick(); }},
-        {.Action = &Tfrm_Main::act_AllResults,
+        {.Id = TCommandId::AllResults,
          .Name = "act_AllResults",
          .Caption = QT_TRANSLATE_NOOP("Tfrm_Main", "Show All Results"),
          .Checkable = true,
@@ -114,10 +131,11 @@ std::span<const TCommand> Tfrm_Main::Commands() {
              "Tfrm_Main", "Shows the result in every unit of the category in the Value column"),
          .Glyph = "all-results",
          .Handler = [](Tfrm_Main& window) { window.cmd_AllResultsClick(); }},
-        {.Action = &Tfrm_Main::mnu_EditCut,
+        {.Id = TCommandId::EditCut,
          .Name = "mnu_EditCut",
          .Caption = QT_TRANSLATE_NOOP("Tfrm_Main", "Cu&t"),
          .Shortcut = Qt::CTRL | Qt::Key_X,
+         .BeforeEdits = true,
          .Menu = TMenu::Edit,
          .ToolbarGroup = 3,
          .Button = "cmd_EditCut",
@@ -126,10 +144,11 @@ std::span<const TCommand> Tfrm_Main::Commands() {
              QT_TRANSLATE_NOOP("Tfrm_Main", "Moves the selected input text to the clipboard"),
          .Glyph = "cut",
          .Handler = [](Tfrm_Main& window) { window.mnu_EditCutClick(); }},
-        {.Action = &Tfrm_Main::mnu_EditCopy,
+        {.Id = TCommandId::EditCopy,
          .Name = "mnu_EditCopy",
          .Caption = QT_TRANSLATE_NOOP("Tfrm_Main", "&Copy"),
          .Shortcut = Qt::CTRL | Qt::Key_C,
+         .BeforeEdits = true,
          .Menu = TMenu::Edit,
          .ToolbarGroup = 3,
          .Button = "cmd_EditCopy",
@@ -141,7 +160,7 @@ std::span<const TCommand> Tfrm_Main::Commands() {
                  window.RecordConversion();
                  window.mnu_EditCopyClick();
              }},
-        {.Action = &Tfrm_Main::mnu_EditCopyConv,
+        {.Id = TCommandId::EditCopyConv,
          .Name = "mnu_EditCopyConv",
          .Caption = QT_TRANSLATE_NOOP("Tfrm_Main", "C&opy Conversion"),
          .Menu = TMenu::Edit,
@@ -156,7 +175,7 @@ std::span<const TCommand> Tfrm_Main::Commands() {
                  window.RecordConversion();
                  window.mnu_EditCopyConvClick();
              }},
-        {.Action = &Tfrm_Main::mnu_EditPaste,
+        {.Id = TCommandId::EditPaste,
          .Name = "mnu_EditPaste",
          .Caption = QT_TRANSLATE_NOOP("Tfrm_Main", "&Paste"),
          .Shortcut = Qt::CTRL | Qt::Key_V,
@@ -168,7 +187,7 @@ std::span<const TCommand> Tfrm_Main::Commands() {
              QT_TRANSLATE_NOOP("Tfrm_Main", "Pastes the clipboard's text into the input"),
          .Glyph = "paste",
          .Handler = [](Tfrm_Main& window) { window.mnu_EditPasteClick(); }},
-        {.Action = &Tfrm_Main::mnu_EditCopyTable,
+        {.Id = TCommandId::EditCopyTable,
          .Name = "mnu_EditCopyTable",
          .Caption = QT_TRANSLATE_NOOP("Tfrm_Main", "Copy T&able"),
          .Menu = TMenu::Edit,
@@ -178,19 +197,19 @@ std::span<const TCommand> Tfrm_Main::Commands() {
                  window.RecordConversion();
                  window.mnu_EditCopyTableClick();
              }},
-        {.Action = &Tfrm_Main::mnu_HistoryList,
+        {.Id = TCommandId::HistoryList,
          .Name = "mnu_HistoryList",
          .Caption = QT_TRANSLATE_NOOP("Tfrm_Main", "History &List..."),
          .Shortcut = Qt::CTRL | Qt::Key_H,
          .Menu = TMenu::History,
          .SeparatorBefore = true,
          .Handler = [](Tfrm_Main& window) { window.mnu_HistoryListClick(); }},
-        {.Action = &Tfrm_Main::mnu_ClearHistory,
+        {.Id = TCommandId::ClearHistory,
          .Name = "mnu_ClearHistory",
          .Caption = QT_TRANSLATE_NOOP("Tfrm_Main", "&Clear History"),
          .Menu = TMenu::History,
          .Handler = [](Tfrm_Main& window) { window.mnu_ClearHistoryClick(); }},
-        {.Action = &Tfrm_Main::mnu_CustUnits,
+        {.Id = TCommandId::CustUnits,
          .Name = "mnu_CustUnits",
          .Caption = QT_TRANSLATE_NOOP("Tfrm_Main", "&Units..."),
          .Menu = TMenu::Customize,
@@ -200,7 +219,7 @@ std::span<const TCommand> Tfrm_Main::Commands() {
          .Description = QT_TRANSLATE_NOOP("Tfrm_Main", "Adds, changes and removes your own units"),
          .Glyph = "custom-units",
          .Handler = [](Tfrm_Main& window) { ShowCustomUnits(window, &window); }},
-        {.Action = &Tfrm_Main::mnu_CustCategories,
+        {.Id = TCommandId::CustCategories,
          .Name = "mnu_CustCategories",
          .Caption = QT_TRANSLATE_NOOP("Tfrm_Main", "&Categories..."),
          .Menu = TMenu::Customize,
@@ -211,7 +230,7 @@ std::span<const TCommand> Tfrm_Main::Commands() {
              QT_TRANSLATE_NOOP("Tfrm_Main", "Adds, renames and removes your own categories"),
          .Glyph = "custom-categories",
          .Handler = [](Tfrm_Main& window) { ShowCustomCategories(window, &window); }},
-        {.Action = &Tfrm_Main::mnu_Calc,
+        {.Id = TCommandId::Calc,
          .Name = "mnu_Calc",
          .Caption = QT_TRANSLATE_NOOP("Tfrm_Main", "&Calculator"),
          .Menu = TMenu::Reference,
@@ -221,7 +240,7 @@ std::span<const TCommand> Tfrm_Main::Commands() {
          .Description = QT_TRANSLATE_NOOP("Tfrm_Main", "Starts the calculator program"),
          .Glyph = "calculator",
          .Handler = [](Tfrm_Main& window) { window.mnu_CalcClick(); }},
-        {.Action = &Tfrm_Main::mnu_MetricPrefixes,
+        {.Id = TCommandId::MetricPrefixes,
          .Name = "mnu_MetricPrefixes",
          .Caption = QT_TRANSLATE_NOOP("Tfrm_Main", "&Metric Prefixes"),
          .Menu = TMenu::Reference,
@@ -231,7 +250,7 @@ std::span<const TCommand> Tfrm_Main::Commands() {
          .Description = QT_TRANSLATE_NOOP("Tfrm_Main", "Shows the table of metric prefixes"),
          .Glyph = "metric-prefixes",
          .Handler = [](Tfrm_Main& window) { window.mnu_MetricPrefixesClick(); }},
-        {.Action = &Tfrm_Main::mnu_Contents,
+        {.Id = TCommandId::Contents,
          .Name = "mnu_Contents",
          .Caption = QT_TRANSLATE_NOOP("Tfrm_Main", "&Contents"),
          .Shortcut = Qt::Key_F1,
@@ -242,13 +261,14 @@ std::span<const TCommand> Tfrm_Main::Commands() {
          .Description = QT_TRANSLATE_NOOP("Tfrm_Main", "Opens the help contents"),
          .Glyph = "help",
          .Handler = [](Tfrm_Main& window) { window.mnu_ContentsClick(); }},
-        {.Action = &Tfrm_Main::mnu_About,
+        {.Id = TCommandId::About,
          .Name = "mnu_About",
          .Caption = QT_TRANSLATE_NOOP("Tfrm_Main", "&About..."),
          .Menu = TMenu::Help,
          .SeparatorBefore = true,
          .Handler = [](Tfrm_Main& window) { ShowAbout(&window, window.SettingsFile().Write); }},
     }};
+    static_assert(InIdOrder(Commands));
     return Commands;
 }
 

@@ -18,20 +18,24 @@
 namespace quantora {
 
 void Tfrm_Main::UpdateEditCommands() {
-    if (mnu_EditCut == nullptr) {
+    if (Action(TCommandId::EditCut) == nullptr) {
         return;
     }
     QLineEdit* edit = editFocused_ ? focusedEdit_.data() : nullptr;
     const QMimeData* offered = QGuiApplication::clipboard()->mimeData();
     const bool clipboardText = offered != nullptr && offered->hasText();
-    mnu_EditCut->setEnabled(edit != nullptr && edit->hasSelectedText() && !edit->isReadOnly());
-    mnu_EditCopy->setEnabled(edit != nullptr);
-    mnu_EditPaste->setEnabled(edit != nullptr && clipboardText && !edit->isReadOnly());
-    mnu_EditCopyConv->setEnabled(!txt_In->text().isEmpty() && SelectedRow(list_In) >= 0 &&
-                                 SelectedRow(list_Out) >= 0);
-    mnu_EditCopyTable->setEnabled(
-        !txt_In->text().isEmpty() &&
-        (SelectedRow(list_In) >= 0 || !categories_.Traits(categories_.Current).HasSourceUnit));
+    Action(TCommandId::EditCut)
+        ->setEnabled(edit != nullptr && edit->hasSelectedText() && !edit->isReadOnly());
+    Action(TCommandId::EditCopy)->setEnabled(edit != nullptr);
+    Action(TCommandId::EditPaste)
+        ->setEnabled(edit != nullptr && clipboardText && !edit->isReadOnly());
+    Action(TCommandId::EditCopyConv)
+        ->setEnabled(!txt_In->text().isEmpty() && SelectedRow(list_In) >= 0 &&
+                     SelectedRow(list_Out) >= 0);
+    Action(TCommandId::EditCopyTable)
+        ->setEnabled(
+            !txt_In->text().isEmpty() &&
+            (SelectedRow(list_In) >= 0 || !categories_.Traits(categories_.Current).HasSourceUnit));
 }
 
 void Tfrm_Main::SetEditFocus(QLineEdit* edit) {

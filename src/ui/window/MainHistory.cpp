@@ -102,7 +102,7 @@ void Tfrm_Main::RestoreConversion(const THistoryEntry& entry) {
 }
 
 void Tfrm_Main::HistoryChanged() {
-    mnu_ClearHistory->setEnabled(!history_.Entries().empty());
+    Action(TCommandId::ClearHistory)->setEnabled(!history_.Entries().empty());
     if (auto* list = qobject_cast<Tfrm_History*>(historyList_.data())) {
         QStringList captions;
         for (const THistoryEntry& entry : history_.Entries()) {

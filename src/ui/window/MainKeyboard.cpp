@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QToolBar>
 #include <QTreeWidget>
+#include <algorithm>
 #include <memory>
 
 #include "engine/Compound.h"
@@ -14,6 +15,7 @@
 #include "ui/dialogs/DumpFile.h"
 #include "ui/window/InputFilter.h"
 #include "ui/window/Main.h"
+#include "ui/window/MainCommandTable.h"
 
 namespace quantora {
 namespace {
@@ -41,15 +43,9 @@ bool KeptSelection(QObject* edit, const QFocusEvent& focus) {
 
 bool Tfrm_Main::IsWindowShortcut(const QKeyEvent& key) const {
     const QKeySequence pressed(key.keyCombination());
-    // Cut and Copy included: the edits' own shortcuts would copy nothing without a selection,
-    // where the commands copy the whole text.
-    for (const QAction* command :
-         {mnu_InvertConversion, mnu_ClearText, mnu_LocateUnit, mnu_EditCut, mnu_EditCopy}) {
-        if (command->shortcut() == pressed) {
-            return true;
-        }
-    }
-    return false;
+    return std::any_of(Commands().begin(), Commands().end(), [&](const TCommand& command) {
+        return command.BeforeEdits && Action(command.Id)->shortcut() == pressed;
+    });
 }
 
 bool Tfrm_Main::Key_Press(const QString& text) const {

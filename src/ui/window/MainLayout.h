@@ -26,7 +26,7 @@ struct TLayout {
 };
 
 // List width for an edit width: 30 narrower, but at least 200 when the edit allows it.
-int ListWidth(int editWidth, double scale = 1.0);
+[[nodiscard]] int ListWidth(int editWidth, double scale = 1.0);
 
 TLayout ComputeLayout(const TLayoutInput& in);
 

@@ -163,8 +163,8 @@ void Tfrm_Main::ApplySettings() {
     HistoryChanged();
     cat_Select->setVisible(config_.ShowIndexTabs);
     tb_Toolbar->setVisible(config_.ShowToolbar);
-    act_SortABC->setChecked(config_.SortUnits);
-    act_AllResults->setChecked(config_.ShowAllResults);
+    Action(TCommandId::SortABC)->setChecked(config_.SortUnits);
+    Action(TCommandId::AllResults)->setChecked(config_.ShowAllResults);
     session_.ApplyPreferences();
     ReloadCategory();
     LayoutWindow();

@@ -11,7 +11,7 @@ namespace quantora {
 // or an exponent keeps its sign, its whole part and its exponent and loses the last digits of
 // its fraction ("4.99584…E34", not "4.995844253458568…", which reads as about 5); any other text
 // loses its middle, so what is left cannot pass for a shorter number either.
-QString ElideResult(const QString& text, int width, const QFontMetrics& metrics,
-                    const QString& decimalChar);
+[[nodiscard]] QString ElideResult(const QString& text, int width, const QFontMetrics& metrics,
+                                  const QString& decimalChar);
 
 }  // namespace quantora

@@ -19,8 +19,8 @@ class TResultList : public QTreeWidget {
     // The results of the rows in their order (missing ones show nothing), written with this
     // decimal character.
     void ShowResults(std::vector<std::string> results, const QString& decimalChar);
-    QString Result(int row) const;
-    QString DecimalChar() const { return decimalChar_; }
+    [[nodiscard]] QString Result(int row) const;
+    [[nodiscard]] QString DecimalChar() const { return decimalChar_; }
 
   private:
     std::vector<std::string> results_;

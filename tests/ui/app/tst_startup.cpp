@@ -14,7 +14,7 @@
 #include <sys/stat.h>
 
 #include "settings/IniFile.h"
-#include "support/MainControls.h"
+#include "support/Named.h"
 #include "support/TestSupport.h"
 #include "support/WindowDriver.h"
 #include "ui/app/SingleInstance.h"
@@ -35,29 +35,31 @@ class TestStartup : public QObject {
             Tfrm_Main window(settings.Files());
             test::Convert(window, "Length", "meter", "foot", "5");
             test::Convert(window, "Mass", "gram", "ounce", "9*2");
-            result = test::Controls(window).txt_Out->text();
-            test::Controls(window).cmb_PressureOut->setCurrentIndex(GaugePressure);
+            result = test::Named<QLineEdit>(window, "txt_Out")->text();
+            test::Named<QComboBox>(window, "cmb_PressureOut")->setCurrentIndex(GaugePressure);
             window.Config().ShowAllResults = false;
-            window.addToolBar(Qt::BottomToolBarArea, test::Controls(window).tb_Toolbar);
+            window.addToolBar(Qt::BottomToolBarArea, test::Named<QToolBar>(window, "tb_Toolbar"));
             window.move(40, 30);
             window.resize(620, 470);
         }
         QVERIFY(QFile::exists(settings.File()));
         Tfrm_Main window(settings.Files());
-        QCOMPARE(test::Controls(window).cmd_Category->text(), QString("Mass"));
-        QCOMPARE(test::Controls(window).txt_In->text(), QString("9*2"));
-        QCOMPARE(SelectedUnit(test::Controls(window).list_In), QString("gram"));
-        QCOMPARE(SelectedUnit(test::Controls(window).list_Out), QString("ounce"));
-        QCOMPARE(test::Controls(window).txt_Out->text(), result);
-        QCOMPARE(test::Controls(window).cmb_PressureOut->currentIndex(), int(GaugePressure));
+        QCOMPARE(test::Named<QToolButton>(window, "cmd_Category")->text(), QString("Mass"));
+        QCOMPARE(test::Named<QLineEdit>(window, "txt_In")->text(), QString("9*2"));
+        QCOMPARE(SelectedUnit(test::Named<QTreeWidget>(window, "list_In")), QString("gram"));
+        QCOMPARE(SelectedUnit(test::Named<QTreeWidget>(window, "list_Out")), QString("ounce"));
+        QCOMPARE(test::Named<QLineEdit>(window, "txt_Out")->text(), result);
+        QCOMPARE(test::Named<QComboBox>(window, "cmb_PressureOut")->currentIndex(),
+                 int(GaugePressure));
         QVERIFY(!window.Config().ShowAllResults);
-        QVERIFY(test::Controls(window).list_Out->isColumnHidden(1));
-        QCOMPARE(window.toolBarArea(test::Controls(window).tb_Toolbar), Qt::BottomToolBarArea);
+        QVERIFY(test::Named<QTreeWidget>(window, "list_Out")->isColumnHidden(1));
+        QCOMPARE(window.toolBarArea(test::Named<QToolBar>(window, "tb_Toolbar")),
+                 Qt::BottomToolBarArea);
         QCOMPARE(window.pos(), QPoint(40, 30));
         QCOMPARE(window.size(), QSize(620, 470));
         window.SelectCategory("Length");
-        QCOMPARE(test::Controls(window).txt_In->text(), QString("5"));
-        QCOMPARE(SelectedUnit(test::Controls(window).list_Out), QString("foot"));
+        QCOMPARE(test::Named<QLineEdit>(window, "txt_In")->text(), QString("5"));
+        QCOMPARE(SelectedUnit(test::Named<QTreeWidget>(window, "list_Out")), QString("foot"));
     }
 
     void handWrittenFileIsApplied() {
@@ -68,12 +70,13 @@ class TestStartup : public QObject {
             "SortUnits=0\r\n[Temperature]\r\nValue=100\r\nLeft=Celsius\r\nRight=Fahrenheit\r\n"
             "[tb_Toolbar]\r\nDockedTo=Left\r\n");
         Tfrm_Main window(settings.Files());
-        QCOMPARE(test::Controls(window).cmd_Category->text(), QString("Temperature"));
+        QCOMPARE(test::Named<QToolButton>(window, "cmd_Category")->text(), QString("Temperature"));
         QCOMPARE(window.pos(), QPoint(25, 35));
         QCOMPARE(window.size(), QSize(500, 400));
-        QVERIFY(test::Controls(window).cat_Select->isHidden());
-        QVERIFY(!test::Controls(window).act_SortABC->isChecked());
-        QCOMPARE(window.toolBarArea(test::Controls(window).tb_Toolbar), Qt::LeftToolBarArea);
+        QVERIFY(test::Named<QTabBar>(window, "cat_Select")->isHidden());
+        QVERIFY(!test::Named<QAction>(window, "act_SortABC")->isChecked());
+        QCOMPARE(window.toolBarArea(test::Named<QToolBar>(window, "tb_Toolbar")),
+                 Qt::LeftToolBarArea);
     }
 
     void maximizedWindowOpensMaximized() {
@@ -138,7 +141,7 @@ class TestStartup : public QObject {
         settings.Write("[Quantora]\nActiveCategory=No Such Category\n");
         Tfrm_Main window(settings.Files());
         QCOMPARE(window.Categories().Tabs.TabIndex(), 0);
-        QCOMPARE(test::Controls(window).cmd_Category->text(),
+        QCOMPARE(test::Named<QToolButton>(window, "cmd_Category")->text(),
                  QString::fromStdString(window.Categories().Tabs.Text(0)));
     }
 

@@ -15,11 +15,13 @@
 #include <QXmlStreamReader>
 #include <QtTest>
 #include <functional>
+#include <new>
 
 #include "support/DialogTestHost.h"
-#include "support/MainControls.h"
+#include "support/Named.h"
 #include "support/WindowDriver.h"
 #include "ui/app/Translations.h"
+#include "ui/common/ErrorGuard.h"
 
 using namespace quantora;
 using namespace quantora::testing;
@@ -223,17 +225,22 @@ class TestTranslations : public TDialogTests {
         test::TWindowFixture window;
         QCOMPARE(Menu(*window, "mnu_Action")->title(), QStringLiteral("&Aktion"));
         QCOMPARE(Menu(*window, "mnu_Edit")->title(), QStringLiteral("&Bearbeiten"));
-        QCOMPARE(test::Controls(*window).mnu_Preferences->text(),
+        QCOMPARE(test::Named<QAction>(*window, "mnu_Preferences")->text(),
                  QStringLiteral("&Einstellungen..."));
-        QCOMPARE(test::Controls(*window).mnu_Exit->text(), QStringLiteral("&Beenden"));
+        QCOMPARE(test::Named<QAction>(*window, "mnu_Exit")->text(), QStringLiteral("&Beenden"));
         // Qt's own translation names the keys.
-        QCOMPARE(
-            test::Controls(*window).mnu_ClearText->shortcut().toString(QKeySequence::NativeText),
-            QStringLiteral("Strg+F"));
+        QCOMPARE(test::Named<QAction>(*window, "mnu_ClearText")
+                     ->shortcut()
+                     .toString(QKeySequence::NativeText),
+                 QStringLiteral("Strg+F"));
         // The core's messages reach the window through the same translation.
         test::Convert(*window, "Length", "meter", "foot", QStringLiteral("2)"));
-        QCOMPARE(test::Controls(*window).txt_Out->text(),
+        QCOMPARE(test::Named<QLineEdit>(*window, "txt_Out")->text(),
                  QStringLiteral("ungültiger oder unvollständiger Ausdruck"));
+        // So does the box of an error the window caught.
+        QCOMPARE(CaughtErrorText(std::make_exception_ptr(std::bad_alloc())),
+                 QStringLiteral("Quantora konnte dies nicht zu Ende führen: es fehlt an "
+                                "Arbeitsspeicher"));
         const QStringList left = LeftInEnglish(*window);
         QVERIFY2(left.isEmpty(), qPrintable(left.join(QStringLiteral(" | "))));
     }
@@ -318,11 +325,12 @@ class TestTranslations : public TDialogTests {
         QCOMPARE(translations.Language(), QString());
         test::TWindowFixture window;
         QCOMPARE(Menu(*window, "mnu_Action")->title(), QStringLiteral("&Action"));
-        QCOMPARE(
-            test::Controls(*window).mnu_ClearText->shortcut().toString(QKeySequence::NativeText),
-            QStringLiteral("Ctrl+F"));
+        QCOMPARE(test::Named<QAction>(*window, "mnu_ClearText")
+                     ->shortcut()
+                     .toString(QKeySequence::NativeText),
+                 QStringLiteral("Ctrl+F"));
         test::Convert(*window, "Length", "meter", "foot", QStringLiteral("2)"));
-        QCOMPARE(test::Controls(*window).txt_Out->text(),
+        QCOMPARE(test::Named<QLineEdit>(*window, "txt_Out")->text(),
                  QStringLiteral("invalid or incomplete expression"));
         QCOMPARE(HelpPage(HelpContents), QStringLiteral("qrc:/help/contents.html"));
     }
@@ -335,7 +343,7 @@ class TestTranslations : public TDialogTests {
         }
         test::TWindowFixture window;
         test::Convert(*window, "Length", "meter", "foot", QStringLiteral("2)"));
-        QCOMPARE(test::Controls(*window).txt_Out->text(),
+        QCOMPARE(test::Named<QLineEdit>(*window, "txt_Out")->text(),
                  QStringLiteral("invalid or incomplete expression"));
     }
 };

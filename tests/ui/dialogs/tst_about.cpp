@@ -15,6 +15,7 @@
 
 using namespace quantora;
 using namespace quantora::testing;
+using quantora::test::Named;
 
 // Takes the addresses the box opens instead of a mail program or a browser.
 class TUrlCatcher : public QObject {

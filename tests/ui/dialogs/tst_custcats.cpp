@@ -10,7 +10,6 @@
 
 #include "registry/CustomUnits.h"
 #include "support/DialogTestHost.h"
-#include "support/MainControls.h"
 #include "support/Named.h"
 #include "support/WindowDriver.h"
 #include "ui/dialogs/AddCustCat.h"
@@ -20,6 +19,7 @@
 
 using namespace quantora;
 using namespace quantora::testing;
+using quantora::test::Named;
 
 namespace {
 
@@ -241,8 +241,8 @@ class TestCustCats : public TDialogTests {
         window.show();
         const auto tabs = [&window] {
             QStringList texts;
-            for (int tab = 0; tab < test::Controls(window).cat_Select->count(); ++tab) {
-                texts << test::Controls(window).cat_Select->tabText(tab);
+            for (int tab = 0; tab < test::Named<QTabBar>(window, "cat_Select")->count(); ++tab) {
+                texts << test::Named<QTabBar>(window, "cat_Select")->tabText(tab);
             }
             return texts;
         };
@@ -251,7 +251,8 @@ class TestCustCats : public TDialogTests {
         WhenModal(QStringLiteral("frm_AddCustCat"),
                   [](QDialog& add) { EnterName(add, QStringLiteral("Aardvark")); });
         Named<QPushButton>(dialog, "cmd_Add")->click();
-        QCOMPARE(test::Controls(window).cmd_Category->text(), QStringLiteral("Aardvark"));
+        QCOMPARE(test::Named<QToolButton>(window, "cmd_Category")->text(),
+                 QStringLiteral("Aardvark"));
         const qsizetype place = tabs().indexOf(QStringLiteral("Aardvark"));
         QVERIFY(place >= 0);
 
@@ -259,13 +260,14 @@ class TestCustCats : public TDialogTests {
                   [](QDialog& rename) { EnterName(rename, QStringLiteral("Zymurgy")); });
         Named<QPushButton>(dialog, "cmd_Modify")->click();
         QCOMPARE(tabs().indexOf(QStringLiteral("Zymurgy")), place);
-        QCOMPARE(test::Controls(window).cmd_Category->text(), QStringLiteral("Zymurgy"));
+        QCOMPARE(test::Named<QToolButton>(window, "cmd_Category")->text(),
+                 QStringLiteral("Zymurgy"));
 
         boxes.SetAnswer(true);
         Named<QPushButton>(dialog, "cmd_Remove")->click();
         QVERIFY(!tabs().contains(QStringLiteral("Zymurgy")));
-        QCOMPARE(test::Controls(window).cat_Select->currentIndex(), 0);
-        QCOMPARE(test::Controls(window).cmd_Category->text(), tabs().front());
+        QCOMPARE(test::Named<QTabBar>(window, "cat_Select")->currentIndex(), 0);
+        QCOMPARE(test::Named<QToolButton>(window, "cmd_Category")->text(), tabs().front());
     }
 
     void helpOpensTheCustomCategoriesPage() {

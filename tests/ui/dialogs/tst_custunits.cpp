@@ -10,7 +10,6 @@
 #include "engine/CustomUnitSize.h"
 #include "registry/CustomUnits.h"
 #include "support/DialogTestHost.h"
-#include "support/MainControls.h"
 #include "support/Named.h"
 #include "support/WindowDriver.h"
 #include "ui/dialogs/AddCustCat.h"
@@ -21,6 +20,7 @@
 
 using namespace quantora;
 using namespace quantora::testing;
+using quantora::test::Named;
 
 namespace {
 
@@ -359,7 +359,8 @@ class TestCustUnits : public TDialogTests {
                 QTest::mouseClick(Named<QPushButton>(add, "cmd_OK"), Qt::LeftButton);
             });
             Named<QPushButton>(cats, "cmd_Add")->click();
-            QCOMPARE(test::Controls(window).cmd_Category->text(), QStringLiteral("Garden"));
+            QCOMPARE(test::Named<QToolButton>(window, "cmd_Category")->text(),
+                     QStringLiteral("Garden"));
             WhenModal(QStringLiteral("frm_CustUnits"), [this](QDialog& dialog) {
                 auto& units = dynamic_cast<Tfrm_CustUnits&>(dialog);
                 WhenModal(QStringLiteral("frm_AddCustUnit"),
@@ -376,7 +377,7 @@ class TestCustUnits : public TDialogTests {
             Named<QPushButton>(cats, "cmd_Units")->click();
             QCOMPARE(Stats(cats)->text(),
                      QStringLiteral("The selected category contains 2 units."));
-            QCOMPARE(test::Captions(test::Controls(window).list_In).size(), 2);
+            QCOMPARE(test::Captions(test::Named<QTreeWidget>(window, "list_In")).size(), 2);
         }
         Tfrm_Main window(settings.Files());
         TCategories& categories = window.Categories();

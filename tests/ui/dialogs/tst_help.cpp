@@ -16,7 +16,7 @@
 #include <QTextDocument>
 
 #include "catalogue/ValueSources.h"
-#include "support/MainControls.h"
+#include "support/Named.h"
 #include "support/WindowDriver.h"
 #include "ui/app/Translations.h"
 #include "ui/common/Glyphs.h"
@@ -139,7 +139,7 @@ class TestHelp : public QObject {
     void copyConversionExampleIsWhatTheCommandCopies() {
         test::TWindowFixture window;
         test::Convert(*window, "Length", "meter", "foot", "5");
-        test::Controls(*window).mnu_EditCopyConv->trigger();
+        test::Named<QAction>(*window, "mnu_EditCopyConv")->trigger();
         const QString copied = QGuiApplication::clipboard()->text();
         QVERIFY(!copied.isEmpty());
         QVERIFY2(PageText("main-window.html").contains("<i>" + copied + "</i>"),

@@ -9,7 +9,6 @@
 #include <QtTest>
 
 #include "support/DialogTestHost.h"
-#include "support/MainControls.h"
 #include "support/Named.h"
 #include "support/WindowDriver.h"
 #include "ui/dialogs/Help.h"
@@ -17,6 +16,7 @@
 
 using namespace quantora;
 using namespace quantora::testing;
+using quantora::test::Named;
 
 namespace {
 
@@ -201,10 +201,13 @@ class TestLocate : public TDialogTests {
             QTest::mouseClick(Named<QPushButton>(form, "cmd_Go"), Qt::LeftButton);
         });
         ShowLocate(window, &window, TLocateMode::Unit);
-        QCOMPARE(test::Controls(window).cmd_Category->text(), QStringLiteral("Length"));
-        QCOMPARE(test::SelectedUnit(test::Controls(window).list_In), QStringLiteral("mile"));
-        QCOMPARE(test::SelectedUnit(test::Controls(window).list_Out), QStringLiteral("foot"));
-        QCOMPARE(test::Controls(window).txt_Out->text(), QStringLiteral("10560"));
+        QCOMPARE(test::Named<QToolButton>(window, "cmd_Category")->text(),
+                 QStringLiteral("Length"));
+        QCOMPARE(test::SelectedUnit(test::Named<QTreeWidget>(window, "list_In")),
+                 QStringLiteral("mile"));
+        QCOMPARE(test::SelectedUnit(test::Named<QTreeWidget>(window, "list_Out")),
+                 QStringLiteral("foot"));
+        QCOMPARE(test::Named<QLineEdit>(window, "txt_Out")->text(), QStringLiteral("10560"));
         QCOMPARE(window.Config().FindStyle, int(FindStartOfName));
     }
 

@@ -14,7 +14,6 @@
 #include <QtTest>
 
 #include "support/DialogTestHost.h"
-#include "support/MainControls.h"
 #include "support/Named.h"
 #include "support/WindowDriver.h"
 #include "ui/dialogs/Dialogs.h"
@@ -23,6 +22,7 @@
 
 using namespace quantora;
 using namespace quantora::testing;
+using quantora::test::Named;
 
 namespace {
 
@@ -316,8 +316,8 @@ class TestSetup : public TDialogTests {
                       QStringLiteral("1"));
         window.Config().SortCategories = false;
         QStringList expected;
-        for (int tab = 0; tab < test::Controls(window).cat_Select->count(); ++tab) {
-            expected << test::Controls(window).cat_Select->tabText(tab);
+        for (int tab = 0; tab < test::Named<QTabBar>(window, "cat_Select")->count(); ++tab) {
+            expected << test::Named<QTabBar>(window, "cat_Select")->tabText(tab);
         }
         expected.move(2, 0);
         WhenModal(QStringLiteral("frm_Setup"), [](QDialog& dialog) {
@@ -335,13 +335,13 @@ class TestSetup : public TDialogTests {
         });
         ShowPreferences(window, &window);
         QStringList tabs;
-        for (int tab = 0; tab < test::Controls(window).cat_Select->count(); ++tab) {
-            tabs << test::Controls(window).cat_Select->tabText(tab);
+        for (int tab = 0; tab < test::Named<QTabBar>(window, "cat_Select")->count(); ++tab) {
+            tabs << test::Named<QTabBar>(window, "cat_Select")->tabText(tab);
         }
         QCOMPARE(tabs, expected);
-        QCOMPARE(test::Controls(window).cat_Select->currentIndex(), 0);
-        QCOMPARE(test::Controls(window).cmd_Category->text(), expected.front());
-        QVERIFY(test::Controls(window).tb_Toolbar->isHidden());
+        QCOMPARE(test::Named<QTabBar>(window, "cat_Select")->currentIndex(), 0);
+        QCOMPARE(test::Named<QToolButton>(window, "cmd_Category")->text(), expected.front());
+        QVERIFY(test::Named<QToolBar>(window, "tb_Toolbar")->isHidden());
         QCOMPARE(window.Config().ViewType, int(Fixed));
         QCOMPARE(window.Config().Precision, 2);
     }
@@ -374,10 +374,10 @@ class TestSetup : public TDialogTests {
         ShowPreferences(window, &window);
         QCOMPARE(window.MainFont().Color, 0x0000FF);
         QCOMPARE(window.TabsFont().Color, 0xFF0000);
-        QCOMPARE(test::Controls(window).txt_In->palette().color(QPalette::Text), red);
-        QCOMPARE(test::Controls(window).list_In->palette().color(QPalette::Text), red);
+        QCOMPARE(test::Named<QLineEdit>(window, "txt_In")->palette().color(QPalette::Text), red);
+        QCOMPARE(test::Named<QTreeWidget>(window, "list_In")->palette().color(QPalette::Text), red);
         // The tab captions are painted in the tabs' colour.
-        const QImage tabs = test::Controls(window).cat_Select->grab().toImage();
+        const QImage tabs = test::Named<QTabBar>(window, "cat_Select")->grab().toImage();
         bool bluePainted = false;
         for (int y = 0; y < tabs.height() && !bluePainted; ++y) {
             for (int x = 0; x < tabs.width() && !bluePainted; ++x) {

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "support/WindowDriver.h"
-#include "support/MainControls.h"
+#include "support/Named.h"
 
 namespace quantora::test {
 
@@ -9,7 +9,7 @@ TWindowFixture::TWindowFixture() : Window(std::make_unique<Tfrm_Main>(Settings.F
     if (!QTest::qWaitForWindowActive(Window.get())) {
         qWarning("the window did not become active");
     }
-    Controls(*Window).txt_In->setFocus();
+    Named<QLineEdit>(*Window, "txt_In")->setFocus();
 }
 
 bool SelectUnit(QTreeWidget* list, const QString& caption) {
@@ -37,9 +37,9 @@ QStringList Captions(const QTreeWidget* list) {
 void Convert(Tfrm_Main& window, const char* category, const QString& from, const QString& to,
              const QString& input) {
     window.SelectCategory(category);
-    SelectUnit(test::Controls(window).list_In, from);
-    SelectUnit(test::Controls(window).list_Out, to);
-    test::Controls(window).txt_In->setText(input);
+    SelectUnit(test::Named<QTreeWidget>(window, "list_In"), from);
+    SelectUnit(test::Named<QTreeWidget>(window, "list_Out"), to);
+    test::Named<QLineEdit>(window, "txt_In")->setText(input);
 }
 
 }  // namespace quantora::test

@@ -12,7 +12,7 @@
 #include <functional>
 
 #include "support/DialogTestHost.h"
-#include "support/MainControls.h"
+#include "support/Named.h"
 #include "support/WindowDriver.h"
 #include "ui/dialogs/Help.h"
 
@@ -178,7 +178,7 @@ class TestAccessibility : public TDialogTests {
     void unitListColumnsAreNamed() {
         test::TWindowFixture window;
         QAccessibleInterface* list =
-            QAccessible::queryAccessibleInterface(test::Controls(*window).list_Out);
+            QAccessible::queryAccessibleInterface(test::Named<QTreeWidget>(*window, "list_Out"));
         QVERIFY(list != nullptr && list->tableInterface() != nullptr);
         QCOMPARE(list->tableInterface()->columnDescription(0), QStringLiteral("Unit"));
         QCOMPARE(list->tableInterface()->columnDescription(1), QStringLiteral("Value"));
@@ -187,7 +187,7 @@ class TestAccessibility : public TDialogTests {
     void toolbarButtonsAreDescribed() {
         test::TWindowFixture window;
         QAccessibleInterface* toolbar =
-            QAccessible::queryAccessibleInterface(test::Controls(*window).tb_Toolbar);
+            QAccessible::queryAccessibleInterface(test::Named<QToolBar>(*window, "tb_Toolbar"));
         QVERIFY(toolbar != nullptr);
         int buttons = 0;
         for (int i = 0; i < toolbar->childCount(); ++i) {

@@ -14,7 +14,7 @@
 #include <QToolBar>
 #include <QToolButton>
 
-#include "support/MainControls.h"
+#include "support/Named.h"
 #include "support/WindowDriver.h"
 #include "ui/app/DesktopPlatform.h"
 #include "ui/dialogs/Help.h"
@@ -56,7 +56,7 @@ class TestCommands : public QObject {
         QGuiApplication::clipboard()->setText("7");
         test::Convert(*window, "Length", "meter", "foot", "5");
         if (focus.isEmpty()) {
-            test::Controls(*window).txt_In->clearFocus();
+            test::Named<QLineEdit>(*window, "txt_In")->clearFocus();
         } else {
             auto* control = window->findChild<QWidget*>(focus);
             control->setFocus();
@@ -64,9 +64,9 @@ class TestCommands : public QObject {
                 edit->selectAll();
             }
         }
-        QCOMPARE(test::Controls(*window).mnu_EditCut->isEnabled(), cut);
-        QCOMPARE(test::Controls(*window).mnu_EditCopy->isEnabled(), copy);
-        QCOMPARE(test::Controls(*window).mnu_EditPaste->isEnabled(), paste);
+        QCOMPARE(test::Named<QAction>(*window, "mnu_EditCut")->isEnabled(), cut);
+        QCOMPARE(test::Named<QAction>(*window, "mnu_EditCopy")->isEnabled(), copy);
+        QCOMPARE(test::Named<QAction>(*window, "mnu_EditPaste")->isEnabled(), paste);
         // The toolbar buttons share the menu items' state.
         const auto* button = window->findChild<QToolButton*>("cmd_EditCut");
         QCOMPARE(button->isEnabled(), cut);
@@ -75,84 +75,85 @@ class TestCommands : public QObject {
     void pasteNeedsTextOnTheClipboard() {
         test::TWindowFixture window;
         QGuiApplication::clipboard()->clear();
-        test::Controls(*window).txt_In->setFocus();
-        QVERIFY(!test::Controls(*window).mnu_EditPaste->isEnabled());
+        test::Named<QLineEdit>(*window, "txt_In")->setFocus();
+        QVERIFY(!test::Named<QAction>(*window, "mnu_EditPaste")->isEnabled());
         QGuiApplication::clipboard()->setText("3");
         window->UpdateEditCommands();
-        QVERIFY(test::Controls(*window).mnu_EditPaste->isEnabled());
+        QVERIFY(test::Named<QAction>(*window, "mnu_EditPaste")->isEnabled());
     }
 
     void copyConversionNeedsInputAndBothUnits() {
         test::TWindowFixture window;
         test::Convert(*window, "Length", "meter", "foot", "");
-        QVERIFY(!test::Controls(*window).mnu_EditCopyConv->isEnabled());
-        test::Controls(*window).txt_In->setText("5");
+        QVERIFY(!test::Named<QAction>(*window, "mnu_EditCopyConv")->isEnabled());
+        test::Named<QLineEdit>(*window, "txt_In")->setText("5");
         window->UpdateEditCommands();
-        QVERIFY(test::Controls(*window).mnu_EditCopyConv->isEnabled());
-        test::Controls(*window).list_In->clearSelection();
+        QVERIFY(test::Named<QAction>(*window, "mnu_EditCopyConv")->isEnabled());
+        test::Named<QTreeWidget>(*window, "list_In")->clearSelection();
         window->UpdateEditCommands();
-        QVERIFY(!test::Controls(*window).mnu_EditCopyConv->isEnabled());
+        QVERIFY(!test::Named<QAction>(*window, "mnu_EditCopyConv")->isEnabled());
     }
 
     void copyConversionFollowsADeselectionAtOnce() {
         test::TWindowFixture window;
         test::Convert(*window, "Length", "meter", "foot", "5");
-        QVERIFY(test::Controls(*window).mnu_EditCopyConv->isEnabled());
+        QVERIFY(test::Named<QAction>(*window, "mnu_EditCopyConv")->isEnabled());
         // A Ctrl+click takes the selection away: no conversion runs, yet the pair is gone.
-        QTreeWidgetItem* foot = test::Controls(*window).list_Out->currentItem();
-        test::Controls(*window).list_Out->scrollToItem(foot);
-        QTest::mouseClick(test::Controls(*window).list_Out->viewport(), Qt::LeftButton,
-                          Qt::ControlModifier,
-                          test::Controls(*window).list_Out->visualItemRect(foot).center());
-        QVERIFY(test::Controls(*window).list_Out->selectedItems().isEmpty());
-        QVERIFY(!test::Controls(*window).mnu_EditCopyConv->isEnabled());
+        QTreeWidgetItem* foot = test::Named<QTreeWidget>(*window, "list_Out")->currentItem();
+        test::Named<QTreeWidget>(*window, "list_Out")->scrollToItem(foot);
+        QTest::mouseClick(
+            test::Named<QTreeWidget>(*window, "list_Out")->viewport(), Qt::LeftButton,
+            Qt::ControlModifier,
+            test::Named<QTreeWidget>(*window, "list_Out")->visualItemRect(foot).center());
+        QVERIFY(test::Named<QTreeWidget>(*window, "list_Out")->selectedItems().isEmpty());
+        QVERIFY(!test::Named<QAction>(*window, "mnu_EditCopyConv")->isEnabled());
         QVERIFY(!window->findChild<QToolButton*>("cmd_EditCopyConv")->isEnabled());
-        test::Controls(*window).list_In->clearSelection();
-        test::Controls(*window).list_Out->setCurrentItem(foot);
-        QVERIFY(!test::Controls(*window).mnu_EditCopyConv->isEnabled());
-        test::Controls(*window).list_In->setCurrentItem(
-            test::Controls(*window).list_In->topLevelItem(0));
-        QVERIFY(test::Controls(*window).mnu_EditCopyConv->isEnabled());
+        test::Named<QTreeWidget>(*window, "list_In")->clearSelection();
+        test::Named<QTreeWidget>(*window, "list_Out")->setCurrentItem(foot);
+        QVERIFY(!test::Named<QAction>(*window, "mnu_EditCopyConv")->isEnabled());
+        test::Named<QTreeWidget>(*window, "list_In")
+            ->setCurrentItem(test::Named<QTreeWidget>(*window, "list_In")->topLevelItem(0));
+        QVERIFY(test::Named<QAction>(*window, "mnu_EditCopyConv")->isEnabled());
     }
 
     void copyTakesTheSelectionOrTheWholeText() {
         test::TWindowFixture window;
         test::Convert(*window, "Length", "meter", "centimeter", "12.5");
-        test::Controls(*window).list_In->setFocus();
-        test::Controls(*window).mnu_EditCopy->trigger();
+        test::Named<QTreeWidget>(*window, "list_In")->setFocus();
+        test::Named<QAction>(*window, "mnu_EditCopy")->trigger();
         QCOMPARE(QGuiApplication::clipboard()->text(), QString("12.5"));
-        test::Controls(*window).list_Out->setFocus();
-        test::Controls(*window).mnu_EditCopy->trigger();
+        test::Named<QTreeWidget>(*window, "list_Out")->setFocus();
+        test::Named<QAction>(*window, "mnu_EditCopy")->trigger();
         QCOMPARE(QGuiApplication::clipboard()->text(), QString("1250"));
-        test::Controls(*window).txt_In->setFocus();
-        test::Controls(*window).txt_In->setSelection(1, 2);
-        test::Controls(*window).mnu_EditCopy->trigger();
+        test::Named<QLineEdit>(*window, "txt_In")->setFocus();
+        test::Named<QLineEdit>(*window, "txt_In")->setSelection(1, 2);
+        test::Named<QAction>(*window, "mnu_EditCopy")->trigger();
         QCOMPARE(QGuiApplication::clipboard()->text(), QString("2."));
-        test::Controls(*window).mnu_EditCut->trigger();
-        QCOMPARE(test::Controls(*window).txt_In->text(), QString("15"));
-        QCOMPARE(test::Controls(*window).txt_Out->text(), QString("1500"));
+        test::Named<QAction>(*window, "mnu_EditCut")->trigger();
+        QCOMPARE(test::Named<QLineEdit>(*window, "txt_In")->text(), QString("15"));
+        QCOMPARE(test::Named<QLineEdit>(*window, "txt_Out")->text(), QString("1500"));
     }
 
     void copyConversionWritesOneLine() {
         test::TWindowFixture window;
         test::Convert(*window, "Length", "meter", "foot", "5");
-        test::Controls(*window).mnu_EditCopyConv->trigger();
+        test::Named<QAction>(*window, "mnu_EditCopyConv")->trigger();
         QCOMPARE(QGuiApplication::clipboard()->text(),
-                 "5 meter = " + test::Controls(*window).txt_Out->text() + " foot");
+                 "5 meter = " + test::Named<QLineEdit>(*window, "txt_Out")->text() + " foot");
         test::Convert(*window, "Fractions", "", "fraction", "0.5");
-        test::Controls(*window).mnu_EditCopyConv->trigger();
+        test::Named<QAction>(*window, "mnu_EditCopyConv")->trigger();
         QCOMPARE(QGuiApplication::clipboard()->text(), QString("0.5 = 1/2"));
     }
 
     void invertSwapsInputAndUnits() {
         test::TWindowFixture window;
         test::Convert(*window, "Length", "meter", "kilometer", "1000");
-        QCOMPARE(test::Controls(*window).txt_Out->text(), QString("1"));
-        test::Controls(*window).mnu_InvertConversion->trigger();
-        QCOMPARE(test::Controls(*window).txt_In->text(), QString("1"));
-        QCOMPARE(SelectedUnit(test::Controls(*window).list_In), QString("kilometer"));
-        QCOMPARE(SelectedUnit(test::Controls(*window).list_Out), QString("meter"));
-        QCOMPARE(test::Controls(*window).txt_Out->text(), QString("1000"));
+        QCOMPARE(test::Named<QLineEdit>(*window, "txt_Out")->text(), QString("1"));
+        test::Named<QAction>(*window, "mnu_InvertConversion")->trigger();
+        QCOMPARE(test::Named<QLineEdit>(*window, "txt_In")->text(), QString("1"));
+        QCOMPARE(SelectedUnit(test::Named<QTreeWidget>(*window, "list_In")), QString("kilometer"));
+        QCOMPARE(SelectedUnit(test::Named<QTreeWidget>(*window, "list_Out")), QString("meter"));
+        QCOMPARE(test::Named<QLineEdit>(*window, "txt_Out")->text(), QString("1000"));
     }
 
     void invertDropsThousandsSeparators() {
@@ -160,10 +161,10 @@ class TestCommands : public QObject {
         window->Config().ViewType = FixedThousands;
         window->Config().Precision = 2;
         test::Convert(*window, "Length", "kilometer", "meter", "1234.5");
-        QCOMPARE(test::Controls(*window).txt_Out->text(), QString("1,234,500.00"));
-        test::Controls(*window).mnu_InvertConversion->trigger();
-        QCOMPARE(test::Controls(*window).txt_In->text(), QString("1234500"));
-        QCOMPARE(test::Controls(*window).txt_Out->text(), QString("1,234.50"));
+        QCOMPARE(test::Named<QLineEdit>(*window, "txt_Out")->text(), QString("1,234,500.00"));
+        test::Named<QAction>(*window, "mnu_InvertConversion")->trigger();
+        QCOMPARE(test::Named<QLineEdit>(*window, "txt_In")->text(), QString("1234500"));
+        QCOMPARE(test::Named<QLineEdit>(*window, "txt_Out")->text(), QString("1,234.50"));
     }
 
     void invertedInputReadsRegionalNumbers_data() {
@@ -217,45 +218,48 @@ class TestCommands : public QObject {
     void invertOfAMessageEmptiesTheInput() {
         test::TWindowFixture window;
         test::Convert(*window, "Length", "meter", "foot", "5*(");
-        test::Controls(*window).mnu_InvertConversion->trigger();
-        QCOMPARE(test::Controls(*window).txt_In->text(), QString());
+        test::Named<QAction>(*window, "mnu_InvertConversion")->trigger();
+        QCOMPARE(test::Named<QLineEdit>(*window, "txt_In")->text(), QString());
     }
 
     void invertInNumbersKeepsTheText() {
         test::TWindowFixture window;
         test::Convert(*window, "Numbers", "decimal", "hexadecimal", "255");
-        QCOMPARE(test::Controls(*window).txt_Out->text(), QString("FF"));
-        test::Controls(*window).mnu_InvertConversion->trigger();
-        QCOMPARE(test::Controls(*window).txt_In->text(), QString("FF"));
-        QCOMPARE(SelectedUnit(test::Controls(*window).list_In), QString("hexadecimal"));
-        QCOMPARE(test::Controls(*window).txt_Out->text(), QString("255"));
+        QCOMPARE(test::Named<QLineEdit>(*window, "txt_Out")->text(), QString("FF"));
+        test::Named<QAction>(*window, "mnu_InvertConversion")->trigger();
+        QCOMPARE(test::Named<QLineEdit>(*window, "txt_In")->text(), QString("FF"));
+        QCOMPARE(SelectedUnit(test::Named<QTreeWidget>(*window, "list_In")),
+                 QString("hexadecimal"));
+        QCOMPARE(test::Named<QLineEdit>(*window, "txt_Out")->text(), QString("255"));
     }
 
     void invertInPressureSwapsTheTypes() {
         test::TWindowFixture window;
         test::Convert(*window, "Pressure", "kilopascal", "atmosphere", "200");
-        test::Controls(*window).cmb_PressureIn->setCurrentIndex(GaugePressure);
-        test::Controls(*window).mnu_InvertConversion->trigger();
-        QCOMPARE(test::Controls(*window).cmb_PressureIn->currentIndex(), int(AbsolutePressure));
-        QCOMPARE(test::Controls(*window).cmb_PressureOut->currentIndex(), int(GaugePressure));
-        QCOMPARE(SelectedUnit(test::Controls(*window).list_In), QString("atmosphere"));
+        test::Named<QComboBox>(*window, "cmb_PressureIn")->setCurrentIndex(GaugePressure);
+        test::Named<QAction>(*window, "mnu_InvertConversion")->trigger();
+        QCOMPARE(test::Named<QComboBox>(*window, "cmb_PressureIn")->currentIndex(),
+                 int(AbsolutePressure));
+        QCOMPARE(test::Named<QComboBox>(*window, "cmb_PressureOut")->currentIndex(),
+                 int(GaugePressure));
+        QCOMPARE(SelectedUnit(test::Named<QTreeWidget>(*window, "list_In")), QString("atmosphere"));
     }
 
     void invertInFractionsOnlyTellsWhy() {
         test::TWindowFixture window;
         test::TMessageBoxAnswerer boxes;
         test::Convert(*window, "Fractions", "", "fraction", "0.5");
-        test::Controls(*window).mnu_InvertConversion->trigger();
+        test::Named<QAction>(*window, "mnu_InvertConversion")->trigger();
         QCOMPARE(boxes.Texts(), QStringList{"You cannot invert conversions in this category."});
-        QCOMPARE(test::Controls(*window).txt_In->text(), QString("0.5"));
+        QCOMPARE(test::Named<QLineEdit>(*window, "txt_In")->text(), QString("0.5"));
     }
 
     void clearInputField() {
         test::TWindowFixture window;
         test::Convert(*window, "Length", "meter", "foot", "5");
-        test::Controls(*window).mnu_ClearText->trigger();
-        QVERIFY(test::Controls(*window).txt_In->text().isEmpty());
-        QVERIFY(test::Controls(*window).txt_Out->text().isEmpty());
+        test::Named<QAction>(*window, "mnu_ClearText")->trigger();
+        QVERIFY(test::Named<QLineEdit>(*window, "txt_In")->text().isEmpty());
+        QVERIFY(test::Named<QLineEdit>(*window, "txt_Out")->text().isEmpty());
         QVERIFY(window->Categories().Item(window->Categories().Current).Recent.Value.empty());
     }
 
@@ -263,28 +267,29 @@ class TestCommands : public QObject {
         test::TWindowFixture window;
         test::Convert(*window, "Mass", "gram", "ounce", "9");
         test::Convert(*window, "Pressure", "bar", "kilopascal", "2");
-        test::Controls(*window).cmb_PressureOut->setCurrentIndex(GaugePressure);
-        test::Controls(*window).mnu_ResetText->trigger();
+        test::Named<QComboBox>(*window, "cmb_PressureOut")->setCurrentIndex(GaugePressure);
+        test::Named<QAction>(*window, "mnu_ResetText")->trigger();
         const TCategories& categories = window->Categories();
         QCOMPARE(categories.Tabs.TabIndex(), 0);
-        QCOMPARE(test::Controls(*window).cmb_PressureOut->currentIndex(), int(AbsolutePressure));
-        QVERIFY(test::Controls(*window).txt_In->text().isEmpty());
-        QCOMPARE(test::Controls(*window).list_In->currentItem(),
-                 test::Controls(*window).list_In->topLevelItem(0));
-        QCOMPARE(test::Controls(*window).list_Out->currentItem(),
-                 test::Controls(*window).list_Out->topLevelItem(0));
+        QCOMPARE(test::Named<QComboBox>(*window, "cmb_PressureOut")->currentIndex(),
+                 int(AbsolutePressure));
+        QVERIFY(test::Named<QLineEdit>(*window, "txt_In")->text().isEmpty());
+        QCOMPARE(test::Named<QTreeWidget>(*window, "list_In")->currentItem(),
+                 test::Named<QTreeWidget>(*window, "list_In")->topLevelItem(0));
+        QCOMPARE(test::Named<QTreeWidget>(*window, "list_Out")->currentItem(),
+                 test::Named<QTreeWidget>(*window, "list_Out")->topLevelItem(0));
         window->SelectCategory("Mass");
-        QVERIFY(test::Controls(*window).txt_In->text().isEmpty());
-        QCOMPARE(test::Controls(*window).list_Out->currentItem(),
-                 test::Controls(*window).list_Out->topLevelItem(0));
+        QVERIFY(test::Named<QLineEdit>(*window, "txt_In")->text().isEmpty());
+        QCOMPARE(test::Named<QTreeWidget>(*window, "list_Out")->currentItem(),
+                 test::Named<QTreeWidget>(*window, "list_Out")->topLevelItem(0));
     }
 
     void clearConversionMemoryWithGaugePressureForgetsTheShownCategory() {
         test::TWindowFixture window;
         window->SelectCategory("Pressure");
-        test::Controls(*window).cmb_PressureIn->setCurrentIndex(GaugePressure);
+        test::Named<QComboBox>(*window, "cmb_PressureIn")->setCurrentIndex(GaugePressure);
         test::Convert(*window, "Mass", "gram", "ounce", "5");
-        test::Controls(*window).mnu_ResetText->trigger();
+        test::Named<QAction>(*window, "mnu_ResetText")->trigger();
         // The first tab's category is shown again and stores its first units; every other one
         // is empty.
         const TCategories& categories = window->Categories();
@@ -295,18 +300,18 @@ class TestCommands : public QObject {
                      categories.Item(index).Name.c_str());
         }
         window->SelectCategory("Mass");
-        QVERIFY(test::Controls(*window).txt_In->text().isEmpty());
+        QVERIFY(test::Named<QLineEdit>(*window, "txt_In")->text().isEmpty());
     }
 
     void sortToggleReordersTheUnits() {
         test::TWindowFixture window;
         window->SelectCategory("Length");
-        QVERIFY(test::Controls(*window).act_SortABC->isChecked());
-        const QStringList sorted = test::Captions(test::Controls(*window).list_In);
+        QVERIFY(test::Named<QAction>(*window, "act_SortABC")->isChecked());
+        const QStringList sorted = test::Captions(test::Named<QTreeWidget>(*window, "list_In"));
         window->findChild<QToolButton*>("cmd_SortABC")->click();
         QVERIFY(!window->Config().SortUnits);
-        QVERIFY(!test::Controls(*window).act_SortABC->isChecked());
-        const QStringList built = test::Captions(test::Controls(*window).list_In);
+        QVERIFY(!test::Named<QAction>(*window, "act_SortABC")->isChecked());
+        const QStringList built = test::Captions(test::Named<QTreeWidget>(*window, "list_In"));
         QVERIFY(built != sorted);
         // The catalogue's own order: the units as the category was built.
         const TUnits& length = window->Categories().Item(window->Categories().Current);
@@ -314,64 +319,65 @@ class TestCommands : public QObject {
             QCOMPARE(length.Unit(row + 1).Order, row + 1);
         }
         window->findChild<QToolButton*>("cmd_SortABC")->click();
-        QCOMPARE(test::Captions(test::Controls(*window).list_In), sorted);
+        QCOMPARE(test::Captions(test::Named<QTreeWidget>(*window, "list_In")), sorted);
     }
 
     void allResultsToggleShowsAndHidesTheValueColumn() {
         test::TWindowFixture window;
         test::Convert(*window, "Length", "meter", "foot", "5");
-        QVERIFY(!test::Controls(*window).list_Out->isColumnHidden(1));
+        QVERIFY(!test::Named<QTreeWidget>(*window, "list_Out")->isColumnHidden(1));
         window->findChild<QToolButton*>("cmd_AllResults")->click();
         QVERIFY(!window->Config().ShowAllResults);
-        QVERIFY(!test::Controls(*window).act_AllResults->isChecked());
-        QVERIFY(test::Controls(*window).list_Out->isColumnHidden(1));
-        test::Controls(*window).txt_In->setText("6");
-        QVERIFY(!test::Controls(*window).txt_Out->text().isEmpty());
+        QVERIFY(!test::Named<QAction>(*window, "act_AllResults")->isChecked());
+        QVERIFY(test::Named<QTreeWidget>(*window, "list_Out")->isColumnHidden(1));
+        test::Named<QLineEdit>(*window, "txt_In")->setText("6");
+        QVERIFY(!test::Named<QLineEdit>(*window, "txt_Out")->text().isEmpty());
         window->findChild<QToolButton*>("cmd_AllResults")->click();
-        QVERIFY(!test::Controls(*window).list_Out->isColumnHidden(1));
-        QCOMPARE(test::Controls(*window).list_Out->currentItem()->text(1),
-                 test::Controls(*window).txt_Out->text());
+        QVERIFY(!test::Named<QTreeWidget>(*window, "list_Out")->isColumnHidden(1));
+        QCOMPARE(test::Named<QTreeWidget>(*window, "list_Out")->currentItem()->text(1),
+                 test::Named<QLineEdit>(*window, "txt_Out")->text());
     }
 
     void commandShortcutsWorkInTheInput() {
         test::TWindowFixture window;
         test::TModalWatchdog watchdog;
         test::Convert(*window, "Length", "meter", "kilometer", "1000");
-        test::Controls(*window).txt_In->setFocus();
-        QTest::keyClick(test::Controls(*window).txt_In, Qt::Key_I, Qt::ControlModifier);
-        QCOMPARE(test::SelectedUnit(test::Controls(*window).list_In), QString("kilometer"));
-        QTest::keyClick(test::Controls(*window).txt_In, Qt::Key_F, Qt::ControlModifier);
-        QVERIFY(test::Controls(*window).txt_In->text().isEmpty());
+        test::Named<QLineEdit>(*window, "txt_In")->setFocus();
+        QTest::keyClick(test::Named<QLineEdit>(*window, "txt_In"), Qt::Key_I, Qt::ControlModifier);
+        QCOMPARE(test::SelectedUnit(test::Named<QTreeWidget>(*window, "list_In")),
+                 QString("kilometer"));
+        QTest::keyClick(test::Named<QLineEdit>(*window, "txt_In"), Qt::Key_F, Qt::ControlModifier);
+        QVERIFY(test::Named<QLineEdit>(*window, "txt_In")->text().isEmpty());
         watchdog.Expect("frm_Locate", [](QWidget* dialog) { dialog->close(); });
-        QTest::keyClick(test::Controls(*window).txt_In, Qt::Key_U, Qt::ControlModifier);
+        QTest::keyClick(test::Named<QLineEdit>(*window, "txt_In"), Qt::Key_U, Qt::ControlModifier);
         QCOMPARE(watchdog.Handled(), 1);
     }
 
     void hidingTheToolbarIsRemembered() {
         test::TWindowFixture window;
-        QVERIFY(!test::Controls(*window).tb_Toolbar->isHidden());
-        test::Controls(*window).tb_Toolbar->toggleViewAction()->trigger();
-        QVERIFY(test::Controls(*window).tb_Toolbar->isHidden());
+        QVERIFY(!test::Named<QToolBar>(*window, "tb_Toolbar")->isHidden());
+        test::Named<QToolBar>(*window, "tb_Toolbar")->toggleViewAction()->trigger();
+        QVERIFY(test::Named<QToolBar>(*window, "tb_Toolbar")->isHidden());
         QVERIFY(!window->Config().ShowToolbar);
         window->ApplySettings();
-        QVERIFY(test::Controls(*window).tb_Toolbar->isHidden());
+        QVERIFY(test::Named<QToolBar>(*window, "tb_Toolbar")->isHidden());
     }
 
     void calculatorThatCannotStartIsReported() {
         test::TWindowFixture window;
         test::TMessageBoxAnswerer boxes;
         window->Config().CalcProgram = "/nonexistent/calculator";
-        test::Controls(*window).mnu_Calc->trigger();
+        test::Named<QAction>(*window, "mnu_Calc")->trigger();
         QCOMPARE(boxes.Texts(), QStringList{"Unable to start the Calculator program."});
         // No shell runs the command line: "true;" is no program and ";" separates nothing.
         window->Config().CalcProgram =
             "true; touch " + window.Settings.Folder().toStdString() + "/shell-ran";
-        test::Controls(*window).mnu_Calc->trigger();
+        test::Named<QAction>(*window, "mnu_Calc")->trigger();
         QCOMPARE(boxes.Texts().size(), 2);
         QTest::qWait(100);
         QVERIFY(!QFile::exists(window.Settings.Folder() + "/shell-ran"));
         window->Config().CalcProgram = "true";
-        test::Controls(*window).mnu_Calc->trigger();
+        test::Named<QAction>(*window, "mnu_Calc")->trigger();
         QCOMPARE(boxes.Texts().size(), 2);
     }
 
@@ -380,7 +386,7 @@ class TestCommands : public QObject {
         test::TMessageBoxAnswerer boxes;
         const QString started = window.Settings.Folder() + "/calculator started";
         window->Config().CalcProgram = ("touch \"" + started + "\"").toStdString();
-        test::Controls(*window).mnu_Calc->trigger();
+        test::Named<QAction>(*window, "mnu_Calc")->trigger();
         QTRY_VERIFY(QFile::exists(started));
         // A program file whose path holds a blank is started as it is.
         const QString program = window.Settings.Folder() + "/my calculator";
@@ -390,7 +396,7 @@ class TestCommands : public QObject {
         script.close();
         script.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
         window->Config().CalcProgram = program.toStdString();
-        test::Controls(*window).mnu_Calc->trigger();
+        test::Named<QAction>(*window, "mnu_Calc")->trigger();
         QTRY_VERIFY(QFile::exists(started + " again"));
         QVERIFY(boxes.Texts().isEmpty());
     }
@@ -404,7 +410,7 @@ class TestCommands : public QObject {
 
     void helpOpensContentsAndMetricPrefixes() {
         test::TWindowFixture window;
-        test::Controls(*window).mnu_Contents->trigger();
+        test::Named<QAction>(*window, "mnu_Contents")->trigger();
         QWidgetList help;
         for (QWidget* top : QApplication::topLevelWidgets()) {
             if (top->objectName() == "frm_Help") {
@@ -414,7 +420,7 @@ class TestCommands : public QObject {
         QCOMPARE(help.size(), 1);
         auto* page = help.front()->findChild<QTextBrowser*>("txt_Page");
         QVERIFY(page->toPlainText().contains("Metric Prefixes"));
-        test::Controls(*window).mnu_MetricPrefixes->trigger();
+        test::Named<QAction>(*window, "mnu_MetricPrefixes")->trigger();
         QCOMPARE(page->source().toString(), HelpPage(HelpMetricPrefixes));
         const QString text = page->toPlainText();
         for (const char* prefix :
@@ -450,7 +456,7 @@ class TestCommands : public QObject {
             QCOMPARE(page->source().toString(), HelpPage(HelpMetricPrefixes));
             dialog->close();
         });
-        test::Controls(*window).mnu_Preferences->trigger();
+        test::Named<QAction>(*window, "mnu_Preferences")->trigger();
         QCOMPARE(watchdog.Handled(), 1);
         QVERIFY(watchdog.Unexpected().isEmpty());
         QWidget* const shown = help;

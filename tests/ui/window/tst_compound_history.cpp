@@ -12,7 +12,7 @@
 #include <QToolButton>
 #include <QTreeWidget>
 
-#include "support/MainControls.h"
+#include "support/Named.h"
 #include "support/WindowDriver.h"
 
 using namespace quantora;
@@ -45,17 +45,19 @@ class TestCompoundHistory : public QObject {
         QVERIFY(!Reading(*window)->isHidden());
         QCOMPARE(Reading(*window)->text(), QString("5 ft 10.87 in"));
         // Under the result, in the row the lists leave for it.
-        QVERIFY(Reading(*window)->y() >= test::Controls(*window).txt_Out->geometry().bottom());
-        QVERIFY(Reading(*window)->geometry().bottom() < test::Controls(*window).list_Out->y());
-        QCOMPARE(Reading(*window)->x(), test::Controls(*window).list_Out->x());
-        QCOMPARE(test::Controls(*window).txt_Out->text(), QString("5.905511811"));
+        QVERIFY(Reading(*window)->y() >=
+                test::Named<QLineEdit>(*window, "txt_Out")->geometry().bottom());
+        QVERIFY(Reading(*window)->geometry().bottom() <
+                test::Named<QTreeWidget>(*window, "list_Out")->y());
+        QCOMPARE(Reading(*window)->x(), test::Named<QTreeWidget>(*window, "list_Out")->x());
+        QCOMPARE(test::Named<QLineEdit>(*window, "txt_Out")->text(), QString("5.905511811"));
 
-        test::SelectUnit(test::Controls(*window).list_Out, "inch");
+        test::SelectUnit(test::Named<QTreeWidget>(*window, "list_Out"), "inch");
         QCOMPARE(Reading(*window)->text(), QString("5 ft 10.87 in"));
         window->Config().InchFractions = true;
         window->ApplySettings();
         QCOMPARE(Reading(*window)->text(), QString("5 ft 10 7/8 in"));
-        test::SelectUnit(test::Controls(*window).list_Out, "centimeter");
+        test::SelectUnit(test::Named<QTreeWidget>(*window, "list_Out"), "centimeter");
         QVERIFY(Reading(*window)->text().isEmpty());
 
         test::Convert(*window, "Time", "minute", "hour", "90.5");
@@ -118,9 +120,9 @@ class TestCompoundHistory : public QObject {
         QFETCH(QString, result);
         test::TWindowFixture window;
         test::Convert(*window, category.toUtf8().constData(), from, to, "");
-        QTest::keyClicks(test::Controls(*window).txt_In, typed);
-        QCOMPARE(test::Controls(*window).txt_In->text(), shown);
-        QCOMPARE(test::Controls(*window).txt_Out->text(), result);
+        QTest::keyClicks(test::Named<QLineEdit>(*window, "txt_In"), typed);
+        QCOMPARE(test::Named<QLineEdit>(*window, "txt_In")->text(), shown);
+        QCOMPARE(test::Named<QLineEdit>(*window, "txt_Out")->text(), result);
     }
 
     void copyTableCopiesTheValueColumnInTheOrderShown() {
@@ -131,10 +133,11 @@ class TestCompoundHistory : public QObject {
             test::Convert(*window, "Length", "meter", "foot", "1.8");
             QAction* copyTable = Command(*window, "mnu_EditCopyTable");
             QVERIFY(copyTable->isEnabled());
-            QVERIFY(test::Controls(*window).list_Out->actions().contains(copyTable));
+            QVERIFY(test::Named<QTreeWidget>(*window, "list_Out")->actions().contains(copyTable));
             copyTable->trigger();
             const QStringList lines = QGuiApplication::clipboard()->text().split('\n');
-            const QStringList captions = test::Captions(test::Controls(*window).list_Out);
+            const QStringList captions =
+                test::Captions(test::Named<QTreeWidget>(*window, "list_Out"));
             QCOMPARE(lines.size(), captions.size() + 1);
             QVERIFY(lines.back().isEmpty());
             const int foot = static_cast<int>(captions.indexOf("foot"));
@@ -143,7 +146,7 @@ class TestCompoundHistory : public QObject {
                 QVERIFY(lines[row].startsWith(captions[row] + '\t'));
             }
         }
-        test::Controls(*window).txt_In->clear();
+        test::Named<QLineEdit>(*window, "txt_In")->clear();
         QVERIFY(!Command(*window, "mnu_EditCopyTable")->isEnabled());
     }
 
@@ -156,7 +159,7 @@ class TestCompoundHistory : public QObject {
         QCOMPARE(window->History().Entries().front(), Entry("Length", "meter", "foot", "1.8"));
 
         test::Convert(*window, "Temperature", "Celsius", "Fahrenheit", "-40");
-        test::Controls(*window).mnu_InvertConversion->trigger();
+        test::Named<QAction>(*window, "mnu_InvertConversion")->trigger();
         QCOMPARE(window->History().Entries().size(), 2u);
         QCOMPARE(window->History().Entries().front(),
                  Entry("Temperature", "Celsius", "Fahrenheit", "-40"));
@@ -174,12 +177,12 @@ class TestCompoundHistory : public QObject {
     void aConversionLeftStandingCountsWhenTheUnitsChange() {
         test::TWindowFixture window;
         test::Convert(*window, "Length", "meter", "foot", "1.8");
-        test::SelectUnit(test::Controls(*window).list_Out, "inch");
+        test::SelectUnit(test::Named<QTreeWidget>(*window, "list_Out"), "inch");
         QVERIFY(window->History().Entries().empty());
         QTest::qWait(3300);
         // More typing in the input supersedes it; only a change of unit or category counts.
         QVERIFY(window->History().Entries().empty());
-        test::SelectUnit(test::Controls(*window).list_Out, "yard");
+        test::SelectUnit(test::Named<QTreeWidget>(*window, "list_Out"), "yard");
         QCOMPARE(window->History().Entries().size(), 1u);
         QCOMPARE(window->History().Entries().front(), Entry("Length", "meter", "inch", "1.8"));
     }
@@ -198,11 +201,12 @@ class TestCompoundHistory : public QObject {
         QCOMPARE(items[0]->text(), QString("&1 Mass: 70 kilogram → pound"));
         QCOMPARE(items[1]->text(), QString("&2 Length: 5'11\" foot → centimeter"));
         items[1]->trigger();
-        QCOMPARE(test::Controls(*window).cmd_Category->text(), QString("Length"));
-        QCOMPARE(test::SelectedUnit(test::Controls(*window).list_In), QString("foot"));
-        QCOMPARE(test::SelectedUnit(test::Controls(*window).list_Out), QString("centimeter"));
-        QCOMPARE(test::Controls(*window).txt_In->text(), QString("5'11\""));
-        QCOMPARE(test::Controls(*window).txt_Out->text(), QString("180.34"));
+        QCOMPARE(test::Named<QToolButton>(*window, "cmd_Category")->text(), QString("Length"));
+        QCOMPARE(test::SelectedUnit(test::Named<QTreeWidget>(*window, "list_In")), QString("foot"));
+        QCOMPARE(test::SelectedUnit(test::Named<QTreeWidget>(*window, "list_Out")),
+                 QString("centimeter"));
+        QCOMPARE(test::Named<QLineEdit>(*window, "txt_In")->text(), QString("5'11\""));
+        QCOMPARE(test::Named<QLineEdit>(*window, "txt_Out")->text(), QString("180.34"));
 
         // The small list: the same entries; Enter on one shows it.
         Command(*window, "mnu_HistoryList")->trigger();
@@ -212,8 +216,8 @@ class TestCompoundHistory : public QObject {
         QCOMPARE(list->item(0)->text(), QString("Mass: 70 kilogram → pound"));
         list->setCurrentRow(0);
         emit list->itemActivated(list->item(0));
-        QTRY_COMPARE(test::Controls(*window).cmd_Category->text(), QString("Mass"));
-        QCOMPARE(test::Controls(*window).txt_Out->text(), QString("154.3235835"));
+        QTRY_COMPARE(test::Named<QToolButton>(*window, "cmd_Category")->text(), QString("Mass"));
+        QCOMPARE(test::Named<QLineEdit>(*window, "txt_Out")->text(), QString("154.3235835"));
 
         Command(*window, "mnu_ClearHistory")->trigger();
         QVERIFY(window->History().Entries().empty());

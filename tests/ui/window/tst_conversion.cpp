@@ -11,7 +11,7 @@
 #include <QToolButton>
 #include <QTreeWidget>
 
-#include "support/MainControls.h"
+#include "support/Named.h"
 #include "support/WindowDriver.h"
 
 using namespace quantora;
@@ -48,20 +48,20 @@ class TestConversion : public QObject {
         QFETCH(QString, shown);
         test::TWindowFixture window;
         window->SelectCategory(category.toStdString());
-        test::Controls(*window).txt_In->clear();
-        QTest::keyClicks(test::Controls(*window).txt_In, typed);
-        QCOMPARE(test::Controls(*window).txt_In->text(), shown);
+        test::Named<QLineEdit>(*window, "txt_In")->clear();
+        QTest::keyClicks(test::Named<QLineEdit>(*window, "txt_In"), typed);
+        QCOMPARE(test::Named<QLineEdit>(*window, "txt_In")->text(), shown);
     }
 
     void pastedTextIsNotFiltered() {
         test::TWindowFixture window;
         window->SelectCategory("Length");
-        test::Controls(*window).txt_In->clear();
+        test::Named<QLineEdit>(*window, "txt_In")->clear();
         QGuiApplication::clipboard()->setText("2 x");
-        test::Controls(*window).txt_In->setFocus();
-        window->mnu_EditPasteClick();
-        QCOMPARE(test::Controls(*window).txt_In->text(), QString("2 x"));
-        QCOMPARE(test::Controls(*window).txt_Out->text(),
+        test::Named<QLineEdit>(*window, "txt_In")->setFocus();
+        test::Named<QAction>(*window, "mnu_EditPaste")->trigger();
+        QCOMPARE(test::Named<QLineEdit>(*window, "txt_In")->text(), QString("2 x"));
+        QCOMPARE(test::Named<QLineEdit>(*window, "txt_Out")->text(),
                  QString("invalid or incomplete expression"));
     }
 
@@ -87,18 +87,19 @@ class TestConversion : public QObject {
         QFETCH(QString, shown);
         test::TWindowFixture window;
         window->SelectCategory("Length");
-        test::Controls(*window).txt_In->setText(before);
-        test::Controls(*window).txt_In->setFocus();
-        test::Controls(*window).txt_In->setCursorPosition(cursor);
+        test::Named<QLineEdit>(*window, "txt_In")->setText(before);
+        test::Named<QLineEdit>(*window, "txt_In")->setFocus();
+        test::Named<QLineEdit>(*window, "txt_In")->setCursorPosition(cursor);
         QGuiApplication::clipboard()->setText(pasted);
-        window->mnu_EditPasteClick();
-        QCOMPARE(test::Controls(*window).txt_In->text(), shown);
+        test::Named<QAction>(*window, "mnu_EditPaste")->trigger();
+        QCOMPARE(test::Named<QLineEdit>(*window, "txt_In")->text(), shown);
         // The same holds for text set from code, and the memory holds what is shown.
-        test::Controls(*window).txt_In->setText(QString(1023, '1') + QString::fromUtf8("😀"));
-        QCOMPARE(test::Controls(*window).txt_In->text(), QString(1023, '1'));
+        test::Named<QLineEdit>(*window, "txt_In")
+            ->setText(QString(1023, '1') + QString::fromUtf8("😀"));
+        QCOMPARE(test::Named<QLineEdit>(*window, "txt_In")->text(), QString(1023, '1'));
         const int length = window->Categories().FindCategory("Length");
         QCOMPARE(QString::fromStdString(window->Categories().Item(length).Recent.Value),
-                 test::Controls(*window).txt_In->text());
+                 test::Named<QLineEdit>(*window, "txt_In")->text());
     }
 
     void danglingInputIsCompleted_data() {
@@ -118,42 +119,44 @@ class TestConversion : public QObject {
         QFETCH(QString, result);
         test::TWindowFixture window;
         test::Convert(*window, "Length", "meter", "centimeter", "");
-        QTest::keyClicks(test::Controls(*window).txt_In, typed);
-        QCOMPARE(test::Controls(*window).txt_In->text(), typed);
-        QCOMPARE(test::Controls(*window).txt_Out->text(), result);
+        QTest::keyClicks(test::Named<QLineEdit>(*window, "txt_In"), typed);
+        QCOMPARE(test::Named<QLineEdit>(*window, "txt_In")->text(), typed);
+        QCOMPARE(test::Named<QLineEdit>(*window, "txt_Out")->text(), result);
     }
 
     void everyResultMatchesTheResultField() {
         test::TWindowFixture window;
         QVERIFY(window->Config().ShowAllResults);
         test::Convert(*window, "Length", "foot", "meter", "");
-        QTest::keyClicks(test::Controls(*window).txt_In, "3.5*2");
-        for (int row = 0; row < test::Controls(*window).list_Out->topLevelItemCount(); ++row) {
-            test::Controls(*window).list_Out->setCurrentItem(
-                test::Controls(*window).list_Out->topLevelItem(row));
-            QCOMPARE(test::Controls(*window).list_Out->topLevelItem(row)->text(1),
-                     test::Controls(*window).txt_Out->text());
-            QVERIFY(!test::Controls(*window).txt_Out->text().isEmpty());
+        QTest::keyClicks(test::Named<QLineEdit>(*window, "txt_In"), "3.5*2");
+        for (int row = 0; row < test::Named<QTreeWidget>(*window, "list_Out")->topLevelItemCount();
+             ++row) {
+            test::Named<QTreeWidget>(*window, "list_Out")
+                ->setCurrentItem(test::Named<QTreeWidget>(*window, "list_Out")->topLevelItem(row));
+            QCOMPARE(test::Named<QTreeWidget>(*window, "list_Out")->topLevelItem(row)->text(1),
+                     test::Named<QLineEdit>(*window, "txt_Out")->text());
+            QVERIFY(!test::Named<QLineEdit>(*window, "txt_Out")->text().isEmpty());
         }
         // Typing refreshes every row, not only the selected one.
-        const QString before = test::Controls(*window).list_Out->topLevelItem(0)->text(1);
-        QTest::keyClick(test::Controls(*window).txt_In, Qt::Key_0);
-        QVERIFY(test::Controls(*window).list_Out->topLevelItem(0)->text(1) != before);
+        const QString before =
+            test::Named<QTreeWidget>(*window, "list_Out")->topLevelItem(0)->text(1);
+        QTest::keyClick(test::Named<QLineEdit>(*window, "txt_In"), Qt::Key_0);
+        QVERIFY(test::Named<QTreeWidget>(*window, "list_Out")->topLevelItem(0)->text(1) != before);
     }
 
     void eachCategoryRemembersItsConversion() {
         test::TWindowFixture window;
         test::Convert(*window, "Length", "meter", "foot", "5");
-        const QString result = test::Controls(*window).txt_Out->text();
+        const QString result = test::Named<QLineEdit>(*window, "txt_Out")->text();
         test::Convert(*window, "Mass", "gram", "ounce", "9");
         window->SelectCategory("Length");
-        QCOMPARE(test::Controls(*window).txt_In->text(), QString("5"));
-        QCOMPARE(SelectedUnit(test::Controls(*window).list_In), QString("meter"));
-        QCOMPARE(SelectedUnit(test::Controls(*window).list_Out), QString("foot"));
-        QCOMPARE(test::Controls(*window).txt_Out->text(), result);
+        QCOMPARE(test::Named<QLineEdit>(*window, "txt_In")->text(), QString("5"));
+        QCOMPARE(SelectedUnit(test::Named<QTreeWidget>(*window, "list_In")), QString("meter"));
+        QCOMPARE(SelectedUnit(test::Named<QTreeWidget>(*window, "list_Out")), QString("foot"));
+        QCOMPARE(test::Named<QLineEdit>(*window, "txt_Out")->text(), result);
         window->SelectCategory("mass");
-        QCOMPARE(test::Controls(*window).txt_In->text(), QString("9"));
-        QCOMPARE(SelectedUnit(test::Controls(*window).list_Out), QString("ounce"));
+        QCOMPARE(test::Named<QLineEdit>(*window, "txt_In")->text(), QString("9"));
+        QCOMPARE(SelectedUnit(test::Named<QTreeWidget>(*window, "list_Out")), QString("ounce"));
     }
 
     // The desktop's search opens the window on a conversion, also on the category shown.
@@ -161,19 +164,20 @@ class TestConversion : public QObject {
         test::TWindowFixture window;
         test::Convert(*window, "Length", "meter", "foot", "5");
         window->OpenOnConversion("Length\tinch\tcentimeter\t2");
-        QCOMPARE(test::Controls(*window).txt_In->text(), QString("2"));
-        QCOMPARE(SelectedUnit(test::Controls(*window).list_In), QString("inch"));
-        QCOMPARE(SelectedUnit(test::Controls(*window).list_Out), QString("centimeter"));
-        QCOMPARE(test::Controls(*window).txt_Out->text(), QString("5.08"));
+        QCOMPARE(test::Named<QLineEdit>(*window, "txt_In")->text(), QString("2"));
+        QCOMPARE(SelectedUnit(test::Named<QTreeWidget>(*window, "list_In")), QString("inch"));
+        QCOMPARE(SelectedUnit(test::Named<QTreeWidget>(*window, "list_Out")),
+                 QString("centimeter"));
+        QCOMPARE(test::Named<QLineEdit>(*window, "txt_Out")->text(), QString("5.08"));
         window->OpenOnConversion("Speed\tmile/hour\tkilometer/hour\t60");
-        QCOMPARE(test::Controls(*window).cmd_Category->text(), QString("Speed"));
-        QCOMPARE(test::Controls(*window).txt_Out->text(), QString("96.56064"));
+        QCOMPARE(test::Named<QToolButton>(*window, "cmd_Category")->text(), QString("Speed"));
+        QCOMPARE(test::Named<QLineEdit>(*window, "txt_Out")->text(), QString("96.56064"));
         // Texts that name no conversion of a shown category change nothing.
         for (const char* text : {"", "Speed", "No such category\ta\tb\t1", "Speed\t\t\t",
                                  "Length\tmile/hour\tkilometer/hour\t7\textra"}) {
             window->OpenOnConversion(text);
-            QCOMPARE(test::Controls(*window).cmd_Category->text(), QString("Speed"));
-            QCOMPARE(test::Controls(*window).txt_In->text(), QString("60"));
+            QCOMPARE(test::Named<QToolButton>(*window, "cmd_Category")->text(), QString("Speed"));
+            QCOMPARE(test::Named<QLineEdit>(*window, "txt_In")->text(), QString("60"));
         }
     }
 
@@ -182,18 +186,18 @@ class TestConversion : public QObject {
     void aCategorySwitchLoadsTheCategoryOnce() {
         test::TWindowFixture window;
         int loads = 0;
-        connect(test::Controls(*window).list_In->model(), &QAbstractItemModel::modelReset, this,
-                [&loads] { ++loads; });
+        connect(test::Named<QTreeWidget>(*window, "list_In")->model(),
+                &QAbstractItemModel::modelReset, this, [&loads] { ++loads; });
         for (const char* category :
              {"Mass", "Length", "Fractions", "Pressure", "Numbers", "Temperature", "Area"}) {
             window->SelectCategory(category);
         }
         QCOMPARE(loads, 7);
-        QCOMPARE(test::Controls(*window).cmd_Category->text(), QString("Area"));
+        QCOMPARE(test::Named<QToolButton>(*window, "cmd_Category")->text(), QString("Area"));
         // Choosing the category already shown loads it again, as after a change to its units.
         window->SelectCategory("Area");
         QCOMPARE(loads, 8);
-        test::Controls(*window).cat_Select->setCurrentIndex(0);
+        test::Named<QTabBar>(*window, "cat_Select")->setCurrentIndex(0);
         QCOMPARE(loads, 9);
     }
 
@@ -202,59 +206,61 @@ class TestConversion : public QObject {
         const int length = window->Categories().FindCategory("Length");
         window->Categories().Item(length).Recent = TRecent{"4", "no such unit", "METER"};
         window->SelectCategory("Length");
-        QCOMPARE(test::Controls(*window).list_In->currentItem(),
-                 test::Controls(*window).list_In->topLevelItem(0));
+        QCOMPARE(test::Named<QTreeWidget>(*window, "list_In")->currentItem(),
+                 test::Named<QTreeWidget>(*window, "list_In")->topLevelItem(0));
         // The comparison is exact: "METER" is not "meter".
-        QCOMPARE(test::Controls(*window).list_Out->currentItem(),
-                 test::Controls(*window).list_Out->topLevelItem(0));
-        QCOMPARE(test::Controls(*window).txt_In->text(), QString("4"));
+        QCOMPARE(test::Named<QTreeWidget>(*window, "list_Out")->currentItem(),
+                 test::Named<QTreeWidget>(*window, "list_Out")->topLevelItem(0));
+        QCOMPARE(test::Named<QLineEdit>(*window, "txt_In")->text(), QString("4"));
         // The first units are now what the category remembers.
         QCOMPARE(QString::fromStdString(window->Categories().Item(length).Recent.Left),
-                 test::Controls(*window).list_In->topLevelItem(0)->text(0));
+                 test::Named<QTreeWidget>(*window, "list_In")->topLevelItem(0)->text(0));
     }
 
     void fractionsShowTheLabelInsteadOfTheSourceList() {
         test::TWindowFixture window;
         window->SelectCategory("Fractions");
-        QVERIFY(test::Controls(*window).list_In->isHidden());
-        QVERIFY(!test::Controls(*window).lab_Fractions->isHidden());
-        QCOMPARE(test::Controls(*window).lab_Fractions->text(),
+        QVERIFY(test::Named<QTreeWidget>(*window, "list_In")->isHidden());
+        QVERIFY(!test::Named<QLabel>(*window, "lab_Fractions")->isHidden());
+        QCOMPARE(test::Named<QLabel>(*window, "lab_Fractions")->text(),
                  QString("Enter a decimal number or a fraction"));
-        SelectUnit(test::Controls(*window).list_Out, "fraction");
-        test::Controls(*window).txt_In->setText("0.75");
-        QCOMPARE(test::Controls(*window).txt_Out->text(), QString("3/4"));
+        SelectUnit(test::Named<QTreeWidget>(*window, "list_Out"), "fraction");
+        test::Named<QLineEdit>(*window, "txt_In")->setText("0.75");
+        QCOMPARE(test::Named<QLineEdit>(*window, "txt_Out")->text(), QString("3/4"));
         window->SelectCategory("Length");
-        QVERIFY(!test::Controls(*window).list_In->isHidden());
-        QVERIFY(test::Controls(*window).lab_Fractions->isHidden());
+        QVERIFY(!test::Named<QTreeWidget>(*window, "list_In")->isHidden());
+        QVERIFY(test::Named<QLabel>(*window, "lab_Fractions")->isHidden());
     }
 
     void pressureSelectorsMoveTheListsAndConvert() {
         test::TWindowFixture window;
         window->SelectCategory("Area");
-        const QRect areaList = test::Controls(*window).list_In->geometry();
-        QVERIFY(test::Controls(*window).cmb_PressureIn->isHidden());
+        const QRect areaList = test::Named<QTreeWidget>(*window, "list_In")->geometry();
+        QVERIFY(test::Named<QComboBox>(*window, "cmb_PressureIn")->isHidden());
         test::Convert(*window, "Pressure", "atmosphere", "kilopascal", "1");
-        QVERIFY(!test::Controls(*window).cmb_PressureIn->isHidden());
-        QVERIFY(!test::Controls(*window).cmb_PressureOut->isHidden());
-        const int shift = test::Controls(*window).cmb_PressureIn->height() + window->Scaled(6);
-        QCOMPARE(test::Controls(*window).list_In->y(), areaList.y() + shift);
-        QCOMPARE(test::Controls(*window).list_In->height(), areaList.height() - shift);
-        QCOMPARE(test::Controls(*window).list_Out->y(), test::Controls(*window).list_In->y());
-        const QString absolute = test::Controls(*window).txt_Out->text();
-        test::Controls(*window).cmb_PressureOut->setCurrentIndex(GaugePressure);
-        QVERIFY(test::Controls(*window).txt_Out->text() != absolute);
+        QVERIFY(!test::Named<QComboBox>(*window, "cmb_PressureIn")->isHidden());
+        QVERIFY(!test::Named<QComboBox>(*window, "cmb_PressureOut")->isHidden());
+        const int shift =
+            test::Named<QComboBox>(*window, "cmb_PressureIn")->height() + window->Scaled(6);
+        QCOMPARE(test::Named<QTreeWidget>(*window, "list_In")->y(), areaList.y() + shift);
+        QCOMPARE(test::Named<QTreeWidget>(*window, "list_In")->height(), areaList.height() - shift);
+        QCOMPARE(test::Named<QTreeWidget>(*window, "list_Out")->y(),
+                 test::Named<QTreeWidget>(*window, "list_In")->y());
+        const QString absolute = test::Named<QLineEdit>(*window, "txt_Out")->text();
+        test::Named<QComboBox>(*window, "cmb_PressureOut")->setCurrentIndex(GaugePressure);
+        QVERIFY(test::Named<QLineEdit>(*window, "txt_Out")->text() != absolute);
         window->SelectCategory("Area");
-        QCOMPARE(test::Controls(*window).list_In->geometry(), areaList);
-        QVERIFY(test::Controls(*window).cmb_PressureIn->isHidden());
+        QCOMPARE(test::Named<QTreeWidget>(*window, "list_In")->geometry(), areaList);
+        QVERIFY(test::Named<QComboBox>(*window, "cmb_PressureIn")->isHidden());
     }
 
     void lostTargetKeepsTheResultUntilTheNextChange() {
         test::TWindowFixture window;
         test::Convert(*window, "Length", "meter", "centimeter", "2");
-        test::Controls(*window).list_Out->clearSelection();
-        QCOMPARE(test::Controls(*window).txt_Out->text(), QString("200"));
-        test::Controls(*window).txt_In->setText("3");
-        QVERIFY(test::Controls(*window).txt_Out->text().isEmpty());
+        test::Named<QTreeWidget>(*window, "list_Out")->clearSelection();
+        QCOMPARE(test::Named<QLineEdit>(*window, "txt_Out")->text(), QString("200"));
+        test::Named<QLineEdit>(*window, "txt_In")->setText("3");
+        QVERIFY(test::Named<QLineEdit>(*window, "txt_Out")->text().isEmpty());
         const int length = window->Categories().FindCategory("Length");
         QCOMPARE(window->Categories().Item(length).Recent, (TRecent{"3", "meter", ""}));
     }
@@ -263,10 +269,10 @@ class TestConversion : public QObject {
         test::TWindowFixture window;
         window->Categories().AddCategory("Empty Things");
         window->SelectCategory("Empty Things");
-        QCOMPARE(test::Controls(*window).list_In->topLevelItemCount(), 0);
-        QCOMPARE(test::Controls(*window).list_Out->topLevelItemCount(), 0);
-        test::Controls(*window).txt_In->setText("5");
-        QVERIFY(test::Controls(*window).txt_Out->text().isEmpty());
+        QCOMPARE(test::Named<QTreeWidget>(*window, "list_In")->topLevelItemCount(), 0);
+        QCOMPARE(test::Named<QTreeWidget>(*window, "list_Out")->topLevelItemCount(), 0);
+        test::Named<QLineEdit>(*window, "txt_In")->setText("5");
+        QVERIFY(test::Named<QLineEdit>(*window, "txt_Out")->text().isEmpty());
     }
 };
 

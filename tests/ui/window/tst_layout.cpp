@@ -13,7 +13,7 @@
 #include <QToolBar>
 #include <QToolButton>
 
-#include "support/MainControls.h"
+#include "support/Named.h"
 #include "support/WindowDriver.h"
 #include "ui/dialogs/DumpFile.h"
 #include "ui/window/CategoryMenu.h"
@@ -26,7 +26,7 @@ class TestLayout : public QObject {
     Q_OBJECT
 
     static void ResizePanel(Tfrm_Main& window, int width, int height) {
-        const QSize extra = window.size() - test::Controls(window).pan->size();
+        const QSize extra = window.size() - test::Named<QWidget>(window, "pan")->size();
         window.resize(QSize(width, height) + extra);
         QApplication::processEvents();
     }
@@ -93,19 +93,20 @@ class TestLayout : public QObject {
         // A category without the row of a compound reading or of pressure selectors.
         window->SelectCategory("Area");
         ResizePanel(*window, 566, 355);
-        QCOMPARE(test::Controls(*window).pan->size(), QSize(566, 355));
-        const int edit = test::Controls(*window).txt_In->height();
-        QCOMPARE(test::Controls(*window).txt_In->geometry(), QRect(8, 8, 251, edit));
-        QCOMPARE(test::Controls(*window).txt_Out->geometry(), QRect(307, 8, 251, edit));
-        QCOMPARE(test::Controls(*window).ico_Arrow->x(), 267);
-        QCOMPARE(test::Controls(*window).list_In->geometry(),
+        QCOMPARE(test::Named<QWidget>(*window, "pan")->size(), QSize(566, 355));
+        const int edit = test::Named<QLineEdit>(*window, "txt_In")->height();
+        QCOMPARE(test::Named<QLineEdit>(*window, "txt_In")->geometry(), QRect(8, 8, 251, edit));
+        QCOMPARE(test::Named<QLineEdit>(*window, "txt_Out")->geometry(), QRect(307, 8, 251, edit));
+        QCOMPARE(test::Named<QLabel>(*window, "ico_Arrow")->x(), 267);
+        QCOMPARE(test::Named<QTreeWidget>(*window, "list_In")->geometry(),
                  QRect(38, 8 + edit + 6, 221, 355 - 8 - edit - 6 - 8));
-        QCOMPARE(test::Controls(*window).list_Out->geometry().x(), 337);
+        QCOMPARE(test::Named<QTreeWidget>(*window, "list_Out")->geometry().x(), 337);
         // Narrowing shrinks both halves alike.
         ResizePanel(*window, 400, 355);
-        QCOMPARE(test::Controls(*window).txt_In->width(), test::Controls(*window).txt_Out->width());
-        QCOMPARE(test::Controls(*window).txt_In->width(), (400 - 64) / 2);
-        QCOMPARE(test::Controls(*window).list_In->width(), 168);
+        QCOMPARE(test::Named<QLineEdit>(*window, "txt_In")->width(),
+                 test::Named<QLineEdit>(*window, "txt_Out")->width());
+        QCOMPARE(test::Named<QLineEdit>(*window, "txt_In")->width(), (400 - 64) / 2);
+        QCOMPARE(test::Named<QTreeWidget>(*window, "list_In")->width(), 168);
     }
 
     // Each menu's items in order ("-" a separator, a shortcut in brackets), and the toolbar's
@@ -140,7 +141,7 @@ class TestLayout : public QObject {
                               "&Customize: &Units..., &Categories...",
                               "&Reference: &Calculator, &Metric Prefixes",
                               "&Help: &Contents [F1], -, &About..."}));
-        QToolBar* toolbar = test::Controls(*window).tb_Toolbar;
+        QToolBar* toolbar = test::Named<QToolBar>(*window, "tb_Toolbar");
         QStringList buttons;
         for (QAction* action : toolbar->actions()) {
             const QWidget* button = toolbar->widgetForAction(action);
@@ -156,13 +157,13 @@ class TestLayout : public QObject {
                          "cmd_EditPaste Paste, -, cmd_CustUnits Custom Units, "
                          "cmd_CustCats Custom Categories, -, cmd_Calc Calculator, "
                          "cmd_MetricPre Metric Prefixes, cmd_Help Help"));
-        QCOMPARE(
-            items({test::Controls(*window).act_SortABC, test::Controls(*window).act_AllResults}),
-            QString("Sort Units Alphabetically (toggle), Show All Results (toggle)"));
+        QCOMPARE(items({test::Named<QAction>(*window, "act_SortABC"),
+                        test::Named<QAction>(*window, "act_AllResults")}),
+                 QString("Sort Units Alphabetically (toggle), Show All Results (toggle)"));
         // The handlers are those of their commands.
-        test::Controls(*window).act_AllResults->trigger();
+        test::Named<QAction>(*window, "act_AllResults")->trigger();
         QCOMPARE(window->Config().ShowAllResults,
-                 test::Controls(*window).act_AllResults->isChecked());
+                 test::Named<QAction>(*window, "act_AllResults")->isChecked());
     }
 
     void controlsCarryTheirNamesAndAccessibleNames() {
@@ -182,10 +183,12 @@ class TestLayout : public QObject {
         QCOMPARE(window->findChild<QToolBar*>("tb_Toolbar")->windowTitle(), QString("Toolbar"));
         QCOMPARE(window->findChild<QToolButton*>("cmd_Invert")->toolTip(),
                  QString("Invert Conversion"));
-        QCOMPARE(test::Controls(*window).mnu_LocateUnit->text(), QString("Locate &Unit..."));
-        QCOMPARE(test::Controls(*window).mnu_LocateUnit->shortcut(),
+        QCOMPARE(test::Named<QAction>(*window, "mnu_LocateUnit")->text(),
+                 QString("Locate &Unit..."));
+        QCOMPARE(test::Named<QAction>(*window, "mnu_LocateUnit")->shortcut(),
                  QKeySequence(Qt::CTRL | Qt::Key_U));
-        QCOMPARE(test::Controls(*window).mnu_Contents->shortcut(), QKeySequence(Qt::Key_F1));
+        QCOMPARE(test::Named<QAction>(*window, "mnu_Contents")->shortcut(),
+                 QKeySequence(Qt::Key_F1));
         QCOMPARE(window->minimumSize(), QSize(window->Scaled(350), window->Scaled(250)));
     }
 
@@ -194,24 +197,28 @@ class TestLayout : public QObject {
         const TCategoryTabs& tabs = window->Categories().Tabs;
         const int last = tabs.Count() - 1;
         window->SelectCategory(tabs.Text(0));
-        QTest::keyClick(test::Controls(*window).txt_In, Qt::Key_Home, Qt::ControlModifier);
+        QTest::keyClick(test::Named<QLineEdit>(*window, "txt_In"), Qt::Key_Home,
+                        Qt::ControlModifier);
         QCOMPARE(tabs.TabIndex(), 0);
-        QTest::keyClick(test::Controls(*window).txt_In, Qt::Key_Backtab,
+        QTest::keyClick(test::Named<QLineEdit>(*window, "txt_In"), Qt::Key_Backtab,
                         Qt::ControlModifier | Qt::ShiftModifier);
         QCOMPARE(tabs.TabIndex(), last);
         QCOMPARE(window->Categories().Current, window->Categories().FindCategory(tabs.Text(last)));
-        QTest::keyClick(test::Controls(*window).txt_In, Qt::Key_PageDown, Qt::ControlModifier);
+        QTest::keyClick(test::Named<QLineEdit>(*window, "txt_In"), Qt::Key_PageDown,
+                        Qt::ControlModifier);
         QCOMPARE(tabs.TabIndex(), 0);
-        QTest::keyClick(test::Controls(*window).txt_In, Qt::Key_Tab, Qt::ControlModifier);
+        QTest::keyClick(test::Named<QLineEdit>(*window, "txt_In"), Qt::Key_Tab,
+                        Qt::ControlModifier);
         QCOMPARE(tabs.TabIndex(), 1);
-        QTest::keyClick(test::Controls(*window).txt_In, Qt::Key_PageUp, Qt::ControlModifier);
+        QTest::keyClick(test::Named<QLineEdit>(*window, "txt_In"), Qt::Key_PageUp,
+                        Qt::ControlModifier);
         QCOMPARE(tabs.TabIndex(), 0);
-        QTest::keyClick(test::Controls(*window).list_Out, Qt::Key_End,
+        QTest::keyClick(test::Named<QTreeWidget>(*window, "list_Out"), Qt::Key_End,
                         Qt::ControlModifier | Qt::AltModifier);
         QCOMPARE(tabs.TabIndex(), last);
-        QCOMPARE(test::Controls(*window).cat_Select->currentIndex(), last);
+        QCOMPARE(test::Named<QTabBar>(*window, "cat_Select")->currentIndex(), last);
         // Without Ctrl nothing moves.
-        QTest::keyClick(test::Controls(*window).txt_In, Qt::Key_PageDown);
+        QTest::keyClick(test::Named<QLineEdit>(*window, "txt_In"), Qt::Key_PageDown);
         QCOMPARE(tabs.TabIndex(), last);
     }
 
@@ -219,25 +226,27 @@ class TestLayout : public QObject {
         test::TWindowFixture window;
         window->Config().ShowIndexTabs = false;
         window->ApplySettings();
-        QVERIFY(test::Controls(*window).cat_Select->isHidden());
+        QVERIFY(test::Named<QTabBar>(*window, "cat_Select")->isHidden());
         window->SelectCategory(window->Categories().Tabs.Text(0));
-        QTest::keyClick(test::Controls(*window).txt_In, Qt::Key_PageDown, Qt::ControlModifier);
+        QTest::keyClick(test::Named<QLineEdit>(*window, "txt_In"), Qt::Key_PageDown,
+                        Qt::ControlModifier);
         QCOMPARE(window->Categories().Tabs.TabIndex(), 1);
-        QCOMPARE(test::Controls(*window).cmd_Category->text(),
+        QCOMPARE(test::Named<QToolButton>(*window, "cmd_Category")->text(),
                  QString::fromStdString(window->Categories().Tabs.Text(1)));
     }
 
     void tabsSelectTheirCategory() {
         test::TWindowFixture window;
-        QVERIFY(!test::Controls(*window).cat_Select->isHidden());
-        QCOMPARE(test::Controls(*window).cat_Select->count(), window->Categories().Count());
-        test::Controls(*window).cat_Select->setCurrentIndex(3);
+        QVERIFY(!test::Named<QTabBar>(*window, "cat_Select")->isHidden());
+        QCOMPARE(test::Named<QTabBar>(*window, "cat_Select")->count(),
+                 window->Categories().Count());
+        test::Named<QTabBar>(*window, "cat_Select")->setCurrentIndex(3);
         QCOMPARE(window->Categories().Current,
                  window->Categories().FindCategory(
-                     test::Controls(*window).cat_Select->tabText(3).toStdString()));
-        QCOMPARE(
-            test::Controls(*window).cat_Select->height(),
-            QFontMetrics(test::Controls(*window).cat_Select->font()).height() + window->Scaled(9));
+                     test::Named<QTabBar>(*window, "cat_Select")->tabText(3).toStdString()));
+        QCOMPARE(test::Named<QTabBar>(*window, "cat_Select")->height(),
+                 QFontMetrics(test::Named<QTabBar>(*window, "cat_Select")->font()).height() +
+                     window->Scaled(9));
     }
 
     void indexTabsFollowTheirCaptionsAtTheirTrueSizes() {
@@ -303,11 +312,12 @@ class TestLayout : public QObject {
                                                 window->Categories().Tabs.IndexOf("Mass") + 13)));
         QTest::keyClick(focused, Qt::Key_Return);
         QVERIFY(!popup->isVisible());
-        QCOMPARE(test::Controls(*window).cmd_Category->text(), focused->accessibleName());
+        QCOMPARE(test::Named<QToolButton>(*window, "cmd_Category")->text(),
+                 focused->accessibleName());
         // Choosing an item shows its category.
         columns[1][0]->trigger();
         QCOMPARE(window->Categories().Tabs.TabIndex(), 13);
-        QCOMPARE(test::Controls(*window).cmd_Category->text(), columns[1][0]->text());
+        QCOMPARE(test::Named<QToolButton>(*window, "cmd_Category")->text(), columns[1][0]->text());
     }
 
     void sortedCategoriesShowTheFirstAlphabetically() {
@@ -318,17 +328,17 @@ class TestLayout : public QObject {
         window->SortCategoryTabs();
         const TCategoryTabs& tabs = window->Categories().Tabs;
         QCOMPARE(tabs.TabIndex(), 0);
-        QCOMPARE(test::Controls(*window).cmd_Category->text(),
+        QCOMPARE(test::Named<QToolButton>(*window, "cmd_Category")->text(),
                  QString::fromStdString(tabs.Text(0)));
-        QCOMPARE(test::Controls(*window).cat_Select->tabText(0),
+        QCOMPARE(test::Named<QTabBar>(*window, "cat_Select")->tabText(0),
                  QString::fromStdString(tabs.Text(0)));
         QVERIFY(TabTextLess(tabs.Text(0), tabs.Text(1)));
         // A new category takes its alphabetical place and is shown.
         TCategories& categories = window->Categories();
         categories.Item(categories.AddCategory("Aardvark")).Custom = true;
         QCOMPARE(tabs.Text(0), std::string("Aardvark"));
-        QCOMPARE(test::Controls(*window).cmd_Category->text(), QString("Aardvark"));
-        QCOMPARE(test::Controls(*window).cat_Select->currentIndex(), 0);
+        QCOMPARE(test::Named<QToolButton>(*window, "cmd_Category")->text(), QString("Aardvark"));
+        QCOMPARE(test::Named<QTabBar>(*window, "cat_Select")->currentIndex(), 0);
     }
 
     void ampersandInANameIsShownAsItself() {
@@ -336,9 +346,9 @@ class TestLayout : public QObject {
         TCategories& categories = window->Categories();
         categories.Item(categories.AddCategory("R&D")).Custom = true;
         window->SelectCategory("R&D");
-        QCOMPARE(test::Controls(*window).cmd_Category->text(), QString("R&&D"));
+        QCOMPARE(test::Named<QToolButton>(*window, "cmd_Category")->text(), QString("R&&D"));
         const int tab = categories.Tabs.IndexOf("R&D");
-        QCOMPARE(test::Controls(*window).cat_Select->tabText(tab), QString("R&&D"));
+        QCOMPARE(test::Named<QTabBar>(*window, "cat_Select")->tabText(tab), QString("R&&D"));
         window->BuildCategoryMenu();
         const auto* menu = static_cast<TCategoryMenu*>(window->CategoryMenu());
         const QAction* item = menu->Columns().back().back();
@@ -348,13 +358,13 @@ class TestLayout : public QObject {
 
     void categoryButtonFitsTheWidestName() {
         test::TWindowFixture window;
-        const int before = test::Controls(*window).cmd_Category->width();
+        const int before = test::Named<QToolButton>(*window, "cmd_Category")->width();
         TCategories& categories = window->Categories();
         const int added = categories.AddCategory("A Category Name Wider Than Any Built-In One");
         categories.Item(added).Custom = true;
-        QVERIFY(test::Controls(*window).cmd_Category->width() > before);
+        QVERIFY(test::Named<QToolButton>(*window, "cmd_Category")->width() > before);
         categories.RemoveCategory(added);
-        QCOMPARE(test::Controls(*window).cmd_Category->width(), before);
+        QCOMPARE(test::Named<QToolButton>(*window, "cmd_Category")->width(), before);
     }
 
     void hiddenKeysSaveTheDump() {
@@ -367,7 +377,7 @@ class TestLayout : public QObject {
             QCOMPARE(save->nameFilters(), QStringList{"Text Files (*.txt)"});
             ChooseFile(save, path);
         });
-        QTest::keyClick(test::Controls(*window).txt_In, Qt::Key_F12,
+        QTest::keyClick(test::Named<QLineEdit>(*window, "txt_In"), Qt::Key_F12,
                         Qt::ControlModifier | Qt::AltModifier | Qt::ShiftModifier);
         QCOMPARE(watchdog.Handled(), 1);
         QFile written(path + ".txt");
@@ -382,7 +392,7 @@ class TestLayout : public QObject {
             auto* save = qobject_cast<QFileDialog*>(dialog);
             ChooseFile(save, path + "-values.txt");
         });
-        QTest::keyClick(test::Controls(*window).txt_In, Qt::Key_F11,
+        QTest::keyClick(test::Named<QLineEdit>(*window, "txt_In"), Qt::Key_F11,
                         Qt::ControlModifier | Qt::AltModifier | Qt::ShiftModifier);
         QFile values(path + "-values.txt");
         QVERIFY(values.open(QIODevice::ReadOnly));
@@ -391,10 +401,10 @@ class TestLayout : public QObject {
         // Cancelling writes nothing; Ctrl+Alt+F12 without Shift offers nothing at all.
         watchdog.Expect("save_Dialog",
                         [](QWidget* dialog) { qobject_cast<QFileDialog*>(dialog)->reject(); });
-        QTest::keyClick(test::Controls(*window).txt_In, Qt::Key_F12,
+        QTest::keyClick(test::Named<QLineEdit>(*window, "txt_In"), Qt::Key_F12,
                         Qt::ControlModifier | Qt::AltModifier | Qt::ShiftModifier);
         QCOMPARE(watchdog.Handled(), 3);
-        QTest::keyClick(test::Controls(*window).txt_In, Qt::Key_F12,
+        QTest::keyClick(test::Named<QLineEdit>(*window, "txt_In"), Qt::Key_F12,
                         Qt::ControlModifier | Qt::AltModifier);
         QTest::qWait(60);
         QVERIFY(watchdog.Unexpected().isEmpty());

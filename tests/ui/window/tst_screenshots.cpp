@@ -21,12 +21,14 @@
 #include <QToolButton>
 #include <QTreeWidget>
 
+#include "support/Named.h"
 #include "support/TestSupport.h"
 #include "ui/common/Glyphs.h"
 #include "ui/window/Main.h"
 #include "ui/window/MainLayout.h"
 
 using namespace quantora;
+using quantora::test::Named;
 
 namespace {
 
@@ -102,16 +104,6 @@ void Save(const QImage& picture, const QString& name) {
         QDir().mkpath(folder);
         picture.save(folder + "/" + name + ".png");
     }
-}
-
-// A control of the window by the name the window gives it.
-template <typename T>
-T* Named(const QObject& window, const char* name) {
-    T* found = window.findChild<T*>(QString::fromLatin1(name));
-    if (found == nullptr) {
-        qFatal("the window has no %s named %s", T::staticMetaObject.className(), name);
-    }
-    return found;
 }
 
 // The layout the window's panel must have, from the same inputs the window gives it.

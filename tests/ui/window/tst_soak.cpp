@@ -33,7 +33,7 @@
 
 #include "engine/ConvertValue.h"
 #include "engine/Parser.h"
-#include "support/MainControls.h"
+#include "support/Named.h"
 #include "support/WindowDriver.h"
 #include "ui/common/QtBridge.h"
 #include "ui/window/CategoryMenu.h"
@@ -53,6 +53,10 @@ std::uint64_t EnvironmentNumber(const char* name, std::uint64_t fallback) {
     bool ok = false;
     const std::uint64_t value = qEnvironmentVariable(name).toULongLong(&ok);
     return ok ? value : fallback;
+}
+
+int CurrentRow(const QTreeWidget* list) {
+    return list->indexOfTopLevelItem(list->currentItem());
 }
 
 // A small generator of our own (splitmix64), so a seed means the same run on every platform.
@@ -244,17 +248,17 @@ struct TShownState {
 
 TShownState ReadState(Tfrm_Main& window) {
     TShownState state;
-    state.Category = test::Controls(window).cmd_Category->text();
-    state.Input = test::Controls(window).txt_In->text();
-    state.Result = test::Controls(window).txt_Out->text();
-    state.From = test::SelectedUnit(test::Controls(window).list_In);
-    state.To = test::SelectedUnit(test::Controls(window).list_Out);
+    state.Category = test::Named<QToolButton>(window, "cmd_Category")->text();
+    state.Input = test::Named<QLineEdit>(window, "txt_In")->text();
+    state.Result = test::Named<QLineEdit>(window, "txt_Out")->text();
+    state.From = test::SelectedUnit(test::Named<QTreeWidget>(window, "list_In"));
+    state.To = test::SelectedUnit(test::Named<QTreeWidget>(window, "list_Out"));
     state.SortUnits = window.Config().SortUnits;
     state.ShowAllResults = window.Config().ShowAllResults;
     state.ViewType = window.Config().ViewType;
     state.Precision = window.Config().Precision;
-    state.PressureIn = test::Controls(window).cmb_PressureIn->currentIndex();
-    state.PressureOut = test::Controls(window).cmb_PressureOut->currentIndex();
+    state.PressureIn = test::Named<QComboBox>(window, "cmb_PressureIn")->currentIndex();
+    state.PressureOut = test::Named<QComboBox>(window, "cmb_PressureOut")->currentIndex();
     for (int c = 1; c <= window.Categories().Count(); ++c) {
         state.Memory[window.Categories().Item(c).Name] = window.Categories().Item(c).Recent;
     }
@@ -268,7 +272,7 @@ class TSoak {
     // Goes on with the window of a restart.
     void SetWindow(Tfrm_Main& window) {
         window_ = &window;
-        resultBefore_ = test::Controls(window).txt_Out->text();
+        resultBefore_ = test::Named<QLineEdit>(window, "txt_Out")->text();
     }
 
     // One random step; returns its description.
@@ -322,7 +326,7 @@ class TSoak {
 };
 
 QString TSoak::Step() {
-    resultBefore_ = test::Controls(*window_).txt_Out->text();
+    resultBefore_ = test::Named<QLineEdit>(*window_, "txt_Out")->text();
     expectedBox_.clear();
     struct TKind {
         int weight;
@@ -364,11 +368,11 @@ QString TSoak::TypeCharacter() {
     }
     for (const QChar c : typed) {
         if (c.unicode() < 128) {
-            QTest::keyClick(test::Controls(*window_).txt_In, c.toLatin1());
+            QTest::keyClick(test::Named<QLineEdit>(*window_, "txt_In"), c.toLatin1());
         } else {
             // A key of a keyboard in another language: no key code, only its text.
-            QTest::sendKeyEvent(QTest::Click, test::Controls(*window_).txt_In, Qt::Key_unknown,
-                                QString(c), Qt::NoModifier);
+            QTest::sendKeyEvent(QTest::Click, test::Named<QLineEdit>(*window_, "txt_In"),
+                                Qt::Key_unknown, QString(c), Qt::NoModifier);
         }
     }
     return "type " + Shown(typed);
@@ -394,33 +398,34 @@ QString TSoak::TypeKey() {
         {Qt::Key_Return, Qt::NoModifier, "Return"},
         {Qt::Key_Escape, Qt::NoModifier, "Escape"}};
     const TKey& key = random_.Pick(Keys);
-    QTest::keyClick(test::Controls(*window_).txt_In, key.key, key.modifiers);
+    QTest::keyClick(test::Named<QLineEdit>(*window_, "txt_In"), key.key, key.modifiers);
     return QString("key ") + key.name;
 }
 
 QString TSoak::Paste() {
     const QString text = HostileText(random_);
-    const int position =
-        random_.Below(static_cast<int>(test::Controls(*window_).txt_In->text().size()) + 1);
+    const int position = random_.Below(
+        static_cast<int>(test::Named<QLineEdit>(*window_, "txt_In")->text().size()) + 1);
     if (random_.Chance(30)) {
-        test::Controls(*window_).txt_In->setCursorPosition(position);
+        test::Named<QLineEdit>(*window_, "txt_In")->setCursorPosition(position);
     }
     switch (random_.Below(4)) {
         case 0:
             QGuiApplication::clipboard()->setText(text);
-            QTest::keyClick(test::Controls(*window_).txt_In, Qt::Key_V, Qt::ControlModifier);
+            QTest::keyClick(test::Named<QLineEdit>(*window_, "txt_In"), Qt::Key_V,
+                            Qt::ControlModifier);
             return "Ctrl+V of " + Shown(text);
         case 1:
             QGuiApplication::clipboard()->setText(text);
-            test::Controls(*window_).txt_In->setFocus();
-            test::Controls(*window_).mnu_EditPaste->trigger();
+            test::Named<QLineEdit>(*window_, "txt_In")->setFocus();
+            test::Named<QAction>(*window_, "mnu_EditPaste")->trigger();
             return "Paste command with " + Shown(text);
         case 2:
-            test::Controls(*window_).txt_In->selectAll();
-            test::Controls(*window_).txt_In->insert(text);
+            test::Named<QLineEdit>(*window_, "txt_In")->selectAll();
+            test::Named<QLineEdit>(*window_, "txt_In")->insert(text);
             return "replace all with " + Shown(text);
         default:
-            test::Controls(*window_).txt_In->setText(text);
+            test::Named<QLineEdit>(*window_, "txt_In")->setText(text);
             return "set text " + Shown(text);
     }
 }
@@ -450,15 +455,16 @@ QString TSoak::SwitchCategory() {
                 {Qt::Key_Home, Qt::ControlModifier, "Ctrl+Home"},
                 {Qt::Key_End, Qt::ControlModifier, "Ctrl+End"}};
             const TKey& key = random_.Pick(Keys);
-            QWidget* target = random_.Chance(70)
-                                  ? static_cast<QWidget*>(test::Controls(*window_).txt_In)
-                                  : static_cast<QWidget*>(test::Controls(*window_).list_Out);
+            QWidget* target =
+                random_.Chance(70)
+                    ? static_cast<QWidget*>(test::Named<QLineEdit>(*window_, "txt_In"))
+                    : static_cast<QWidget*>(test::Named<QTreeWidget>(*window_, "list_Out"));
             QTest::keyClick(target, key.key, key.modifiers);
             return QString("key ") + key.name + " in " + target->objectName();
         }
         case 2: {
-            const int tab = random_.Below(test::Controls(*window_).cat_Select->count());
-            test::Controls(*window_).cat_Select->setCurrentIndex(tab);
+            const int tab = random_.Below(test::Named<QTabBar>(*window_, "cat_Select")->count());
+            test::Named<QTabBar>(*window_, "cat_Select")->setCurrentIndex(tab);
             return QString("tab %1").arg(tab);
         }
         case 3: {
@@ -486,8 +492,8 @@ QString TSoak::SwitchCategory() {
 }
 
 QString TSoak::SelectUnit() {
-    QTreeWidget* list =
-        random_.Chance(50) ? test::Controls(*window_).list_In : test::Controls(*window_).list_Out;
+    QTreeWidget* list = random_.Chance(50) ? test::Named<QTreeWidget>(*window_, "list_In")
+                                           : test::Named<QTreeWidget>(*window_, "list_Out");
     const int count = list->topLevelItemCount();
     if (count == 0) {
         return "no units in " + list->objectName();
@@ -506,7 +512,7 @@ QString TSoak::SelectUnit() {
         list->setFocus();
         QTest::keyClick(list, key);
         if (random_.Chance(50)) {
-            test::Controls(*window_).txt_In->setFocus();
+            test::Named<QLineEdit>(*window_, "txt_In")->setFocus();
         }
         return list->objectName() + " key " + QKeySequence(key).toString();
     }
@@ -526,10 +532,10 @@ QString TSoak::SelectUnit() {
 }
 
 QString TSoak::Toggle() {
-    QAction* action = random_.Chance(50) ? test::Controls(*window_).act_SortABC
-                                         : test::Controls(*window_).act_AllResults;
-    auto* button =
-        qobject_cast<QToolButton*>(test::Controls(*window_).tb_Toolbar->widgetForAction(action));
+    QAction* action = random_.Chance(50) ? test::Named<QAction>(*window_, "act_SortABC")
+                                         : test::Named<QAction>(*window_, "act_AllResults");
+    auto* button = qobject_cast<QToolButton*>(
+        test::Named<QToolBar>(*window_, "tb_Toolbar")->widgetForAction(action));
     if (button != nullptr && button->isVisible() && random_.Chance(50)) {
         QTest::mouseClick(button, Qt::LeftButton);
         return "click " + button->objectName();
@@ -539,9 +545,10 @@ QString TSoak::Toggle() {
 }
 
 QString TSoak::MoveFocus() {
-    QWidget* control = random_.Pick(
-        std::vector<QWidget*>{test::Controls(*window_).txt_In, test::Controls(*window_).txt_Out,
-                              test::Controls(*window_).list_In, test::Controls(*window_).list_Out});
+    QWidget* control = random_.Pick(std::vector<QWidget*>{
+        test::Named<QLineEdit>(*window_, "txt_In"), test::Named<QLineEdit>(*window_, "txt_Out"),
+        test::Named<QTreeWidget>(*window_, "list_In"),
+        test::Named<QTreeWidget>(*window_, "list_Out")});
     if (qobject_cast<QLineEdit*>(control) != nullptr && random_.Chance(50)) {
         QTest::mouseClick(control, Qt::LeftButton);
         return "click " + control->objectName();
@@ -560,8 +567,8 @@ QString TSoak::ChangeFormat() {
 }
 
 QString TSoak::ChangePressure() {
-    QComboBox* combo = random_.Chance(50) ? test::Controls(*window_).cmb_PressureIn
-                                          : test::Controls(*window_).cmb_PressureOut;
+    QComboBox* combo = random_.Chance(50) ? test::Named<QComboBox>(*window_, "cmb_PressureIn")
+                                          : test::Named<QComboBox>(*window_, "cmb_PressureOut");
     const int index = random_.Below(2);
     combo->setCurrentIndex(index);
     return QString("%1 = %2").arg(combo->objectName()).arg(index);
@@ -570,25 +577,24 @@ QString TSoak::ChangePressure() {
 QString TSoak::Invert() {
     const TCategories& categories = window_->Categories();
     const int current = categories.Current;
-    const QString input = test::Controls(*window_).txt_In->text();
-    const QString result = test::Controls(*window_).txt_Out->text();
-    const int from = test::Controls(*window_).list_In->indexOfTopLevelItem(
-        test::Controls(*window_).list_In->currentItem());
-    const int to = test::Controls(*window_).list_Out->indexOfTopLevelItem(
-        test::Controls(*window_).list_Out->currentItem());
-    const bool pair = !test::Controls(*window_).list_In->selectedItems().isEmpty() &&
-                      !test::Controls(*window_).list_Out->selectedItems().isEmpty();
-    const std::pair<int, int> pressure{test::Controls(*window_).cmb_PressureIn->currentIndex(),
-                                       test::Controls(*window_).cmb_PressureOut->currentIndex()};
+    const QString input = test::Named<QLineEdit>(*window_, "txt_In")->text();
+    const QString result = test::Named<QLineEdit>(*window_, "txt_Out")->text();
+    const int from = CurrentRow(test::Named<QTreeWidget>(*window_, "list_In"));
+    const int to = CurrentRow(test::Named<QTreeWidget>(*window_, "list_Out"));
+    const bool pair = !test::Named<QTreeWidget>(*window_, "list_In")->selectedItems().isEmpty() &&
+                      !test::Named<QTreeWidget>(*window_, "list_Out")->selectedItems().isEmpty();
+    const std::pair<int, int> pressure{
+        test::Named<QComboBox>(*window_, "cmb_PressureIn")->currentIndex(),
+        test::Named<QComboBox>(*window_, "cmb_PressureOut")->currentIndex()};
     if (current == categories.FindCategory("Fractions")) {
         expectedBox_ = NoInvertText;
     }
     QString description = "Invert Conversion";
     if (random_.Chance(50)) {
-        QTest::keyClick(test::Controls(*window_).txt_In, Qt::Key_I, Qt::ControlModifier);
+        QTest::keyClick(test::Named<QLineEdit>(*window_, "txt_In"), Qt::Key_I, Qt::ControlModifier);
         description = "key Ctrl+I";
     } else {
-        test::Controls(*window_).mnu_InvertConversion->trigger();
+        test::Named<QAction>(*window_, "mnu_InvertConversion")->trigger();
     }
     // The result becomes the input (a number written again, in Numbers the text itself), the
     // units change sides, and so do the pressure types.
@@ -604,19 +610,18 @@ QString TSoak::Invert() {
             pressure2 = {pressure.second, pressure.first};
         }
     }
-    const int from2 = test::Controls(*window_).list_In->indexOfTopLevelItem(
-        test::Controls(*window_).list_In->currentItem());
-    const int to2 = test::Controls(*window_).list_Out->indexOfTopLevelItem(
-        test::Controls(*window_).list_Out->currentItem());
+    const int from2 = CurrentRow(test::Named<QTreeWidget>(*window_, "list_In"));
+    const int to2 = CurrentRow(test::Named<QTreeWidget>(*window_, "list_Out"));
     const bool swapped = current == categories.FindCategory("Fractions") || !pair
                              ? from2 == from && to2 == to
                              : from2 == to && to2 == from;
-    const std::pair<int, int> pressureNow{test::Controls(*window_).cmb_PressureIn->currentIndex(),
-                                          test::Controls(*window_).cmb_PressureOut->currentIndex()};
-    if (test::Controls(*window_).txt_In->text() != input2.left(InputLimit) || !swapped ||
+    const std::pair<int, int> pressureNow{
+        test::Named<QComboBox>(*window_, "cmb_PressureIn")->currentIndex(),
+        test::Named<QComboBox>(*window_, "cmb_PressureOut")->currentIndex()};
+    if (test::Named<QLineEdit>(*window_, "txt_In")->text() != input2.left(InputLimit) || !swapped ||
         pressureNow != pressure2) {
         stepError_ = "Invert Conversion of " + Shown(result) + " gave " +
-                     Shown(test::Controls(*window_).txt_In->text()) +
+                     Shown(test::Named<QLineEdit>(*window_, "txt_In")->text()) +
                      QString(", rows %1, %2 from %3, %4").arg(from2).arg(to2).arg(from).arg(to);
     }
     return description;
@@ -625,17 +630,17 @@ QString TSoak::Invert() {
 QString TSoak::Clear() {
     QString description;
     if (random_.Chance(50)) {
-        QTest::keyClick(test::Controls(*window_).txt_In, Qt::Key_F, Qt::ControlModifier);
+        QTest::keyClick(test::Named<QLineEdit>(*window_, "txt_In"), Qt::Key_F, Qt::ControlModifier);
         description = "key Ctrl+F";
     } else {
-        test::Controls(*window_).mnu_ClearText->trigger();
+        test::Named<QAction>(*window_, "mnu_ClearText")->trigger();
         description = "Clear Input Field";
     }
     // Most of the time a new number follows.
     if (random_.Chance(70)) {
         const QString number = random_.Pick<QString>(
             {"1", "12.5", "1000", "0.25", "-40", "3E8", "7/8", "2*(3+4)", "101", "FF", "1E-3"});
-        QTest::keyClicks(test::Controls(*window_).txt_In, number);
+        QTest::keyClicks(test::Named<QLineEdit>(*window_, "txt_In"), number);
         description += ", type " + Shown(number);
     }
     return description;
@@ -654,16 +659,17 @@ QString TSoak::UnexpectedBoxes() {
 }
 
 bool TSoak::HasRandomInput() const {
-    return test::Controls(*window_).txt_In->text().contains("rnd", Qt::CaseInsensitive);
+    return test::Named<QLineEdit>(*window_, "txt_In")->text().contains("rnd", Qt::CaseInsensitive);
 }
 
 QString TSoak::Check() {
     if (!stepError_.isEmpty()) {
         return std::exchange(stepError_, QString());
     }
-    const QString input = test::Controls(*window_).txt_In->text();
-    if (test::Controls(*window_).txt_In->maxLength() != InputLimit) {
-        return QString("txt_In's limit is %1").arg(test::Controls(*window_).txt_In->maxLength());
+    const QString input = test::Named<QLineEdit>(*window_, "txt_In")->text();
+    if (test::Named<QLineEdit>(*window_, "txt_In")->maxLength() != InputLimit) {
+        return QString("txt_In's limit is %1")
+            .arg(test::Named<QLineEdit>(*window_, "txt_In")->maxLength());
     }
     if (input.size() > InputLimit) {
         return QString("txt_In holds %1 characters").arg(input.size());
@@ -680,9 +686,9 @@ QString TSoak::Check() {
 QString TSoak::CheckCategory() {
     TCategories& categories = window_->Categories();
     const int tab = categories.Tabs.TabIndex();
-    if (test::Controls(*window_).cat_Select->currentIndex() != tab) {
+    if (test::Named<QTabBar>(*window_, "cat_Select")->currentIndex() != tab) {
         return QString("tab %1 shown, %2 selected")
-            .arg(test::Controls(*window_).cat_Select->currentIndex())
+            .arg(test::Named<QTabBar>(*window_, "cat_Select")->currentIndex())
             .arg(tab);
     }
     const int current = categories.Current;
@@ -690,60 +696,64 @@ QString TSoak::CheckCategory() {
         return QString("category %1 loaded, tab %2 selected").arg(current).arg(tab);
     }
     const TUnits& category = categories.Item(current);
-    if (test::Controls(*window_).cmd_Category->text() != ToQString(category.Name)) {
-        return "Category button shows " + Shown(test::Controls(*window_).cmd_Category->text());
+    if (test::Named<QToolButton>(*window_, "cmd_Category")->text() != ToQString(category.Name)) {
+        return "Category button shows " +
+               Shown(test::Named<QToolButton>(*window_, "cmd_Category")->text());
     }
     QStringList names;
     for (const std::string& name : category.UnitNames) {
         names.append(ToQString(name));
     }
-    if (test::Captions(test::Controls(*window_).list_In) != names ||
-        test::Captions(test::Controls(*window_).list_Out) != names) {
+    if (test::Captions(test::Named<QTreeWidget>(*window_, "list_In")) != names ||
+        test::Captions(test::Named<QTreeWidget>(*window_, "list_Out")) != names) {
         return "the lists do not show the category's units in display order";
     }
-    if (category.Recent.Value != ToStdString(test::Controls(*window_).txt_In->text())) {
+    if (category.Recent.Value != ToStdString(test::Named<QLineEdit>(*window_, "txt_In")->text())) {
         return "the conversion memory holds another input: " +
                Shown(ToQString(category.Recent.Value));
     }
     const bool fractions = current == categories.FindCategory("Fractions");
     const bool pressure = current == categories.FindCategory("Pressure");
-    if (test::Controls(*window_).list_In->isHidden() != fractions ||
-        test::Controls(*window_).lab_Fractions->isHidden() == fractions ||
-        test::Controls(*window_).cmb_PressureIn->isHidden() == pressure ||
-        test::Controls(*window_).cmb_PressureOut->isHidden() == pressure) {
+    if (test::Named<QTreeWidget>(*window_, "list_In")->isHidden() != fractions ||
+        test::Named<QLabel>(*window_, "lab_Fractions")->isHidden() == fractions ||
+        test::Named<QComboBox>(*window_, "cmb_PressureIn")->isHidden() == pressure ||
+        test::Named<QComboBox>(*window_, "cmb_PressureOut")->isHidden() == pressure) {
         return "the controls of another category are shown";
     }
-    if (test::Controls(*window_).list_Out->isColumnHidden(1) == window_->Config().ShowAllResults) {
+    if (test::Named<QTreeWidget>(*window_, "list_Out")->isColumnHidden(1) ==
+        window_->Config().ShowAllResults) {
         return "the Value column does not follow Show All Results";
     }
-    const bool pair = !test::Controls(*window_).list_In->selectedItems().isEmpty() &&
-                      !test::Controls(*window_).list_Out->selectedItems().isEmpty();
-    if (test::Controls(*window_).mnu_EditCopyConv->isEnabled() !=
-        (pair && !test::Controls(*window_).txt_In->text().isEmpty())) {
+    const bool pair = !test::Named<QTreeWidget>(*window_, "list_In")->selectedItems().isEmpty() &&
+                      !test::Named<QTreeWidget>(*window_, "list_Out")->selectedItems().isEmpty();
+    if (test::Named<QAction>(*window_, "mnu_EditCopyConv")->isEnabled() !=
+        (pair && !test::Named<QLineEdit>(*window_, "txt_In")->text().isEmpty())) {
         return "Copy Conversion is enabled without an input and a pair of units, or the reverse";
     }
     // Cut, Copy and Paste act on the edit of the control with the focus.
     const QWidget* focus = QApplication::focusWidget();
     QLineEdit* edit = nullptr;
-    if (focus == test::Controls(*window_).txt_In || focus == test::Controls(*window_).list_In) {
-        edit = test::Controls(*window_).txt_In;
-    } else if (focus == test::Controls(*window_).txt_Out ||
-               focus == test::Controls(*window_).list_Out) {
-        edit = test::Controls(*window_).txt_Out;
+    if (focus == test::Named<QLineEdit>(*window_, "txt_In") ||
+        focus == test::Named<QTreeWidget>(*window_, "list_In")) {
+        edit = test::Named<QLineEdit>(*window_, "txt_In");
+    } else if (focus == test::Named<QLineEdit>(*window_, "txt_Out") ||
+               focus == test::Named<QTreeWidget>(*window_, "list_Out")) {
+        edit = test::Named<QLineEdit>(*window_, "txt_Out");
     }
     if (edit != nullptr) {
         const QMimeData* offered = QGuiApplication::clipboard()->mimeData();
         const bool text = offered != nullptr && offered->hasText();
         const bool writable = !edit->isReadOnly();
-        if (test::Controls(*window_).mnu_EditCut->isEnabled() !=
+        if (test::Named<QAction>(*window_, "mnu_EditCut")->isEnabled() !=
                 (writable && edit->hasSelectedText()) ||
-            !test::Controls(*window_).mnu_EditCopy->isEnabled() ||
-            test::Controls(*window_).mnu_EditPaste->isEnabled() != (writable && text)) {
+            !test::Named<QAction>(*window_, "mnu_EditCopy")->isEnabled() ||
+            test::Named<QAction>(*window_, "mnu_EditPaste")->isEnabled() != (writable && text)) {
             return "Cut, Copy or Paste does not follow " + edit->objectName();
         }
     }
-    if (test::Controls(*window_).act_SortABC->isChecked() != window_->Config().SortUnits ||
-        test::Controls(*window_).act_AllResults->isChecked() != window_->Config().ShowAllResults) {
+    if (test::Named<QAction>(*window_, "act_SortABC")->isChecked() != window_->Config().SortUnits ||
+        test::Named<QAction>(*window_, "act_AllResults")->isChecked() !=
+            window_->Config().ShowAllResults) {
         return "a toggle button does not show its setting";
     }
     return {};
@@ -753,9 +763,11 @@ QString TSoak::CheckResults() {
     TCategories& categories = window_->Categories();
     const int current = categories.Current;
     const bool fractions = current == categories.FindCategory("Fractions");
-    const QList<QTreeWidgetItem*> in = test::Controls(*window_).list_In->selectedItems();
-    const QList<QTreeWidgetItem*> out = test::Controls(*window_).list_Out->selectedItems();
-    const QString result = test::Controls(*window_).txt_Out->text();
+    const QList<QTreeWidgetItem*> in =
+        test::Named<QTreeWidget>(*window_, "list_In")->selectedItems();
+    const QList<QTreeWidgetItem*> out =
+        test::Named<QTreeWidget>(*window_, "list_Out")->selectedItems();
+    const QString result = test::Named<QLineEdit>(*window_, "txt_Out")->text();
     if (out.isEmpty() || (in.isEmpty() && !fractions)) {
         // Without a pair of units nothing converts: the result empties at the next change, and
         // a deselection alone leaves it as it was.
@@ -778,9 +790,10 @@ QString TSoak::CheckResults() {
     const TConvertContext context{categories, parser, format, window_->PressureInType(),
                                   window_->PressureOutType()};
     const int from =
-        fractions ? -1 : test::Controls(*window_).list_In->indexOfTopLevelItem(in.front());
-    const int to = test::Controls(*window_).list_Out->indexOfTopLevelItem(out.front());
-    const std::string input = ToStdString(test::Controls(*window_).txt_In->text());
+        fractions ? -1
+                  : test::Named<QTreeWidget>(*window_, "list_In")->indexOfTopLevelItem(in.front());
+    const int to = test::Named<QTreeWidget>(*window_, "list_Out")->indexOfTopLevelItem(out.front());
+    const std::string input = ToStdString(test::Named<QLineEdit>(*window_, "txt_In")->text());
     const QString expected = ToQString(ConvertValue(context, current, input, from, to));
     if (result != expected) {
         return "txt_Out shows " + Shown(result) + ", the core computes " + Shown(expected);
@@ -794,17 +807,22 @@ QString TSoak::CheckResults() {
         return {};
     }
     const std::vector<std::string> all = ConvertAll(context, current, input, from);
-    if (static_cast<int>(all.size()) != test::Controls(*window_).list_Out->topLevelItemCount()) {
+    if (static_cast<int>(all.size()) !=
+        test::Named<QTreeWidget>(*window_, "list_Out")->topLevelItemCount()) {
         return "the core computes another number of results";
     }
-    cells_ += test::Controls(*window_).list_Out->topLevelItemCount();
-    for (int row = 0; row < test::Controls(*window_).list_Out->topLevelItemCount(); ++row) {
-        const QString value = test::Controls(*window_).list_Out->topLevelItem(row)->text(1);
+    cells_ += test::Named<QTreeWidget>(*window_, "list_Out")->topLevelItemCount();
+    for (int row = 0; row < test::Named<QTreeWidget>(*window_, "list_Out")->topLevelItemCount();
+         ++row) {
+        const QString value =
+            test::Named<QTreeWidget>(*window_, "list_Out")->topLevelItem(row)->text(1);
         const QString computed = ToQString(all[static_cast<std::size_t>(row)]);
         if (value != computed) {
             return QString("row %1 (%2) shows ")
                        .arg(row)
-                       .arg(test::Controls(*window_).list_Out->topLevelItem(row)->text(0)) +
+                       .arg(test::Named<QTreeWidget>(*window_, "list_Out")
+                                ->topLevelItem(row)
+                                ->text(0)) +
                    Shown(value) + ", the core computes " + Shown(computed);
         }
     }
@@ -958,8 +976,8 @@ void TestSoak::randomStepsKeepTheWindowTrue() {
         }
         // The window's own save at its end, then a new window from that file, which must show
         // the same state; the run goes on in the new window.
-        SelectSomeUnit(test::Controls(*window).list_In);
-        SelectSomeUnit(test::Controls(*window).list_Out);
+        SelectSomeUnit(test::Named<QTreeWidget>(*window, "list_In"));
+        SelectSomeUnit(test::Named<QTreeWidget>(*window, "list_Out"));
         wrong = soak.Check();
         QVERIFY2(wrong.isEmpty(), qPrintable(wrong));
         const TShownState saved = ReadState(*window);
@@ -967,7 +985,7 @@ void TestSoak::randomStepsKeepTheWindowTrue() {
         QVERIFY(QFile::exists(window.Settings.File()));
         window.Window = std::make_unique<Tfrm_Main>(window.Settings.Files());
         window->activateWindow();
-        test::Controls(*window).txt_In->setFocus();
+        test::Named<QLineEdit>(*window, "txt_In")->setFocus();
         const QStringList differences =
             Differences(saved, ReadState(*window), window->Categories());
         QVERIFY2(differences.isEmpty(),

@@ -11,7 +11,7 @@
 
 #include "settings/IniFile.h"
 #include "settings/SettingsFile.h"
-#include "support/MainControls.h"
+#include "support/Named.h"
 #include "support/TestSupport.h"
 #include "ui/app/ExitSignals.h"
 #include "ui/window/Main.h"
@@ -22,7 +22,7 @@ namespace {
 
 // Drags the toolbar by its handle to `target` (global), as the user floats it.
 void DragToolbar(Tfrm_Main& window, QPoint target) {
-    QToolBar* toolbar = test::Controls(window).tb_Toolbar;
+    QToolBar* toolbar = test::Named<QToolBar>(window, "tb_Toolbar");
     const int handle =
         toolbar->style()->pixelMetric(QStyle::PM_ToolBarHandleExtent, nullptr, toolbar);
     const QPoint grip(handle / 2 + 1, toolbar->height() / 2);
@@ -46,13 +46,13 @@ QPoint SaveFloating(const test::TTempSettings& settings,
                     const std::function<void(Tfrm_Main&)>& before = {}) {
     const std::unique_ptr<Tfrm_Main> window = OpenWindow(settings);
     DragToolbar(*window, window->mapToGlobal(QPoint(180, 160)));
-    if (!test::Controls(*window).tb_Toolbar->isFloating()) {
+    if (!test::Named<QToolBar>(*window, "tb_Toolbar")->isFloating()) {
         return {};
     }
     if (before) {
         before(*window);
     }
-    return test::Controls(*window).tb_Toolbar->pos();
+    return test::Named<QToolBar>(*window, "tb_Toolbar")->pos();
 }
 
 std::string StoredKey(const test::TTempSettings& settings, const char* key) {
@@ -92,7 +92,7 @@ class TestToolbar : public QObject {
         QCOMPARE(StoredKey(settings, "FloatLeft"), std::to_string(floated.x()));
 
         const auto window = OpenWindow(settings);
-        QToolBar* toolbar = test::Controls(*window).tb_Toolbar;
+        QToolBar* toolbar = test::Named<QToolBar>(*window, "tb_Toolbar");
         QVERIFY(toolbar->isFloating());
         QVERIFY(toolbar->isVisible());
         QVERIFY2((toolbar->pos() - floated).manhattanLength() <= 8,
@@ -109,7 +109,7 @@ class TestToolbar : public QObject {
         {
             const auto window = OpenWindow(settings);
             DragToolbar(*window, window->mapToGlobal(QPoint(180, 160)));
-            QToolBar* toolbar = test::Controls(*window).tb_Toolbar;
+            QToolBar* toolbar = test::Named<QToolBar>(*window, "tb_Toolbar");
             QVERIFY(toolbar->isFloating());
             const QPoint floated = toolbar->pos();
             QTRY_VERIFY(toolbar->windowFlags().testFlag(Qt::WindowCloseButtonHint));
@@ -125,13 +125,14 @@ class TestToolbar : public QObject {
         ini.Parse(settings.Read().toStdString());
         QVERIFY(!ini.ReadBool(MainSection, "ShowToolbar", true));
         const auto window = OpenWindow(settings);
-        QVERIFY(test::Controls(*window).tb_Toolbar->isHidden());
+        QVERIFY(test::Named<QToolBar>(*window, "tb_Toolbar")->isHidden());
         // Preferences shows it again, floating with its caption where it was.
         window->Config().ShowToolbar = true;
         window->ApplySettings();
-        QVERIFY(test::Controls(*window).tb_Toolbar->isVisible());
-        QTRY_VERIFY(
-            test::Controls(*window).tb_Toolbar->windowFlags().testFlag(Qt::WindowCloseButtonHint));
+        QVERIFY(test::Named<QToolBar>(*window, "tb_Toolbar")->isVisible());
+        QTRY_VERIFY(test::Named<QToolBar>(*window, "tb_Toolbar")
+                        ->windowFlags()
+                        .testFlag(Qt::WindowCloseButtonHint));
     }
 
     void dockedToolbarComesBackAtItsEdge_data() {
@@ -149,25 +150,27 @@ class TestToolbar : public QObject {
         test::TTempSettings settings;
         {
             const auto window = OpenWindow(settings);
-            window->addToolBar(Qt::ToolBarArea(area), test::Controls(*window).tb_Toolbar);
+            window->addToolBar(Qt::ToolBarArea(area), test::Named<QToolBar>(*window, "tb_Toolbar"));
         }
         QCOMPARE(StoredKey(settings, "DockedTo"), dockedTo.toStdString());
         QVERIFY(!StoredKey(settings, "State").empty());
         const auto window = OpenWindow(settings);
-        QVERIFY(!test::Controls(*window).tb_Toolbar->isFloating());
-        QCOMPARE(window->toolBarArea(test::Controls(*window).tb_Toolbar), Qt::ToolBarArea(area));
-        QVERIFY(test::Controls(*window).tb_Toolbar->isVisible());
+        QVERIFY(!test::Named<QToolBar>(*window, "tb_Toolbar")->isFloating());
+        QCOMPARE(window->toolBarArea(test::Named<QToolBar>(*window, "tb_Toolbar")),
+                 Qt::ToolBarArea(area));
+        QVERIFY(test::Named<QToolBar>(*window, "tb_Toolbar")->isVisible());
     }
 
     void floatingToolbarDocksBackWhenFloatingAgain() {
         // Docked again after floating, the toolbar comes back docked.
         test::TTempSettings settings;
         SaveFloating(settings, [](Tfrm_Main& window) {
-            window.addToolBar(Qt::LeftToolBarArea, test::Controls(window).tb_Toolbar);
+            window.addToolBar(Qt::LeftToolBarArea, test::Named<QToolBar>(window, "tb_Toolbar"));
         });
         const auto window = OpenWindow(settings);
-        QVERIFY(!test::Controls(*window).tb_Toolbar->isFloating());
-        QCOMPARE(window->toolBarArea(test::Controls(*window).tb_Toolbar), Qt::LeftToolBarArea);
+        QVERIFY(!test::Named<QToolBar>(*window, "tb_Toolbar")->isFloating());
+        QCOMPARE(window->toolBarArea(test::Named<QToolBar>(*window, "tb_Toolbar")),
+                 Qt::LeftToolBarArea);
     }
 
     void toolbarFloatingOffEveryScreenDocksAtTheTop() {
@@ -180,13 +183,14 @@ class TestToolbar : public QObject {
                                   desktop.bottomLeft() + QPoint(0, 300), QPoint(-3000, -2000)}) {
             test::TTempSettings settings;
             QVERIFY(!SaveFloating(settings, [away](Tfrm_Main& window) {
-                         test::Controls(window).tb_Toolbar->move(away);
+                         test::Named<QToolBar>(window, "tb_Toolbar")->move(away);
                      }).isNull());
             QCOMPARE(StoredKey(settings, "DockedTo"), std::string("Floating"));
             const auto window = OpenWindow(settings);
-            QVERIFY(!test::Controls(*window).tb_Toolbar->isFloating());
-            QCOMPARE(window->toolBarArea(test::Controls(*window).tb_Toolbar), Qt::TopToolBarArea);
-            QVERIFY(test::Controls(*window).tb_Toolbar->isVisible());
+            QVERIFY(!test::Named<QToolBar>(*window, "tb_Toolbar")->isFloating());
+            QCOMPARE(window->toolBarArea(test::Named<QToolBar>(*window, "tb_Toolbar")),
+                     Qt::TopToolBarArea);
+            QVERIFY(test::Named<QToolBar>(*window, "tb_Toolbar")->isVisible());
         }
     }
 
@@ -228,25 +232,27 @@ class TestToolbar : public QObject {
         StoreKey(settings, "State", damaged);
         StoreKey(settings, "DockedTo", "Bottom");
         const auto window = OpenWindow(settings);
-        QVERIFY(!test::Controls(*window).tb_Toolbar->isFloating());
-        QCOMPARE(window->toolBarArea(test::Controls(*window).tb_Toolbar), Qt::BottomToolBarArea);
-        QVERIFY(test::Controls(*window).tb_Toolbar->isVisible());
+        QVERIFY(!test::Named<QToolBar>(*window, "tb_Toolbar")->isFloating());
+        QCOMPARE(window->toolBarArea(test::Named<QToolBar>(*window, "tb_Toolbar")),
+                 Qt::BottomToolBarArea);
+        QVERIFY(test::Named<QToolBar>(*window, "tb_Toolbar")->isVisible());
     }
 
     void hiddenFloatingToolbarShowsWhereItFloated() {
         test::TTempSettings settings;
         const QPoint floated = SaveFloating(settings, [](Tfrm_Main& window) {
-            test::Controls(window).tb_Toolbar->toggleViewAction()->trigger();
+            test::Named<QToolBar>(window, "tb_Toolbar")->toggleViewAction()->trigger();
         });
         QVERIFY(!floated.isNull());
         const auto window = OpenWindow(settings);
-        QVERIFY(test::Controls(*window).tb_Toolbar->isHidden());
+        QVERIFY(test::Named<QToolBar>(*window, "tb_Toolbar")->isHidden());
         QVERIFY(!window->Config().ShowToolbar);
         window->Config().ShowToolbar = true;  // as Preferences shows it again
         window->ApplySettings();
-        QVERIFY(test::Controls(*window).tb_Toolbar->isVisible());
-        QVERIFY(test::Controls(*window).tb_Toolbar->isFloating());
-        QVERIFY((test::Controls(*window).tb_Toolbar->pos() - floated).manhattanLength() <= 8);
+        QVERIFY(test::Named<QToolBar>(*window, "tb_Toolbar")->isVisible());
+        QVERIFY(test::Named<QToolBar>(*window, "tb_Toolbar")->isFloating());
+        QVERIFY((test::Named<QToolBar>(*window, "tb_Toolbar")->pos() - floated).manhattanLength() <=
+                8);
     }
 };
 

@@ -7,7 +7,7 @@
 #include <QTreeWidget>
 
 #include "catalogue/UnitDefinition.h"
-#include "support/MainControls.h"
+#include "support/Named.h"
 #include "support/WindowDriver.h"
 #include "ui/app/Translations.h"
 
@@ -46,16 +46,16 @@ class TestUnitTips : public QObject {
         window->SelectCategory("Temperature");
         const QString fahrenheit =
             QStringLiteral("Fahrenheit: °F = °C × 9/5 + 32 (NIST SP 811 (2008) B.8)");
-        QCOMPARE(TipOfRow(test::Controls(*window).list_In, "Fahrenheit"), fahrenheit);
-        QCOMPARE(TipOfRow(test::Controls(*window).list_Out, "Fahrenheit"), fahrenheit);
-        QCOMPARE(TipOfRow(test::Controls(*window).list_Out, "Kelvin"),
+        QCOMPARE(TipOfRow(test::Named<QTreeWidget>(*window, "list_In"), "Fahrenheit"), fahrenheit);
+        QCOMPARE(TipOfRow(test::Named<QTreeWidget>(*window, "list_Out"), "Fahrenheit"), fahrenheit);
+        QCOMPARE(TipOfRow(test::Named<QTreeWidget>(*window, "list_Out"), "Kelvin"),
                  CoreText(*window, "Temperature", "Kelvin"));
     }
 
     void belowTheRowsTheSelectedUnitIsTold() {
         test::TWindowFixture window;
         window->SelectCategory("Fuel Efficiency");
-        QTreeWidget* list = test::Controls(*window).list_Out;
+        QTreeWidget* list = test::Named<QTreeWidget>(*window, "list_Out");
         QVERIFY(test::SelectUnit(list, "miles/liter"));
         const QPoint below(2, list->viewport()->height() - 2);
         QVERIFY(list->itemAt(below) == nullptr);
@@ -66,7 +66,7 @@ class TestUnitTips : public QObject {
         const TTranslations translations{QLocale(QLocale::German, QLocale::Germany)};
         test::TWindowFixture window;
         window->SelectCategory("Length");
-        QTreeWidget* list = test::Controls(*window).list_In;
+        QTreeWidget* list = test::Named<QTreeWidget>(*window, "list_In");
         for (const char* unit : {"meter", "mile", "foot"}) {
             const QString tip = TipOfRow(list, unit);
             QCOMPARE(tip, CoreText(*window, "Length", unit));
