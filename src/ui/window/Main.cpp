@@ -112,10 +112,12 @@ void Tfrm_Main::SaveAtTheEnd() {
         }
     });
 #ifndef QT_NO_SESSIONMANAGER
-    // The desktop session is ending: the display may be gone before the window can close.
-    connect(qApp, &QGuiApplication::commitDataRequest, this, [this] {
+    // The desktop session is ending: the display may be gone before the window can close. A
+    // message may hold the log-out up only when the session manager lets it.
+    connect(qApp, &QGuiApplication::commitDataRequest, this, [this](QSessionManager& manager) {
         if (settingsLoaded_) {
-            SaveSettings();
+            SaveSettings(manager.allowsInteraction());
+            manager.release();
         }
     });
 #endif

@@ -155,7 +155,9 @@ class Tfrm_Main : public QMainWindow,
     void RefreshGlyphs();
     void LoadSettings();
     void TellWhatWasNotRead(const TIniFile& ini, bool read);
-    void SaveSettings();
+    // `mayAsk`: whether a message may wait for the user (not while the desktop session ends
+    // without leave to interact).
+    void SaveSettings(bool mayAsk = true);
     void SaveAtTheEnd();
     // Moves and sizes the window to `stored`, fitted onto a screen.
     void PlaceOnScreen(const TBounds& stored);

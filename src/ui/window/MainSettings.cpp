@@ -26,6 +26,8 @@
 #include "ui/common/QtBridge.h"
 #include "ui/window/Main.h"
 
+#include <cstdio>
+
 namespace quantora {
 namespace {
 
@@ -122,7 +124,7 @@ void Tfrm_Main::RememberNormalBounds() {
     }
 }
 
-void Tfrm_Main::SaveSettings() {
+void Tfrm_Main::SaveSettings(bool mayAsk) {
     TWindowState state;
     // A maximized window keeps the bounds it returns to, so they are not lost in the file.
     RememberNormalBounds();
@@ -151,7 +153,11 @@ void Tfrm_Main::SaveSettings() {
                    &session_.CustomDataAtStart) == TSaveResult::TooLarge &&
         !toldSaveRefused_) {
         toldSaveRefused_ = true;
-        ShowError(this, ToQString(TooLargeSettingsText(path)));
+        if (mayAsk) {
+            ShowError(this, ToQString(TooLargeSettingsText(path)));
+        } else {
+            std::fprintf(stderr, "quantora: %s\n", TooLargeSettingsText(path).c_str());
+        }
     }
 }
 
