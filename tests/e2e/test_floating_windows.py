@@ -21,6 +21,7 @@ class FloatingWindows(Scenario):
         """Drags with the left button from start to end (screen points), as a hand does."""
         run = quantora.server.run
         run(["xdotool", "mousemove", "--sync", str(start[0]), str(start[1]), "mousedown", "1"])
+        time.sleep(0.1)  # the press reaches the program before the first move, as by hand
         for step in (0.25, 0.5, 1.0):
             x = int(start[0] + (end[0] - start[0]) * step)
             y = int(start[1] + (end[1] - start[1]) * step)
@@ -42,6 +43,13 @@ class FloatingWindows(Scenario):
         self.assertTrue(wait_until(lambda: not self.visible_windows(quantora, "^Toolbar")),
                         "the floating toolbar is still shown")
         self.assertTrue(self.visible_windows(quantora, "^Quantora$"))
+        # The hand goes back to the main window, and the window manager gives it the focus back
+        # a moment later; Alt+F4 reaches it only then.
+        quantora.server.run(["xdotool", "mousemove", "--sync", str(left + 300), str(top + 200)])
+        active = ["xdotool", "getactivewindow", "getwindowname"]
+        self.assertTrue(wait_until(
+            lambda: quantora.server.run(active, check=False).stdout.strip() == "Quantora"),
+            "the main window did not get the focus back")
         settings = quantora.close()
         self.assertEqual(settings["Quantora"]["showtoolbar"], "0")
 
