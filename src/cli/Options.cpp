@@ -94,11 +94,11 @@ constexpr TNamedValueOption ValueOptions[] = {
     {"--settings", TValueOption::Settings},
 };
 
-int ParseFormat(const std::string& value) {
+TViewType ParseFormat(const std::string& value) {
     std::string names;
     for (std::size_t f = 0; f < ResultFormats.size(); ++f) {
         if (value == ResultFormats[f].Option) {
-            return static_cast<int>(f) + 1;
+            return ViewTypeAt(f);
         }
         names += (f == 0 ? "" : f + 1 == ResultFormats.size() ? " or " : ", ");
         names += ResultFormats[f].Option;

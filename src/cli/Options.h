@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/Converter.h"
+
 namespace quantora::cli {
 
 // A command line that cannot be run; the message is for the user, and the hint, when there is
@@ -20,7 +22,7 @@ class UsageError : public std::runtime_error {
 };
 
 struct TCliOptions {
-    std::optional<int> ViewType;
+    std::optional<TViewType> ViewType;
     std::optional<int> Precision;
     std::optional<std::string> DecimalChar;
     std::optional<std::string> ThousandsChar;  // empty: no separator

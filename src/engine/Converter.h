@@ -17,10 +17,19 @@ enum TPressureType : int {
     GaugePressure = 1,
 };
 
+// Result formats of `ViewType`, as the settings file stores them. The fixed underlying type holds
+// any stored number, so a value no format is known for stays as the file gave it.
+enum class TViewType : int {
+    AutoFormat = 1,
+    Scientific = 2,
+    Fixed = 3,
+    FixedThousands = 4,
+};
+
 // How results are written: `ViewType` and `Precision` of the settings and the regional
 // separators (UTF-8; the thousands separator may be empty).
 struct TNumberFormat {
-    int ViewType = 1;
+    TViewType ViewType = TViewType::AutoFormat;
     int Precision = 4;
     std::string DecimalChar = ".";
     std::string ThousandsChar = ",";

@@ -29,7 +29,7 @@ struct TFontData {
 // Every field starts zero, false or empty; InitConfig gives the defaults.
 struct TQXConfig {
     int Precision = 0;
-    int ViewType = 0;
+    TViewType ViewType{};
     bool SortUnits = false;
     bool SortCategories = false;
     bool ShowAllResults = false;

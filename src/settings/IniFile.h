@@ -20,6 +20,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <unordered_map>
 #include <vector>
 
@@ -41,6 +42,11 @@ struct TIniLimits {
 // A value as the file holds it: line breaks and other control characters become blanks, and
 // blanks at either end go (a reader strips them).
 std::string StoredForm(std::string_view value);
+
+// An enumeration the file stores as its integer. Over int it holds every integer a file may give,
+// so a value the program has no name for is read and written back as it was.
+template <typename T>
+concept IntegerEnum = std::is_enum_v<T> && std::is_same_v<int, std::underlying_type_t<T>>;
 
 class TIniFile {
   public:
@@ -80,6 +86,10 @@ class TIniFile {
     // Decimal with an optional sign, or "0x" followed by hexadecimal digits; anything else, or
     // a number outside 32 bits, reads as `fallback`.
     int ReadInteger(std::string_view section, std::string_view key, int fallback) const;
+    template <IntegerEnum T>
+    T ReadInteger(std::string_view section, std::string_view key, T fallback) const {
+        return static_cast<T>(ReadInteger(section, key, static_cast<int>(fallback)));
+    }
     // An integer; any value other than 0 is true.
     bool ReadBool(std::string_view section, std::string_view key, bool fallback) const;
     // A colour in the file's encoding (see TFontData::Color), read as an integer.
@@ -91,6 +101,10 @@ class TIniFile {
     // so it never breaks the file's structure.
     bool WriteString(std::string_view section, std::string_view key, std::string_view value);
     bool WriteInteger(std::string_view section, std::string_view key, int value);
+    template <IntegerEnum T>
+    bool WriteInteger(std::string_view section, std::string_view key, T value) {
+        return WriteInteger(section, key, static_cast<int>(value));
+    }
     bool WriteBool(std::string_view section, std::string_view key, bool value);
     bool WriteColor(std::string_view section, std::string_view key, std::int32_t value);
 

@@ -49,7 +49,7 @@ TOverloaded(Visitors...) -> TOverloaded<Visitors...>;
 void ReadPreferences(const TIniFile& ini, TQXConfig& config) {
     for (const TPreference& preference : Preferences) {
         std::visit(
-            TOverloaded{[&](const TIntegerPreference& p) {
+            TOverloaded{[&]<typename T>(const TIntegerPreference<T>& p) {
                             config.*p.Field = ini.ReadInteger(MainSection, p.Key, config.*p.Field);
                         },
                         [&](const TSwitchPreference& p) {
@@ -64,7 +64,7 @@ void ReadPreferences(const TIniFile& ini, TQXConfig& config) {
 
 void WritePreferences(TIniFile& ini, const TQXConfig& config) {
     for (const TPreference& preference : Preferences) {
-        std::visit(TOverloaded{[&](const TIntegerPreference& p) {
+        std::visit(TOverloaded{[&]<typename T>(const TIntegerPreference<T>& p) {
                                    ini.WriteInteger(MainSection, p.Key, config.*p.Field);
                                },
                                [&](const TSwitchPreference& p) {

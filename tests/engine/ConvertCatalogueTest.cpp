@@ -150,7 +150,7 @@ TEST_F(CatalogueConversion, LinearCategoriesGiveTheirTexts) {
 
 TEST_F(CatalogueConversion, LinearCategoriesKeepFifteenDigits) {
     // Scientific with 15 digits carries the digits the catalogue's factors set.
-    context_.Format = TNumberFormat{Scientific, 15, ".", ","};
+    context_.Format = TNumberFormat{TViewType::Scientific, 15, ".", ","};
     for (const CatalogueCase& c : LinearCases) {
         if (c.general == nullptr) {
             continue;
@@ -221,7 +221,7 @@ TEST_F(CatalogueConversion, FormulaConstantsKeepFifteenDigits) {
         SCOPED_TRACE(testing::Message() << c.category << ": " << c.from << " to " << c.to);
         EXPECT_EQ(Convert(c.category, c.from, c.to, c.input).Text, c.text);
     }
-    context_.Format = TNumberFormat{Scientific, 15, ".", ","};
+    context_.Format = TNumberFormat{TViewType::Scientific, 15, ".", ","};
     for (const CatalogueCase& c : FormulaDigitCases) {
         SCOPED_TRACE(testing::Message() << c.category << ": " << c.from << " to " << c.to);
         const TResult result = Convert(c.category, c.from, c.to, c.input);
@@ -308,7 +308,7 @@ TEST_F(CatalogueConversion, PressureConvertsBetweenAbsoluteAndGauge) {
 }
 
 TEST_F(CatalogueConversion, RegionalDecimalCharacterGoesInAndOut) {
-    context_.Format = TNumberFormat{FixedThousands, 2, ",", "."};
+    context_.Format = TNumberFormat{TViewType::FixedThousands, 2, ",", "."};
     parser_.SetDecimalChar(",");
     EXPECT_EQ(Convert("Length", "kilometer", "meter", "1,5").Text, "1.500,00");
     EXPECT_EQ(Convert("Length", "kilometer", "meter", "1,").Text, "1.000,00");

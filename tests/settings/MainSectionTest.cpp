@@ -47,7 +47,7 @@ TEST(MainSection, TruncatesTheDefaultBoundsOfAnOddScreen) {
 
 TEST(MainSection, EveryKeySurvivesASaveAndALoad) {
     TSession first;
-    first.Config.ViewType = FixedThousands;
+    first.Config.ViewType = TViewType::FixedThousands;
     first.Config.Precision = 7;
     first.Config.SortUnits = false;
     first.Config.SortCategories = true;
@@ -124,7 +124,7 @@ TEST(MainSection, ValuesOfTheWrongFormReadAsTheirDefaults) {
     EXPECT_EQ(session.State.Font1, (TFontData{"Arial", 9, false, true, 255}));
     // An empty name or an impossible size is a font that cannot be applied: the default.
     EXPECT_EQ(session.State.Font2, session.Fonts.DefaultFont2);
-    EXPECT_EQ(session.Config.ViewType, AutoFormat);
+    EXPECT_EQ(session.Config.ViewType, TViewType::AutoFormat);
     EXPECT_EQ(session.Config.Precision, 12);  // out of range, but used as read
     EXPECT_TRUE(session.Config.SortUnits);
     EXPECT_FALSE(session.Config.ShowToolbar);

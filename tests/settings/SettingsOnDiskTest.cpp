@@ -136,7 +136,7 @@ TEST_F(SettingsOnDisk, ACopyUnderAnotherNameStartsWithTheStandardFile) {
 
     TSession first;
     Start(first, location.ReadPath);
-    EXPECT_EQ(first.Config.ViewType, Fixed);
+    EXPECT_EQ(first.Config.ViewType, TViewType::Fixed);
     first.Config.Precision = 6;
     ASSERT_TRUE(SaveConfig(location.WritePath, first.Config, first.Categories, first.State, "."));
     EXPECT_EQ(Contents(folder_ / FallbackIniName), "[Quantora]\nViewType=3\n");
@@ -146,7 +146,7 @@ TEST_F(SettingsOnDisk, ACopyUnderAnotherNameStartsWithTheStandardFile) {
     TSession second;
     Start(second, location.ReadPath);
     EXPECT_EQ(second.Config.Precision, 6);
-    EXPECT_EQ(second.Config.ViewType, Fixed);
+    EXPECT_EQ(second.Config.ViewType, TViewType::Fixed);
 }
 
 // ---- Saving ----
@@ -323,7 +323,7 @@ const std::string WindowsSample =
 
 void ExpectWindowsSampleLoaded(TSession& session) {
     const TCategories& categories = session.Categories;
-    EXPECT_EQ(session.Config.ViewType, Fixed);
+    EXPECT_EQ(session.Config.ViewType, TViewType::Fixed);
     EXPECT_EQ(session.Config.Precision, 2);
     EXPECT_EQ(session.Config.FindStyle, FindStartOfName);
     EXPECT_EQ(session.Config.CalcProgram, "C:\\Programme\\Rechner\\calc.exe");

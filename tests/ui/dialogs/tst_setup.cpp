@@ -56,7 +56,7 @@ class TestSetup : public TDialogTests {
 
     void fillsFromTheSettings() {
         TTestHost host;
-        host.Config().ViewType = Fixed;
+        host.Config().ViewType = TViewType::Fixed;
         host.Config().Precision = 15;
         host.Config().SortCategories = true;
         host.Config().ShowAllResults = true;
@@ -102,14 +102,14 @@ class TestSetup : public TDialogTests {
 
     void unknownViewTypeChecksNothingAndStoresAutoFormat() {
         TTestHost host;
-        host.Config().ViewType = 7;
+        host.Config().ViewType = static_cast<TViewType>(7);
         Tfrm_Setup dialog(host, nullptr);
         for (QRadioButton* option : dialog.opt_Result) {
             QVERIFY(!option->isChecked());
         }
         QCOMPARE(dialog.lab_Sample->text(), QStringLiteral("1234567.899"));
         dialog.Apply();
-        QCOMPARE(host.Config().ViewType, int(AutoFormat));
+        QCOMPARE(host.Config().ViewType, TViewType::AutoFormat);
     }
 
     void fontsLoseUnderlineAndStrikeOutAndReset() {
@@ -277,7 +277,7 @@ class TestSetup : public TDialogTests {
         QCOMPARE(after.ShowIndexTabs, !before.ShowIndexTabs);
         QCOMPARE(after.ShowAllResults, !before.ShowAllResults);
         QCOMPARE(after.SortUnits, !before.SortUnits);
-        QCOMPARE(after.ViewType, int(Scientific));
+        QCOMPARE(after.ViewType, TViewType::Scientific);
         QCOMPARE(after.Precision, 7);
         QCOMPARE(Tabs(host), tabs);  // the order was not touched
         QCOMPARE(host.applied, 1);
@@ -318,7 +318,7 @@ class TestSetup : public TDialogTests {
         QCOMPARE(test::Controls(window).cat_Select->currentIndex(), 0);
         QCOMPARE(test::Controls(window).cmd_Category->text(), expected.front());
         QVERIFY(test::Controls(window).tb_Toolbar->isHidden());
-        QCOMPARE(window.Config().ViewType, int(Fixed));
+        QCOMPARE(window.Config().ViewType, TViewType::Fixed);
         QCOMPARE(window.Config().Precision, 2);
     }
 

@@ -157,7 +157,7 @@ class TestCommands : public QObject {
 
     void invertDropsThousandsSeparators() {
         test::TWindowFixture window;
-        window->Config().ViewType = FixedThousands;
+        window->Config().ViewType = TViewType::FixedThousands;
         window->Config().Precision = 2;
         test::Convert(*window, "Length", "kilometer", "meter", "1234.5");
         QCOMPARE(test::Controls(*window).txt_Out->text(), QString("1,234,500.00"));
