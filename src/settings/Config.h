@@ -35,7 +35,7 @@ struct TQXConfig {
     bool ShowAllResults = false;
     bool ShowToolbar = false;
     bool ShowIndexTabs = false;
-    int FindStyle = 0;
+    TFindStyle FindStyle{};
     std::string CalcProgram;
     bool InchFractions = false;  // the compound reading's inches to 1/16
     bool KeepHistory = false;    // the conversions finished go into the history

@@ -45,16 +45,18 @@ struct TTextPreference {
     const char* Default;
 };
 
-using TPreference = std::variant<TIntegerPreference<int>, TIntegerPreference<TViewType>,
-                                 TSwitchPreference, TTextPreference>;
+using TPreference =
+    std::variant<TIntegerPreference<int>, TIntegerPreference<TViewType>,
+                 TIntegerPreference<TFindStyle>, TSwitchPreference, TTextPreference>;
 
 inline constexpr TIntegerPreference<TViewType> ViewTypePreference{
     "ViewType", &TQXConfig::ViewType, TViewType::AutoFormat, TViewType::AutoFormat,
     TViewType::FixedThousands};
 inline constexpr TIntegerPreference<int> PrecisionPreference{"Precision", &TQXConfig::Precision, 4,
                                                              0, 9};
-inline constexpr TIntegerPreference<int> FindStylePreference{
-    "FindStyle", &TQXConfig::FindStyle, FindAnywhere, FindAnywhere, FindStartOfName};
+inline constexpr TIntegerPreference<TFindStyle> FindStylePreference{
+    "FindStyle", &TQXConfig::FindStyle, TFindStyle::Anywhere, TFindStyle::Anywhere,
+    TFindStyle::StartOfName};
 
 // In the order of the settings file.
 inline constexpr std::array<TPreference, 11> Preferences{{

@@ -54,7 +54,7 @@ TEST(MainSection, EveryKeySurvivesASaveAndALoad) {
     first.Config.ShowAllResults = false;
     first.Config.ShowToolbar = false;
     first.Config.ShowIndexTabs = false;
-    first.Config.FindStyle = FindStartOfName;
+    first.Config.FindStyle = TFindStyle::StartOfName;
     first.Config.CalcProgram = "/opt/Calc Tools/rechner --mode=\"sci\" \xC3\xA9";
     first.Config.InchFractions = true;
     first.Config.KeepHistory = false;
@@ -128,7 +128,7 @@ TEST(MainSection, ValuesOfTheWrongFormReadAsTheirDefaults) {
     EXPECT_EQ(session.Config.Precision, 12);  // out of range, but used as read
     EXPECT_TRUE(session.Config.SortUnits);
     EXPECT_FALSE(session.Config.ShowToolbar);
-    EXPECT_EQ(session.Config.FindStyle, 7);
+    EXPECT_EQ(session.Config.FindStyle, static_cast<TFindStyle>(7));
     EXPECT_EQ(session.State.FormTop, 32);
     EXPECT_EQ(session.State.FormLeft, 16);
     EXPECT_EQ(session.State.PressureInType, 5);

@@ -325,7 +325,7 @@ void ExpectWindowsSampleLoaded(TSession& session) {
     const TCategories& categories = session.Categories;
     EXPECT_EQ(session.Config.ViewType, TViewType::Fixed);
     EXPECT_EQ(session.Config.Precision, 2);
-    EXPECT_EQ(session.Config.FindStyle, FindStartOfName);
+    EXPECT_EQ(session.Config.FindStyle, TFindStyle::StartOfName);
     EXPECT_EQ(session.Config.CalcProgram, "C:\\Programme\\Rechner\\calc.exe");
     EXPECT_EQ(session.State.ActiveCategory, "W\xC3\xA4hrung");
     EXPECT_EQ(session.State.Font1, (TFontData{"Verdana", 10, true, false, SystemWindowTextColor}));

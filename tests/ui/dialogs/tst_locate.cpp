@@ -121,7 +121,7 @@ class TestLocate : public TDialogTests {
         TTestHost host;
         AddCategories(host);
         host.SelectCategory("Qwerty Greek");
-        host.Config().FindStyle = FindAnywhere;
+        host.Config().FindStyle = TFindStyle::Anywhere;
         Tfrm_Locate dialog(host, TLocateMode::Unit, nullptr);
         dialog.show();
         dialog.txt_Search->setText(QStringLiteral("foot"));
@@ -139,7 +139,7 @@ class TestLocate : public TDialogTests {
         QCOMPARE(host.Current().Name, std::string("Shoes"));
         QCOMPARE(host.sourceUnit, std::string("foot"));
         QCOMPARE(host.mainChanges, 1);
-        QCOMPARE(host.Config().FindStyle, int(FindStartOfName));
+        QCOMPARE(host.Config().FindStyle, TFindStyle::StartOfName);
     }
 
     void aSymbolEntryShowsTheSymbolAndChoosesItsUnit() {
@@ -194,7 +194,7 @@ class TestLocate : public TDialogTests {
         QCOMPARE(test::SelectedUnit(test::Controls(window).list_In), QStringLiteral("mile"));
         QCOMPARE(test::SelectedUnit(test::Controls(window).list_Out), QStringLiteral("foot"));
         QCOMPARE(test::Controls(window).txt_Out->text(), QStringLiteral("10560"));
-        QCOMPARE(window.Config().FindStyle, int(FindStartOfName));
+        QCOMPARE(window.Config().FindStyle, TFindStyle::StartOfName);
     }
 
     void enterDoesNotChoose() {
@@ -226,7 +226,7 @@ class TestLocate : public TDialogTests {
 
     void cancelKeepsTheSearchStyle() {
         TTestHost host;
-        host.Config().FindStyle = FindStartOfName;
+        host.Config().FindStyle = TFindStyle::StartOfName;
         WhenModal(QStringLiteral("frm_Locate"), [](QDialog& dialog) {
             auto& form = dynamic_cast<Tfrm_Locate&>(dialog);
             QVERIFY(form.opt_MatchStart->isChecked());
@@ -235,7 +235,7 @@ class TestLocate : public TDialogTests {
             QTest::mouseClick(form.cmd_Cancel, Qt::LeftButton);
         });
         ShowLocate(host, nullptr, TLocateMode::Unit);
-        QCOMPARE(host.Config().FindStyle, int(FindStartOfName));
+        QCOMPARE(host.Config().FindStyle, TFindStyle::StartOfName);
         QVERIFY(host.sourceUnit.empty());
         QCOMPARE(host.mainChanges, 0);
     }
@@ -278,7 +278,7 @@ class TestLocate : public TDialogTests {
         dialog.Apply();
         QCOMPARE(boxes.Last(), QStringLiteral("Could not locate the selected unit."));
         QCOMPARE(host.Categories().Current, current);
-        QCOMPARE(host.Config().FindStyle, int(FindStartOfName));
+        QCOMPARE(host.Config().FindStyle, TFindStyle::StartOfName);
     }
 };
 
