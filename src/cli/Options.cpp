@@ -118,12 +118,12 @@ int ParsePrecision(const std::string& value) {
     return precision;
 }
 
-int ParsePressureType(const std::string& name, const std::string& value) {
+TPressureType ParsePressureType(const std::string& name, const std::string& value) {
     if (value == "absolute") {
-        return AbsolutePressure;
+        return TPressureType::Absolute;
     }
     if (value == "gauge") {
-        return GaugePressure;
+        return TPressureType::Gauge;
     }
     throw UsageError(name + " takes absolute or gauge, not \"" + value + "\"");
 }

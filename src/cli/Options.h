@@ -26,8 +26,8 @@ struct TCliOptions {
     std::optional<int> Precision;
     std::optional<std::string> DecimalChar;
     std::optional<std::string> ThousandsChar;  // empty: no separator
-    std::optional<int> PressureInType;
-    std::optional<int> PressureOutType;
+    std::optional<TPressureType> PressureInType;
+    std::optional<TPressureType> PressureOutType;
     std::optional<bool> SortUnits;
     std::optional<std::string> SettingsFile;  // read, never written
     bool Values = false;                      // dump --values

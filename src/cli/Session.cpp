@@ -71,9 +71,9 @@ TSession::TSession(const TCliOptions& options) : quantora::TSession(SessionOptio
         format.ThousandsChar = UsableThousandsChar(format.ThousandsChar, format.DecimalChar);
     }
     Context.PressureInType =
-        options.PressureInType.value_or(PressureSelection(stored.PressureInType));
-    Context.PressureOutType =
-        options.PressureOutType.value_or(PressureSelection(stored.PressureOutType));
+        options.PressureInType ? options.PressureInType : PressureSelection(stored.PressureInType);
+    Context.PressureOutType = options.PressureOutType ? options.PressureOutType
+                                                      : PressureSelection(stored.PressureOutType);
 
     if (ShowsUnitOrder(options)) {
         ApplyPreferences();

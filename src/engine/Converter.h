@@ -11,10 +11,10 @@ namespace quantora {
 
 class TParser;
 
-// Pressure types of the two pressure selectors.
-enum TPressureType : int {
-    AbsolutePressure = 0,
-    GaugePressure = 1,
+// Pressure types of the two pressure selectors, as the settings file stores them.
+enum class TPressureType : int {
+    Absolute = 0,
+    Gauge = 1,
 };
 
 // Result formats of `ViewType`, as the settings file stores them. The fixed underlying type holds
@@ -37,13 +37,15 @@ struct TNumberFormat {
 
 // What a converter reads besides its parameters, supplied by the caller at the moment of the
 // conversion: the registry, the result format, the pressure selectors and the evaluator (which
-// remembers its last expression, so a refresh of all results evaluates the input once).
+// remembers its last expression, so a refresh of all results evaluates the input once). A
+// selector that shows no type gives none: it differs from either type and is no absolute
+// pressure.
 struct TConvertContext {
     const TCategories& Categories;
     TParser& Parser;
     TNumberFormat Format;
-    int PressureInType = AbsolutePressure;
-    int PressureOutType = AbsolutePressure;
+    std::optional<TPressureType> PressureInType = TPressureType::Absolute;
+    std::optional<TPressureType> PressureOutType = TPressureType::Absolute;
     // When set, receives the value a converter writes as its result (the compound reading).
     std::optional<long double>* ResultValue = nullptr;
 };

@@ -31,6 +31,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/Converter.h"
 #include "settings/Config.h"
 #include "settings/History.h"
 #include "settings/IniFile.h"
@@ -135,8 +136,9 @@ struct TWindowState {
     bool IsMaximized = false;  // the bounds above are then those it is restored to
     TFontData Font1;           // the main window's font
     TFontData Font2;           // the index tabs' font
-    int PressureInType = 0;
-    int PressureOutType = 0;
+    // As stored: a number no type is named for is kept as read (see PressureSelection).
+    TPressureType PressureInType = TPressureType::Absolute;
+    TPressureType PressureOutType = TPressureType::Absolute;
     TToolbarState Toolbar;
     // Read and written only while KeepHistory is on; with it off the file holds none.
     THistory History;
@@ -145,8 +147,10 @@ struct TWindowState {
 };
 
 // The selector entry a stored pressure type chooses: absolute or gauge as stored, any other
-// value none (-1), which the Pressure converter then compares as it is.
-int PressureSelection(int storedType);
+// value none, which the Pressure converter then compares as it is.
+std::optional<TPressureType> PressureSelection(TPressureType stored);
+// What a selector's entry is stored as: its type, or -1 for none, which reads back as none.
+TPressureType StoredPressureType(std::optional<TPressureType> selection);
 
 // ---- Reading and writing ----
 

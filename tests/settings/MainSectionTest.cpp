@@ -27,8 +27,8 @@ TEST(MainSection, WithoutAFileEverythingIsTheDefault) {
     EXPECT_FALSE(state.IsMaximized);
     EXPECT_EQ(state.Font1, (TFontData{"Verdana", 9, false, false, SystemWindowTextColor}));
     EXPECT_EQ(state.Font2, (TFontData{"Tahoma", 8, false, false, SystemWindowTextColor}));
-    EXPECT_EQ(state.PressureInType, 0);
-    EXPECT_EQ(state.PressureOutType, 0);
+    EXPECT_EQ(state.PressureInType, TPressureType{0});
+    EXPECT_EQ(state.PressureOutType, TPressureType{0});
     EXPECT_EQ(state.ActiveCategory, "");
     EXPECT_EQ(state.Toolbar, TToolbarState{});
     EXPECT_TRUE(session.Categories.UnitsSorted);
@@ -68,8 +68,8 @@ TEST(MainSection, EveryKeySurvivesASaveAndALoad) {
     state.IsMaximized = false;
     state.Font1 = TFontData{"DejaVu Sans Mono", 14, true, false, 0x00FF8040};
     state.Font2 = TFontData{"Noto Sans", 11, false, true, -2147483640 + 5};
-    state.PressureInType = 1;
-    state.PressureOutType = 1;
+    state.PressureInType = TPressureType{1};
+    state.PressureOutType = TPressureType{1};
     state.Toolbar =
         TToolbarState{true, TDockedTo::Floating, 2, 35, 300, 400, false, "AAD/+w==AAAAC3Rc"};
 
@@ -131,7 +131,19 @@ TEST(MainSection, ValuesOfTheWrongFormReadAsTheirDefaults) {
     EXPECT_EQ(session.Config.FindStyle, static_cast<TFindStyle>(7));
     EXPECT_EQ(session.State.FormTop, 32);
     EXPECT_EQ(session.State.FormLeft, 16);
-    EXPECT_EQ(session.State.PressureInType, 5);
+    EXPECT_EQ(session.State.PressureInType, TPressureType{5});
+}
+
+TEST(MainSection, OnlyTheTwoPressureTypesSelectAnEntry) {
+    for (const TPressureType type : {TPressureType::Absolute, TPressureType::Gauge}) {
+        EXPECT_EQ(PressureSelection(type), type);
+        EXPECT_EQ(StoredPressureType(type), type);
+    }
+    for (const int stored : {-1, 2, 5, -2147483647 - 1}) {
+        EXPECT_EQ(PressureSelection(TPressureType{stored}), std::nullopt) << stored;
+    }
+    // A selector without an entry is stored so that it reads back without one.
+    EXPECT_EQ(StoredPressureType(std::nullopt), TPressureType{-1});
 }
 
 TEST(IndexTabs, RestoreTheOrderAndSkipUnknownNames) {

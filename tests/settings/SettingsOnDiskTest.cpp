@@ -330,7 +330,7 @@ void ExpectWindowsSampleLoaded(TSession& session) {
     EXPECT_EQ(session.State.ActiveCategory, "W\xC3\xA4hrung");
     EXPECT_EQ(session.State.Font1, (TFontData{"Verdana", 10, true, false, SystemWindowTextColor}));
     EXPECT_EQ(session.State.Font2, (TFontData{"Tahoma", 8, false, true, 8388608}));
-    EXPECT_EQ(session.State.PressureInType, 1);
+    EXPECT_EQ(session.State.PressureInType, TPressureType{1});
     EXPECT_EQ(session.State.Toolbar.DockedTo, TDockedTo::Top);
     EXPECT_EQ(categories.Tabs.Text(0), "W\xC3\xA4hrung");
     EXPECT_EQ(categories.Tabs.Text(1), "Length");

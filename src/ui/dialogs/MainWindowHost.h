@@ -2,6 +2,7 @@
 // What the dialogs ask of the main window after they change the registry or the settings.
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "engine/Converter.h"
@@ -31,9 +32,10 @@ class TMainWindowHost {
     virtual void FitCategoryButton() = 0;
     // Selects `unitName` as the source unit of the shown category.
     virtual void SelectSourceUnit(const std::string& unitName) = 0;
-    // Pressure types of the two pressure selectors, for conversions the dialogs show.
-    virtual int PressureInType() const = 0;
-    virtual int PressureOutType() const = 0;
+    // Pressure types of the two pressure selectors, for conversions the dialogs show; none while
+    // a selector shows no type.
+    virtual std::optional<TPressureType> PressureInType() const = 0;
+    virtual std::optional<TPressureType> PressureOutType() const = 0;
     // Fonts of the main window's fields and lists, and of the category index tabs.
     virtual TFontData MainFont() const = 0;
     virtual void SetMainFont(const TFontData& font) = 0;

@@ -6,6 +6,7 @@
 #include <QMainWindow>
 #include <QPoint>
 #include <QPointer>
+#include <optional>
 #include <span>
 #include <string>
 
@@ -57,8 +58,8 @@ class Tfrm_Main : public QMainWindow, public TMainWindowHost, private TCategoryT
     void MainChange() override;
     void FitCategoryButton() override;
     void SelectSourceUnit(const std::string& unitName) override;
-    int PressureInType() const override;
-    int PressureOutType() const override;
+    std::optional<TPressureType> PressureInType() const override;
+    std::optional<TPressureType> PressureOutType() const override;
     TFontData MainFont() const override { return mainFont_; }
     void SetMainFont(const TFontData& font) override;
     TFontData TabsFont() const override { return tabsFont_; }

@@ -35,7 +35,8 @@ class TestStartup : public QObject {
             test::Convert(window, "Length", "meter", "foot", "5");
             test::Convert(window, "Mass", "gram", "ounce", "9*2");
             result = test::Controls(window).txt_Out->text();
-            test::Controls(window).cmb_PressureOut->setCurrentIndex(GaugePressure);
+            test::Controls(window).cmb_PressureOut->setCurrentIndex(
+                static_cast<int>(TPressureType::Gauge));
             window.Config().ShowAllResults = false;
             window.addToolBar(Qt::BottomToolBarArea, test::Controls(window).tb_Toolbar);
             window.move(40, 30);
@@ -48,7 +49,8 @@ class TestStartup : public QObject {
         QCOMPARE(SelectedUnit(test::Controls(window).list_In), QString("gram"));
         QCOMPARE(SelectedUnit(test::Controls(window).list_Out), QString("ounce"));
         QCOMPARE(test::Controls(window).txt_Out->text(), result);
-        QCOMPARE(test::Controls(window).cmb_PressureOut->currentIndex(), int(GaugePressure));
+        QCOMPARE(test::Controls(window).cmb_PressureOut->currentIndex(),
+                 static_cast<int>(TPressureType::Gauge));
         QVERIFY(!window.Config().ShowAllResults);
         QVERIFY(test::Controls(window).list_Out->isColumnHidden(1));
         QCOMPARE(window.toolBarArea(test::Controls(window).tb_Toolbar), Qt::BottomToolBarArea);
@@ -139,6 +141,27 @@ class TestStartup : public QObject {
         QCOMPARE(window.Categories().Tabs.TabIndex(), 0);
         QCOMPARE(test::Controls(window).cmd_Category->text(),
                  QString::fromStdString(window.Categories().Tabs.Text(0)));
+    }
+
+    // A stored type other than 0 or 1 leaves its selector empty; the empty source differs from
+    // the absolute target and is no absolute pressure, and stays empty in the file.
+    void unknownPressureTypeShowsNoTypeAndIsKeptNone() {
+        test::TTempSettings settings;
+        settings.Write(
+            "[Quantora]\nIniVersion=2\nActiveCategory=Pressure\nPressureInType=5\n"
+            "PressureOutType=0\n[Pressure]\nValue=0\nLeft=atmosphere\n"
+            "Right=atmosphere\n");
+        {
+            Tfrm_Main window(settings.Files());
+            QCOMPARE(test::Controls(window).cmb_PressureIn->currentIndex(), -1);
+            QCOMPARE(test::Controls(window).cmb_PressureOut->currentIndex(),
+                     static_cast<int>(TPressureType::Absolute));
+            QCOMPARE(window.PressureInType(), std::nullopt);
+            QCOMPARE(test::Controls(window).txt_Out->text(), QString("1"));
+        }
+        const QByteArray saved = settings.Read();
+        QVERIFY2(saved.contains("\nPressureInType=-1\n"), saved.constData());
+        QVERIFY2(saved.contains("\nPressureOutType=0\n"), saved.constData());
     }
 
     void aSettingsPathThatIsNoFileStartsWithDefaultsAndSaysSoOnce() {

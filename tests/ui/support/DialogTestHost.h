@@ -61,8 +61,10 @@ class TTestHost : public TMainWindowHost {
     void MainChange() override { ++mainChanges; }
     void FitCategoryButton() override {}
     void SelectSourceUnit(const std::string& unitName) override { sourceUnit = unitName; }
-    int PressureInType() const override { return 0; }
-    int PressureOutType() const override { return 0; }
+    std::optional<TPressureType> PressureInType() const override { return TPressureType::Absolute; }
+    std::optional<TPressureType> PressureOutType() const override {
+        return TPressureType::Absolute;
+    }
     TFontData MainFont() const override { return mainFont_; }
     void SetMainFont(const TFontData& font) override { mainFont_ = font; }
     TFontData TabsFont() const override { return tabsFont_; }

@@ -234,10 +234,13 @@ class TestCommands : public QObject {
     void invertInPressureSwapsTheTypes() {
         test::TWindowFixture window;
         test::Convert(*window, "Pressure", "kilopascal", "atmosphere", "200");
-        test::Controls(*window).cmb_PressureIn->setCurrentIndex(GaugePressure);
+        test::Controls(*window).cmb_PressureIn->setCurrentIndex(
+            static_cast<int>(TPressureType::Gauge));
         test::Controls(*window).mnu_InvertConversion->trigger();
-        QCOMPARE(test::Controls(*window).cmb_PressureIn->currentIndex(), int(AbsolutePressure));
-        QCOMPARE(test::Controls(*window).cmb_PressureOut->currentIndex(), int(GaugePressure));
+        QCOMPARE(test::Controls(*window).cmb_PressureIn->currentIndex(),
+                 static_cast<int>(TPressureType::Absolute));
+        QCOMPARE(test::Controls(*window).cmb_PressureOut->currentIndex(),
+                 static_cast<int>(TPressureType::Gauge));
         QCOMPARE(SelectedUnit(test::Controls(*window).list_In), QString("atmosphere"));
     }
 
@@ -263,11 +266,13 @@ class TestCommands : public QObject {
         test::TWindowFixture window;
         test::Convert(*window, "Mass", "gram", "ounce", "9");
         test::Convert(*window, "Pressure", "bar", "kilopascal", "2");
-        test::Controls(*window).cmb_PressureOut->setCurrentIndex(GaugePressure);
+        test::Controls(*window).cmb_PressureOut->setCurrentIndex(
+            static_cast<int>(TPressureType::Gauge));
         test::Controls(*window).mnu_ResetText->trigger();
         const TCategories& categories = window->Categories();
         QCOMPARE(categories.Tabs.TabIndex(), 0);
-        QCOMPARE(test::Controls(*window).cmb_PressureOut->currentIndex(), int(AbsolutePressure));
+        QCOMPARE(test::Controls(*window).cmb_PressureOut->currentIndex(),
+                 static_cast<int>(TPressureType::Absolute));
         QVERIFY(test::Controls(*window).txt_In->text().isEmpty());
         QCOMPARE(test::Controls(*window).list_In->currentItem(),
                  test::Controls(*window).list_In->topLevelItem(0));
@@ -282,7 +287,8 @@ class TestCommands : public QObject {
     void clearConversionMemoryWithGaugePressureForgetsTheShownCategory() {
         test::TWindowFixture window;
         window->SelectCategory("Pressure");
-        test::Controls(*window).cmb_PressureIn->setCurrentIndex(GaugePressure);
+        test::Controls(*window).cmb_PressureIn->setCurrentIndex(
+            static_cast<int>(TPressureType::Gauge));
         test::Convert(*window, "Mass", "gram", "ounce", "5");
         test::Controls(*window).mnu_ResetText->trigger();
         // The first tab's category is shown again and stores its first units; every other one

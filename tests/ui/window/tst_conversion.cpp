@@ -241,7 +241,8 @@ class TestConversion : public QObject {
         QCOMPARE(test::Controls(*window).list_In->height(), areaList.height() - shift);
         QCOMPARE(test::Controls(*window).list_Out->y(), test::Controls(*window).list_In->y());
         const QString absolute = test::Controls(*window).txt_Out->text();
-        test::Controls(*window).cmb_PressureOut->setCurrentIndex(GaugePressure);
+        test::Controls(*window).cmb_PressureOut->setCurrentIndex(
+            static_cast<int>(TPressureType::Gauge));
         QVERIFY(test::Controls(*window).txt_Out->text() != absolute);
         window->SelectCategory("Area");
         QCOMPARE(test::Controls(*window).list_In->geometry(), areaList);
