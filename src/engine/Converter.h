@@ -50,9 +50,10 @@ struct TConvertContext {
     std::optional<long double>* ResultValue = nullptr;
 };
 
-bool ConvertLinear(const TConvertContext& context, int CategoryIndex, const std::string& Input,
-                   int FromIndex, int ToIndex, long double FromFactor, long double ToFactor,
-                   int FromCode, int ToCode, std::string& Output);
+[[nodiscard]] bool ConvertLinear(const TConvertContext& context, int CategoryIndex,
+                                 const std::string& Input, int FromIndex, int ToIndex,
+                                 long double FromFactor, long double ToFactor, int FromCode,
+                                 int ToCode, std::string& Output);
 
 // The converter `units` converts with: its own, or the linear one.
 inline TConvertFunc ConverterOf(const TUnits& units) {

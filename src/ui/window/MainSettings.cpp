@@ -144,9 +144,10 @@ void Tfrm_Main::SaveSettings() {
         stood_ = false;
     }
     state.History = history_;
-    // A settings file that cannot be written is no reason to bother the user at exit.
-    SaveConfig(ToStdString(settingsFiles_.Write), config_, categories_, state, format_.DecimalChar,
-               &session_.CustomDataAtStart);
+    // A settings file that cannot be written is no reason to bother the user at exit: the
+    // previous file is then intact.
+    static_cast<void>(SaveConfig(ToStdString(settingsFiles_.Write), config_, categories_, state,
+                                 format_.DecimalChar, &session_.CustomDataAtStart));
 }
 
 void Tfrm_Main::ApplySettings() {
