@@ -19,7 +19,7 @@ constexpr long double Values[] = {
 };
 
 void BM_FormatResult(benchmark::State& state) {
-    const TNumberFormat format{static_cast<int>(state.range(0)), 4, ".", ","};
+    const TNumberFormat format{static_cast<TViewType>(state.range(0)), 4, ".", ","};
     std::size_t next = 0;
     for (auto _ : state) {
         std::string text = FormatResult(Values[next], format);
@@ -29,14 +29,14 @@ void BM_FormatResult(benchmark::State& state) {
 }
 BENCHMARK(BM_FormatResult)
     ->ArgName("view")
-    ->Arg(AutoFormat)
-    ->Arg(Scientific)
-    ->Arg(Fixed)
-    ->Arg(FixedThousands);
+    ->Arg(static_cast<int>(TViewType::AutoFormat))
+    ->Arg(static_cast<int>(TViewType::Scientific))
+    ->Arg(static_cast<int>(TViewType::Fixed))
+    ->Arg(static_cast<int>(TViewType::FixedThousands));
 
 // The same texts from the C library's digits, as they were made before the integer arithmetic.
 void BM_FormatResultLibraryDigits(benchmark::State& state) {
-    const TNumberFormat format{static_cast<int>(state.range(0)), 4, ".", ","};
+    const TNumberFormat format{static_cast<TViewType>(state.range(0)), 4, ".", ","};
     std::size_t next = 0;
     for (auto _ : state) {
         std::string text = FormatResult(Values[next], format, LibraryDecimalDigits);
@@ -44,7 +44,10 @@ void BM_FormatResultLibraryDigits(benchmark::State& state) {
         next = (next + 1) % std::size(Values);
     }
 }
-BENCHMARK(BM_FormatResultLibraryDigits)->ArgName("view")->Arg(AutoFormat)->Arg(Fixed);
+BENCHMARK(BM_FormatResultLibraryDigits)
+    ->ArgName("view")
+    ->Arg(static_cast<int>(TViewType::AutoFormat))
+    ->Arg(static_cast<int>(TViewType::Fixed));
 
 template <TDecimalDigits (*Digits)(long double)>
 void BM_Digits(benchmark::State& state) {

@@ -19,7 +19,7 @@ void BM_LocateCatalogue(benchmark::State& state) {
     const char* keys[] = {"", "met", "km/h"};
     const char* key = keys[state.range(0)];
     for (auto _ : state) {
-        const auto result = quantora::SearchUnits(categories, key, quantora::FindAnywhere);
+        const auto result = quantora::SearchUnits(categories, key, quantora::TFindStyle::Anywhere);
         benchmark::DoNotOptimize(result.Matches.data());
     }
 }
@@ -35,7 +35,7 @@ void BM_LocateFullRegistry(benchmark::State& state) {
         }
     }
     for (auto _ : state) {
-        const auto result = quantora::SearchUnits(categories, "", quantora::FindAnywhere);
+        const auto result = quantora::SearchUnits(categories, "", quantora::TFindStyle::Anywhere);
         benchmark::DoNotOptimize(result.Matches.data());
     }
 }

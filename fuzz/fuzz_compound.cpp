@@ -12,8 +12,8 @@
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string text(reinterpret_cast<const char*>(data), size);
     std::string expression;
-    quantora::ReadCompound(text, ".", expression);
-    quantora::ReadCompound(text, ",", expression);
+    static_cast<void>(quantora::ReadCompound(text, ".", expression));
+    static_cast<void>(quantora::ReadCompound(text, ",", expression));
     if (size >= 1 + sizeof(long double)) {
         long double value = 0;
         std::memcpy(&value, data + 1, sizeof value);

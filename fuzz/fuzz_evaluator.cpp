@@ -26,7 +26,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             std::abort();
         }
         // Nothing of one evaluation may leak into the next.
-        parser->Evaluate("0");
+        static_cast<void>(parser->Evaluate("0"));
         const std::optional<double> again = parser->Evaluate(text);
         if (again != value && !random) {
             std::abort();

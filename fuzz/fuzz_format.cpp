@@ -30,7 +30,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     long double value = 0;
     std::memcpy(&value, data + 2, std::min(size - 2, sizeof value));
-    const int view = data[0] % 6;
+    const auto view = static_cast<quantora::TViewType>(data[0] % 6);
     const int precision = static_cast<int>(data[1] % 21) - 1;
     const std::string decimalChar = (data[0] & 0x80) != 0 ? "," : ".";
     const quantora::TNumberFormat format{view, precision, decimalChar, " "};

@@ -29,10 +29,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     quantora::NameInflections(text);
     quantora::SymbolInflections(text);
-    quantora::ClosestNames(*categories, data[0] % 2 == 0 ? 0 : category, text, 5);
+    static_cast<void>(
+        quantora::ClosestNames(*categories, data[0] % 2 == 0 ? 0 : category, text, 5));
     if (data[0] % 8 == 0) {
         // A search goes through every unit: one input in eight keeps the run quick.
-        quantora::SearchUnits(*categories, text, quantora::FindAnywhere);
+        static_cast<void>(quantora::SearchUnits(*categories, text, quantora::TFindStyle::Anywhere));
     }
     return 0;
 }

@@ -17,12 +17,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string text(reinterpret_cast<const char*>(data + 2), size - 2);
     std::string output;
     if (source >= 0 && target >= 0) {
-        quantora::ConvertRadix(text, source, target, output);
+        static_cast<void>(quantora::ConvertRadix(text, source, target, output));
     }
     if (size >= 2 + sizeof(long double)) {
         long double value = 0;
         std::memcpy(&value, data + 2, sizeof value);
-        quantora::FractionText(value, (data[0] & 1) != 0, output);
+        static_cast<void>(quantora::FractionText(value, (data[0] & 1) != 0, output));
     }
     return 0;
 }

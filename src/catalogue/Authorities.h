@@ -42,7 +42,7 @@ struct TAuthorityTable {
 const TAuthorityTable& TableOfAuthorities();
 
 // The row of `unit` in `category` (the catalogue's exact names), or nullptr.
-const TAuthority* FindAuthority(std::string_view category, std::string_view unit);
+[[nodiscard]] const TAuthority* FindAuthority(std::string_view category, std::string_view unit);
 
 struct TAuthorityFile {
     std::string_view Name;  // "Length.tsv"
@@ -53,7 +53,7 @@ struct TAuthorityFile {
 void ReadAuthorityFile(std::string_view file, std::string_view text, TAuthorityTable& table);
 
 // Reads the files in order; a second row of a unit is left out with a message naming both lines.
-TAuthorityTable ReadAuthorityFiles(const std::vector<TAuthorityFile>& files);
+[[nodiscard]] TAuthorityTable ReadAuthorityFiles(const std::vector<TAuthorityFile>& files);
 
 // "exact", "measured", ... as the table writes them.
 std::string_view StatusName(TAuthorityStatus status);

@@ -13,7 +13,7 @@ void BuildCatalogue(TCategories& categories);
 
 // Runs only the builder of the built-in category `name` (matched as the registry matches names),
 // for a caller that needs no other category; false when no built-in category has that name.
-bool BuildCategory(TCategories& categories, std::string_view name);
+[[nodiscard]] bool BuildCategory(TCategories& categories, std::string_view name);
 
 long double Square(long double x);
 long double Cube(long double x);

@@ -16,11 +16,11 @@ namespace quantora::cli {
 
 namespace {
 
-[[nodiscard]] int ParseFormat(const std::string& value) {
+[[nodiscard]] TViewType ParseFormat(const std::string& value) {
     std::string names;
     for (std::size_t f = 0; f < ResultFormats.size(); ++f) {
         if (value == ResultFormats[f].Option) {
-            return static_cast<int>(f) + 1;
+            return ViewTypeAt(f);
         }
         names += (f == 0 ? "" : f + 1 == ResultFormats.size() ? " or " : ", ");
         names += ResultFormats[f].Option;
@@ -40,12 +40,12 @@ namespace {
     return precision;
 }
 
-[[nodiscard]] int ParsePressureType(std::string_view name, const std::string& value) {
+[[nodiscard]] TPressureType ParsePressureType(std::string_view name, const std::string& value) {
     if (value == "absolute") {
-        return AbsolutePressure;
+        return TPressureType::Absolute;
     }
     if (value == "gauge") {
-        return GaugePressure;
+        return TPressureType::Gauge;
     }
     throw UsageError(std::string(name) + " takes absolute or gauge, not \"" + value + "\"");
 }

@@ -11,6 +11,8 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/Converter.h"
+
 namespace quantora::cli {
 
 // A command line that cannot be run; the message is for the user, and the hint, when there is
@@ -23,12 +25,12 @@ class UsageError : public std::runtime_error {
 };
 
 struct TCliOptions {
-    std::optional<int> ViewType;
+    std::optional<TViewType> ViewType;
     std::optional<int> Precision;
     std::optional<std::string> DecimalChar;
     std::optional<std::string> ThousandsChar;  // empty: no separator
-    std::optional<int> PressureInType;
-    std::optional<int> PressureOutType;
+    std::optional<TPressureType> PressureInType;
+    std::optional<TPressureType> PressureOutType;
     std::optional<bool> SortUnits;
     std::optional<std::string> SettingsFile;  // read, never written
     bool Values = false;                      // dump --values

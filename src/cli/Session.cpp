@@ -69,9 +69,9 @@ TSession::TSession(const TCliOptions& options, const TCommand* command)
         format.ThousandsChar = UsableThousandsChar(format.ThousandsChar, format.DecimalChar);
     }
     Context.PressureInType =
-        options.PressureInType.value_or(PressureSelection(stored.PressureInType));
-    Context.PressureOutType =
-        options.PressureOutType.value_or(PressureSelection(stored.PressureOutType));
+        options.PressureInType ? options.PressureInType : PressureSelection(stored.PressureInType);
+    Context.PressureOutType = options.PressureOutType ? options.PressureOutType
+                                                      : PressureSelection(stored.PressureOutType);
 
     // The short form, as the commands that print units, has them in the preferences' order.
     if (command == nullptr || command->ShowsUnitOrder) {

@@ -34,8 +34,9 @@ std::string CompoundExpression(const TCompoundPair& pair, std::string_view text,
                                const std::string& decimalChar);
 
 // The first pair `text` is a compound quantity of, with its expression; nullptr when none.
-const TCompoundPair* ReadCompound(std::string_view text, const std::string& decimalChar,
-                                  std::string& expression);
+[[nodiscard]] const TCompoundPair* ReadCompound(std::string_view text,
+                                                const std::string& decimalChar,
+                                                std::string& expression);
 
 // How a reading is written: the decimal character, and inches as a fraction to 1/16.
 struct TCompoundStyle {
@@ -51,7 +52,7 @@ std::string WriteCompound(const TCompoundPair& pair, int part, long double value
 
 // The pair whose unit is at list position `position` of `units`, and which part it is; nullptr
 // when the unit belongs to none.
-const TCompoundPair* CompoundPairOf(const TUnits& units, int position, int& part);
+[[nodiscard]] const TCompoundPair* CompoundPairOf(const TUnits& units, int position, int& part);
 
 // The characters other than letters and digits that the compound quantities of `units` are
 // written with ("'\"′″" in Length, ":" in Time), so the input may admit them; empty for none.

@@ -49,8 +49,8 @@ bool ConvertLinear(const TConvertContext& context, int CategoryIndex, const std:
             return false;
         }
         // Gauge pressure is measured from one atmosphere, in the target unit.
-        result =
-            context.PressureInType == AbsolutePressure ? result - atmosphere : result + atmosphere;
+        result = context.PressureInType == TPressureType::Absolute ? result - atmosphere
+                                                                   : result + atmosphere;
     }
     return WriteResult(context, result, Output);
 }

@@ -92,7 +92,9 @@ bool ConvertValue(const TConvertContext& context, int categoryIndex, const std::
 std::string ConvertValue(const TConvertContext& context, int categoryIndex,
                          const std::string& input, int fromPosition, int toPosition) {
     std::string output;
-    ConvertValue(context, categoryIndex, input, fromPosition, toPosition, output);
+    // An error text is shown as it is, like a result.
+    static_cast<void>(
+        ConvertValue(context, categoryIndex, input, fromPosition, toPosition, output));
     return output;
 }
 

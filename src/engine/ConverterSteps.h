@@ -11,14 +11,16 @@
 namespace quantora {
 
 // Empties `Output`; true when there is nothing to convert (no input, or no unit on a side).
-bool NothingToConvert(const std::string& Input, int FromIndex, int ToIndex, std::string& Output);
+[[nodiscard]] bool NothingToConvert(const std::string& Input, int FromIndex, int ToIndex,
+                                    std::string& Output);
 
 // The value of `Input`; false with "invalid or incomplete expression" in `Output`.
-bool EvaluateOrReport(const TConvertContext& context, const std::string& Input, long double& value,
-                      std::string& Output);
+[[nodiscard]] bool EvaluateOrReport(const TConvertContext& context, const std::string& Input,
+                                    long double& value, std::string& Output);
 
 // `result` in the current format; false with "result too large" when it is not a finite number.
-bool WriteResult(const TConvertContext& context, long double result, std::string& Output);
+[[nodiscard]] bool WriteResult(const TConvertContext& context, long double result,
+                               std::string& Output);
 
 struct TCodeFormulas {
     // From the unit with `code` to the reference unit, and back.
@@ -29,8 +31,8 @@ struct TCodeFormulas {
 };
 
 // The frame of a coded category, in extended precision throughout.
-bool ConvertThroughReference(const TConvertContext& context, const std::string& Input,
-                             int FromIndex, int ToIndex, int FromCode, int ToCode,
-                             const TCodeFormulas& formulas, std::string& Output);
+[[nodiscard]] bool ConvertThroughReference(const TConvertContext& context, const std::string& Input,
+                                           int FromIndex, int ToIndex, int FromCode, int ToCode,
+                                           const TCodeFormulas& formulas, std::string& Output);
 
 }  // namespace quantora

@@ -18,7 +18,8 @@ struct TUnitRelation {
     std::string Value;
     std::string Reference;
 };
-TUnitRelation GetUnitRelation(const TUnits& category, int unit, const std::string& decimalChar);
+[[nodiscard]] TUnitRelation GetUnitRelation(const TUnits& category, int unit,
+                                            const std::string& decimalChar);
 
 // The status line of the Custom Units dialog for unit `unit` of `category`.
 std::string UnitStatsText(const TUnits& category, int unit, const std::string& decimalChar);
@@ -37,13 +38,14 @@ struct TUnitValue {
 
 // Reads `valueText` through the evaluator: not an expression (or not a finite number) is
 // InvalidValue, zero is ZeroValue.
-TUnitValue ReadUnitValue(TParser& parser, const std::string& valueText);
+[[nodiscard]] TUnitValue ReadUnitValue(TParser& parser, const std::string& valueText);
 
 // Checks a custom unit before it is stored, in the order the user is told:
 // the (trimmed) name against every name in `unitNames` (`ownName` may keep its own name in
 // another case; empty when adding), the reference against the unit itself, then the value.
-TUnitCheck CheckCustomUnit(const std::vector<std::string>& unitNames, const std::string& name,
-                           const std::string& ownName, const std::string& referenceName,
-                           TParser& parser, const std::string& valueText);
+[[nodiscard]] TUnitCheck CheckCustomUnit(const std::vector<std::string>& unitNames,
+                                         const std::string& name, const std::string& ownName,
+                                         const std::string& referenceName, TParser& parser,
+                                         const std::string& valueText);
 
 }  // namespace quantora

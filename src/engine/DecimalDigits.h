@@ -23,7 +23,7 @@ TDecimalDigits DecimalDigits(long double magnitude);
 
 // The digits by integer arithmetic alone; false, leaving `digits` as it was, for a magnitude
 // outside the range where that arithmetic is exact.
-bool ExactDecimalDigits(long double magnitude, TDecimalDigits& digits);
+[[nodiscard]] bool ExactDecimalDigits(long double magnitude, TDecimalDigits& digits);
 
 // The digits as the C library's "%.17Le" writes them.
 TDecimalDigits LibraryDecimalDigits(long double magnitude);

@@ -203,9 +203,9 @@ std::string FormatGeneralDigits(long double value, int significant, const std::s
 std::string FormatResult(long double value, const TNumberFormat& format, TDigitSource digitsOf) {
     const int precision = std::clamp(format.Precision, 0, MaxFormatPrecision);
     switch (format.ViewType) {
-        case Scientific:
-        case Fixed:
-        case FixedThousands:
+        case TViewType::Scientific:
+        case TViewType::Fixed:
+        case TViewType::FixedThousands:
             break;
         default:
             // AutoFormat, also for a view type no format is known for.
@@ -216,9 +216,9 @@ std::string FormatResult(long double value, const TNumberFormat& format, TDigitS
     }
     TDecimal decimal = DecimalOf(std::fabs(value), digitsOf);
     std::string text =
-        format.ViewType == Scientific
+        format.ViewType == TViewType::Scientific
             ? WriteScientific(decimal, precision, format.DecimalChar)
-            : WriteFixed(decimal, precision, format, format.ViewType == FixedThousands);
+            : WriteFixed(decimal, precision, format, format.ViewType == TViewType::FixedThousands);
     return WithSign(value, decimal, std::move(text));
 }
 

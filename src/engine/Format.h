@@ -3,20 +3,13 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <string>
 
 #include "engine/Converter.h"
 #include "engine/DecimalDigits.h"
 
 namespace quantora {
-
-// Result formats of `ViewType`.
-enum TViewType : int {
-    AutoFormat = 1,
-    Scientific = 2,
-    Fixed = 3,
-    FixedThousands = 4,
-};
 
 // Marks a text the window shows in the user's language, looked up in `context`; the translation
 // tools read it as they read QT_TRANSLATE_NOOP.
@@ -38,6 +31,11 @@ inline constexpr std::array<TResultFormat, 4> ResultFormats = {{
     {QUANTORA_TRANSLATABLE("ResultFormats", "Fixed with &Thousands Separators"), "%.*n",
      "thousands"},
 }};
+
+// The view type of `ResultFormats[index]`.
+constexpr TViewType ViewTypeAt(std::size_t index) {
+    return static_cast<TViewType>(static_cast<int>(index) + 1);
+}
 
 // Largest `Precision` honoured; the decimal digits of a value carry 18 significant digits.
 inline constexpr int MaxFormatPrecision = 18;

@@ -9,12 +9,12 @@ namespace quantora {
 class TParser;
 
 // Evaluates `text`; false on any failure (the evaluator's own reasons are never shown).
-bool EvaluateInput(TParser& parser, const std::string& text, long double& value);
+[[nodiscard]] bool EvaluateInput(TParser& parser, const std::string& text, long double& value);
 
 // Completes an input that ends in an operator, an exponent mark or the decimal character, so
 // that the user sees a result while typing ("12*" converts as 12). A numeral that takes letters
 // (a category with `TakesLetters`) is left alone.
-std::string CompleteInput(const std::string& text, bool takesLetters,
-                          const std::string& decimalChar);
+[[nodiscard]] std::string CompleteInput(const std::string& text, bool takesLetters,
+                                        const std::string& decimalChar);
 
 }  // namespace quantora

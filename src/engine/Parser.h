@@ -28,10 +28,10 @@ class TParser {
     // The value of `expression`, or nothing when it cannot be evaluated. The last expression and
     // its outcome are remembered, so evaluating the same text again costs nothing; an expression
     // that drew a random number (RND) is evaluated anew every time.
-    std::optional<double> Evaluate(const std::string& expression) noexcept;
+    [[nodiscard]] std::optional<double> Evaluate(const std::string& expression) noexcept;
 
   private:
-    std::optional<double> Compute(const std::string& expression);
+    [[nodiscard]] std::optional<double> Compute(const std::string& expression);
 
     std::string decimalChar_;
     std::string lastExpression_;

@@ -26,10 +26,10 @@ std::string UsableThousandsChar(const std::string& thousandsChar, const std::str
 // The settings of the user's locale, as the environment names it (LC_ALL, then LC_NUMERIC or
 // LC_TIME, then LANG). The process locale is left as it is. What cannot be read keeps the
 // defaults above; a locale without a thousands separator gets "," (or "." beside a decimal ",").
-TRegionalSettings ReadRegionalSettings(TRegionalParts parts = TRegionalParts::All);
+[[nodiscard]] TRegionalSettings ReadRegionalSettings(TRegionalParts parts = TRegionalParts::All);
 
 // The same for the locale named `localeName` ("" is the user's locale).
-TRegionalSettings ReadRegionalSettings(const std::string& localeName,
-                                       TRegionalParts parts = TRegionalParts::All);
+[[nodiscard]] TRegionalSettings ReadRegionalSettings(const std::string& localeName,
+                                                     TRegionalParts parts = TRegionalParts::All);
 
 }  // namespace quantora

@@ -25,7 +25,7 @@ struct TReleaseDate {
 };
 
 // Reads "YYYY-MM-DD"; nothing usable gives a zero date.
-TReleaseDate ParseReleaseDate(const std::string& text);
+[[nodiscard]] TReleaseDate ParseReleaseDate(const std::string& text);
 
 // "Mar 07 2004": the short month name of the user's locale, two-digit day, four-digit year.
 std::string ReleaseDateText(const TReleaseDate& date,

@@ -33,7 +33,7 @@ class TCategoryTabs {
     void SetTabIndex(int index);
 
     // First tab whose text equals `text` ignoring case, or -1.
-    int IndexOf(std::string_view text) const;
+    [[nodiscard]] int IndexOf(std::string_view text) const;
 
     void Append(const std::string& text);
     void Remove(std::string_view text);
@@ -55,6 +55,6 @@ class TCategoryTabs {
 };
 
 // The tabs' comparison: case ignored, then the exact text as a tie-breaker.
-bool TabTextLess(std::string_view a, std::string_view b);
+[[nodiscard]] bool TabTextLess(std::string_view a, std::string_view b);
 
 }  // namespace quantora

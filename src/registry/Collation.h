@@ -26,13 +26,13 @@ class TNameCollation {
     TNameCollation(const TNameCollation&) = delete;
     TNameCollation& operator=(const TNameCollation&) = delete;
 
-    bool Less(std::string_view a, std::string_view b) const;
+    [[nodiscard]] bool Less(std::string_view a, std::string_view b) const;
     // Bytes for each of `names` that compare as the names do among themselves:
     // Less(names[i], names[j]) exactly when keys[i] < keys[j].
-    std::vector<std::string> Keys(const std::vector<std::string>& names) const;
+    [[nodiscard]] std::vector<std::string> Keys(const std::vector<std::string>& names) const;
     // The same keys where they need no collator (names of printable ASCII in a language that
     // keeps the ASCII order: their letters a to z folded); nothing otherwise.
-    std::optional<std::vector<std::string>> CodeOrderKeys(
+    [[nodiscard]] std::optional<std::vector<std::string>> CodeOrderKeys(
         const std::vector<std::string>& names) const;
 
   private:
@@ -40,7 +40,7 @@ class TNameCollation {
     // The collator, opened on first use; none: the ASCII order alone.
     const TCollator* Collator() const;
     // Whether `a` comes before `b`, where the ASCII order tells without the collator.
-    std::optional<bool> LessInCodeOrder(std::string_view a, std::string_view b) const;
+    [[nodiscard]] std::optional<bool> LessInCodeOrder(std::string_view a, std::string_view b) const;
 
     std::string icuLocale_;
     bool asciiKeepsCodeOrder_;     // the language orders plain ASCII names as the ASCII order does
@@ -51,7 +51,7 @@ class TNameCollation {
 
 // True when the collation of `locale`'s language orders names of printable ASCII characters as
 // the ASCII order does, so that they need no collator.
-bool AsciiKeepsCodeOrder(std::string_view locale);
+[[nodiscard]] bool AsciiKeepsCodeOrder(std::string_view locale);
 
 // The locale whose collation orders names: LC_ALL, else LC_COLLATE, else LANG.
 std::string CollationLocaleFromEnvironment();

@@ -20,7 +20,8 @@ std::string CategoryStatsText(int unitCount);
 
 // One new unit equal to `value` units of a reference with `referenceFactor` has this factor;
 // nothing when the result is not a finite, non-zero number.
-std::optional<long double> CustomFactor(long double referenceFactor, long double value);
+[[nodiscard]] std::optional<long double> CustomFactor(long double referenceFactor,
+                                                      long double value);
 
 // After custom unit `except` was renamed from `oldName` to `newName`, every other custom unit of
 // the category defined against `oldName` (exact text) follows the new name. Factors stay.
@@ -29,8 +30,8 @@ void RenameBasedOn(TUnits& category, int except, const std::string& oldName,
 
 // True when `name` is free among `names` (a to z folded); `ownName`, when not empty, is the
 // present name of the entry being renamed, which may keep its name in another case.
-bool IsNameFree(const std::vector<std::string>& names, const std::string& name,
-                const std::string& ownName);
+[[nodiscard]] bool IsNameFree(const std::vector<std::string>& names, const std::string& name,
+                              const std::string& ownName);
 
 // `text` without leading and trailing blanks and control characters.
 std::string TrimName(std::string_view text);

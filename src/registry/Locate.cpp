@@ -30,9 +30,9 @@ std::vector<std::string> SearchSpellings(std::string_view text) {
     return spellings;
 }
 
-bool SymbolMatches(std::string_view key, std::string_view symbol, int findStyle) {
-    return findStyle == FindStartOfName ? symbol.substr(0, key.size()) == key
-                                        : symbol.find(key) != std::string_view::npos;
+bool SymbolMatches(std::string_view key, std::string_view symbol, TFindStyle findStyle) {
+    return findStyle == TFindStyle::StartOfName ? symbol.substr(0, key.size()) == key
+                                                : symbol.find(key) != std::string_view::npos;
 }
 
 // A unit found by the search: by its name, or else by the symbol shown beside it.
@@ -45,7 +45,8 @@ struct TFoundUnit {
 // The units whose names match, in catalogue order; a plural or a "per" form of a name counts as the
 // name ("gallons", "miles per hour").
 std::vector<TFoundUnit> FindByName(const TCategories& categories,
-                                   const std::vector<std::string>& spellings, int findStyle) {
+                                   const std::vector<std::string>& spellings,
+                                   TFindStyle findStyle) {
     std::vector<std::string> keys = spellings;
     std::transform(keys.begin(), keys.end(), keys.begin(), AsciiUpper);
     std::vector<TFoundUnit> found;
@@ -73,7 +74,8 @@ std::vector<TFoundUnit> FindByName(const TCategories& categories,
 // The symbols that match, each with whether it equals the text: in their exact case when any
 // does ("mm" is not "Mm"), otherwise a to z folded.
 std::vector<std::pair<const TSymbol*, bool>> MatchingSymbols(
-    const TCategories& categories, const std::vector<std::string>& spellings, int findStyle) {
+    const TCategories& categories, const std::vector<std::string>& spellings,
+    TFindStyle findStyle) {
     std::vector<std::pair<const TSymbol*, bool>> matched;
     for (const bool folded : {false, true}) {
         std::vector<std::string> keys = spellings;
@@ -99,7 +101,7 @@ std::vector<std::pair<const TSymbol*, bool>> MatchingSymbols(
 // Adds the units found by a symbol and not by their name. Of the symbols of one unit, the one
 // equal to the text is shown, else the first that matched.
 void FindBySymbol(const TCategories& categories, const std::vector<std::string>& spellings,
-                  int findStyle, std::vector<TFoundUnit>& found) {
+                  TFindStyle findStyle, std::vector<TFoundUnit>& found) {
     if (spellings.front().empty()) {
         return;
     }
@@ -182,18 +184,19 @@ std::string LocateKey(std::string_view text) {
     return AsciiUpper(TrimName(text));
 }
 
-bool LocateMatches(std::string_view key, std::string_view name, int findStyle) {
+bool LocateMatches(std::string_view key, std::string_view name, TFindStyle findStyle) {
     if (key.empty()) {
         return true;
     }
     const std::string upper = AsciiUpper(name);
-    if (findStyle == FindStartOfName) {
+    if (findStyle == TFindStyle::StartOfName) {
         return upper.compare(0, key.size(), key) == 0;
     }
     return upper.find(key) != std::string::npos;
 }
 
-TLocateResult SearchUnits(const TCategories& categories, std::string_view text, int findStyle) {
+TLocateResult SearchUnits(const TCategories& categories, std::string_view text,
+                          TFindStyle findStyle) {
     const std::vector<std::string> spellings = SearchSpellings(text);
     std::vector<TFoundUnit> found = FindByName(categories, spellings, findStyle);
     FindBySymbol(categories, spellings, findStyle, found);
@@ -209,7 +212,7 @@ TLocateResult SearchUnits(const TCategories& categories, std::string_view text, 
 }
 
 TLocateResult SearchCategories(const TCategories& categories, std::string_view text,
-                               int findStyle) {
+                               TFindStyle findStyle) {
     const std::string key = LocateKey(text);
     TLocateResult result;
     for (int c = 1; c <= categories.Count(); ++c) {

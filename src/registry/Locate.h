@@ -11,18 +11,19 @@ namespace quantora {
 
 class TCategories;
 
-// Search styles of the Locate dialog (`FindStyle`).
-enum TFindStyle : int {
-    FindAnywhere = 1,
-    FindStartOfName = 2,
+// Search styles of the Locate dialog (`FindStyle`), as the settings file stores them. The fixed
+// underlying type holds any stored number; a style other than StartOfName matches anywhere.
+enum class TFindStyle : int {
+    Anywhere = 1,
+    StartOfName = 2,
 };
 
 // The search key: blanks and control characters trimmed, a to z turned to upper case.
-std::string LocateKey(std::string_view text);
+[[nodiscard]] std::string LocateKey(std::string_view text);
 
 // Whether `name` matches the key: an empty key matches every name; otherwise anywhere in the
-// name (FindAnywhere) or at its start (FindStartOfName), a to z folded and nothing else.
-bool LocateMatches(std::string_view key, std::string_view name, int findStyle);
+// name (Anywhere) or at its start (StartOfName), a to z folded and nothing else.
+[[nodiscard]] bool LocateMatches(std::string_view key, std::string_view name, TFindStyle findStyle);
 
 // One entry of the list: the text it shows and what it leads to.
 struct TLocateMatch {
@@ -41,8 +42,10 @@ struct TLocateResult {
 // typed and in the catalogue's spelling ("metre", "m^2"). An entry found by a symbol shows it,
 // "kilometer/hour  (km/h)"; a name found in several categories shows its category, "ounce (Mass)";
 // so every entry leads to one unit.
-TLocateResult SearchUnits(const TCategories& categories, std::string_view text, int findStyle);
-TLocateResult SearchCategories(const TCategories& categories, std::string_view text, int findStyle);
+[[nodiscard]] TLocateResult SearchUnits(const TCategories& categories, std::string_view text,
+                                        TFindStyle findStyle);
+[[nodiscard]] TLocateResult SearchCategories(const TCategories& categories, std::string_view text,
+                                             TFindStyle findStyle);
 
 // "3 units from 2 categories are displayed." and "1 category is displayed.".
 std::string UnitMatchesText(int unitCount, int categoryCount);
@@ -53,7 +56,8 @@ struct TUnitLocation {
     int Category = -1;
     int Unit = -1;
 };
-std::optional<TUnitLocation> LocateUnit(const TCategories& categories, const TLocateMatch& match);
+[[nodiscard]] std::optional<TUnitLocation> LocateUnit(const TCategories& categories,
+                                                      const TLocateMatch& match);
 
 // `text` with the first occurrence of `pattern` replaced, or unchanged.
 std::string ReplaceFirst(std::string text, std::string_view pattern, std::string_view replacement);

@@ -23,6 +23,6 @@ struct TNamedConversion {
 std::string ConversionText(const TNamedConversion& conversion);
 // The conversion of such a text; none for a text that is not one (a line break, a field too
 // many or too few, an empty category, target or input).
-std::optional<TNamedConversion> ConversionOfText(std::string_view text);
+[[nodiscard]] std::optional<TNamedConversion> ConversionOfText(std::string_view text);
 
 }  // namespace quantora

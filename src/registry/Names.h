@@ -18,7 +18,7 @@ std::string CutToCharacters(std::string_view text, std::size_t maxCharacters = M
 
 // True when `text` is well-formed UTF-8: no stray or missing continuation bytes, no overlong
 // forms, no surrogates, nothing above U+10FFFF.
-bool IsValidUtf8(std::string_view text);
+[[nodiscard]] bool IsValidUtf8(std::string_view text);
 
 // Number of UTF-8 characters in `text` (a stray byte counts as one character).
 std::size_t CharacterCount(std::string_view text);
@@ -34,19 +34,20 @@ char AsciiUpperChar(char c);
 std::string AsciiUpper(std::string_view text);
 
 // The registry's name comparison: equal after folding a to z only (é and É stay different).
-bool SameName(std::string_view a, std::string_view b);
+[[nodiscard]] bool SameName(std::string_view a, std::string_view b);
 
 // A hash that names the same under `SameName` share.
 std::size_t NameHash(std::string_view name);
 
 // Ordering for alphabetical lists, the one every sorted list and box uses: the user's
 // collation, ignoring case (see TNameCollation).
-bool NameLess(std::string_view a, std::string_view b);
+[[nodiscard]] bool NameLess(std::string_view a, std::string_view b);
 // Keys whose byte order is that order among `names`: NameLess(names[i], names[j]) exactly when
 // keys[i] < keys[j].
 std::vector<std::string> NameSortKeys(const std::vector<std::string>& names);
 // The same keys where making them needs no collator; nothing otherwise.
-std::optional<std::vector<std::string>> NameCodeOrderKeys(const std::vector<std::string>& names);
+[[nodiscard]] std::optional<std::vector<std::string>> NameCodeOrderKeys(
+    const std::vector<std::string>& names);
 
 // A space or a control character below it: what names and expressions may have at either end.
 bool IsSpaceOrControl(char c);

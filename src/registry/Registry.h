@@ -90,9 +90,9 @@ class TUnits {
 
     // Returns the unit's position after any sorting.
     int AddUnit(const std::string& name, const std::string& abbreviation, long double factor);
-    int FindUnit(const std::string& name) const;
+    [[nodiscard]] int FindUnit(const std::string& name) const;
     // First unit, in the current order, whose factor is exactly 1.
-    int FindBaseUnit() const;
+    [[nodiscard]] int FindBaseUnit() const;
     void RemoveUnit(int position);
     // Gives a custom unit a new name, keeping `UnitNames` in step.
     void RenameUnit(int position, const std::string& name);
@@ -129,7 +129,7 @@ class TCategories {
     TCategoryTraits Traits(int position) const;
 
     int AddCategory(const std::string& name);
-    int FindCategory(const std::string& name) const;
+    [[nodiscard]] int FindCategory(const std::string& name) const;
     void RemoveCategory(int position);
     // Gives a custom category a new name: its `Name`, its entry of `Names` and its tab.
     void RenameCategory(int position, const std::string& name);

@@ -13,16 +13,16 @@ namespace quantora {
 class TCategories;
 
 // "to" or "in" between the two units.
-bool IsUnitSeparator(std::string_view word);
+[[nodiscard]] bool IsUnitSeparator(std::string_view word);
 
 // INPUT FROM TO, or INPUT FROM to|in TO.
-bool IsShortForm(std::span<const std::string> words);
+[[nodiscard]] bool IsShortForm(std::span<const std::string> words);
 
 // The categories (1-based, in registry order) that hold the unit `from` and, unless `to` is
 // null, the unit `to`, each by its name or a symbol (MatchUnit). Categories where both are
 // found as typed come before those found only by folding the case ("MB" is the megabyte, not the
 // millibar), and of Temperature and Temperature Interval, or Volume and Volume - Dry, the first.
-std::vector<int> CategoriesHolding(const TCategories& categories, std::string_view from,
-                                   const std::string_view* to);
+[[nodiscard]] std::vector<int> CategoriesHolding(const TCategories& categories,
+                                                 std::string_view from, const std::string_view* to);
 
 }  // namespace quantora

@@ -34,8 +34,8 @@ class TSymbolTable {
 
     const std::vector<TSymbol>& Entries() const { return entries_; }
     // The entries whose text is exactly `text`, and those equal to it after folding a to z.
-    std::vector<const TSymbol*> Exact(std::string_view text) const;
-    std::vector<const TSymbol*> Folded(std::string_view text) const;
+    [[nodiscard]] std::vector<const TSymbol*> Exact(std::string_view text) const;
+    [[nodiscard]] std::vector<const TSymbol*> Folded(std::string_view text) const;
 
   private:
     using TIndex = std::unordered_map<std::string, std::vector<std::size_t>>;

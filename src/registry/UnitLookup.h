@@ -20,22 +20,24 @@ struct TUnitMatch {
     std::vector<std::string> Choices;  // the units an ambiguous symbol stands for
     bool Folded = false;               // found only after folding a to z in a symbol
 };
-TUnitMatch MatchUnit(const TCategories& categories, int category, std::string_view text);
+[[nodiscard]] TUnitMatch MatchUnit(const TCategories& categories, int category,
+                                   std::string_view text);
 
 // Whether the text names a unit of the category, alone or among the choices of a symbol.
-bool Fits(const TUnitMatch& match);
+[[nodiscard]] bool Fits(const TUnitMatch& match);
 
 // The unit names and symbols closest to `text` (fewest edits, a to z folded), of one category or
 // of every category when `category` is 0; at most `count` of them, closest first. A text far
 // longer than the longest of them gets none, so the time a hint takes is bounded.
-std::vector<std::string> ClosestNames(const TCategories& categories, int category,
-                                      std::string_view text, std::size_t count);
+[[nodiscard]] std::vector<std::string> ClosestNames(const TCategories& categories, int category,
+                                                    std::string_view text, std::size_t count);
 // The same for the names of the categories.
-std::vector<std::string> ClosestCategoryNames(const TCategories& categories, std::string_view text,
-                                              std::size_t count);
+[[nodiscard]] std::vector<std::string> ClosestCategoryNames(const TCategories& categories,
+                                                            std::string_view text,
+                                                            std::size_t count);
 // The same among `candidates`.
-std::vector<std::string> ClosestTexts(std::string_view text,
-                                      const std::vector<std::string_view>& candidates,
-                                      std::size_t count);
+[[nodiscard]] std::vector<std::string> ClosestTexts(std::string_view text,
+                                                    const std::vector<std::string_view>& candidates,
+                                                    std::size_t count);
 
 }  // namespace quantora

@@ -66,8 +66,6 @@ bool IsTemporaryName(std::string_view name, std::string_view target) {
     return letters.find_first_not_of(TemporaryLetters) == std::string_view::npos;
 }
 
-// Creates a new file "<target>.<random>.tmp" that did not exist before, so nothing planted in the
-// folder can be opened instead; -1 when none can be made.
 // Rewrites a file that has other hard links in place, so every name of it sees the new bytes.
 // The room for them is reserved first, and the file is cut to their length only once they are
 // all written: a full disk leaves the old file as it was, and an interrupted write never leaves
@@ -78,7 +76,8 @@ bool WriteInPlace(const fs::path& target, std::string_view bytes) {
         return false;
     }
     if (!platform::ReserveFileSpace(file, bytes.size())) {
-        platform::CloseFile(file);
+        // The write has failed already; the file is left as it was either way.
+        static_cast<void>(platform::CloseFile(file));
         return false;
     }
     const bool ok = WriteAll(file, bytes) && platform::SetFileSize(file, bytes.size()) &&
@@ -86,6 +85,8 @@ bool WriteInPlace(const fs::path& target, std::string_view bytes) {
     return platform::CloseFile(file) && ok;
 }
 
+// Creates a new file "<target>.<random>.tmp" that did not exist before, so nothing planted in the
+// folder can be opened instead; -1 when none can be made.
 int CreateTemporary(const fs::path& target, int mode, fs::path& temporary) {
     constexpr int Attempts = 100;
     std::random_device random;

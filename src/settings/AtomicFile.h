@@ -14,7 +14,7 @@ namespace quantora {
 // name of it sees the new contents: the disk's room for them is reserved first, and the file is
 // never shortened before they are all in. False on any failure; `path` is then left as it was
 // (except for a failure in the middle of a write in place) and the temporary file is removed.
-bool WriteFileAtomically(const std::string& path, std::string_view bytes);
+[[nodiscard]] bool WriteFileAtomically(const std::string& path, std::string_view bytes);
 
 // Removes the temporary files a save of `path` left when it was killed in the middle: files of
 // this user named as WriteFileAtomically names them, untouched for longer than any save takes.

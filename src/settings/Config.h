@@ -29,13 +29,13 @@ struct TFontData {
 // Every field starts zero, false or empty; InitConfig gives the defaults.
 struct TQXConfig {
     int Precision = 0;
-    int ViewType = 0;
+    TViewType ViewType{};
     bool SortUnits = false;
     bool SortCategories = false;
     bool ShowAllResults = false;
     bool ShowToolbar = false;
     bool ShowIndexTabs = false;
-    int FindStyle = 0;
+    TFindStyle FindStyle{};
     std::string CalcProgram;
     bool InchFractions = false;  // the compound reading's inches to 1/16
     bool KeepHistory = false;    // the conversions finished go into the history

@@ -43,7 +43,7 @@ inline constexpr const char* HistorySection = "ConversionHistory";
 
 // The history the file's section holds. An entry that lacks a part is skipped, and a section that
 // makes no sense is read as no history: neither stops the rest of the file from being read.
-THistory ReadHistory(const TIniFile& ini);
+[[nodiscard]] THistory ReadHistory(const TIniFile& ini);
 
 // Replaces the file's section with `history` (no section for an empty one).
 void WriteHistory(TIniFile& ini, const THistory& history);

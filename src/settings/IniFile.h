@@ -20,6 +20,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 #include "settings/KeyIndex.h"
@@ -41,6 +42,11 @@ struct TIniLimits {
 // blanks at either end go (a reader strips them).
 std::string StoredForm(std::string_view value);
 
+// An enumeration the file stores as its integer. Over int it holds every integer a file may give,
+// so a value the program has no name for is read and written back as it was.
+template <typename T>
+concept IntegerEnum = std::is_enum_v<T> && std::is_same_v<int, std::underlying_type_t<T>>;
+
 class TIniFile {
   public:
     TIniFile() = default;
@@ -49,49 +55,59 @@ class TIniFile {
     // Reads `path`. A missing file gives an empty INI and true; a file that exists but cannot be
     // read, is no regular file (a FIFO, a device) or is UTF-16 or UTF-32 (by its byte order
     // mark), gives an empty INI and false.
-    bool Load(const std::string& path);
+    [[nodiscard]] bool Load(const std::string& path);
     // Reads the bytes of a file.
     void Parse(std::string_view bytes);
     // True when the last Load or Parse stopped at one of the limits above: saving the INI would
     // lose what was not read.
-    bool Truncated() const { return truncated_; }
+    [[nodiscard]] bool Truncated() const { return truncated_; }
 
     // The whole file as UTF-8 text.
     std::string Text() const;
     // Writes the text to `path` through a temporary file in the same folder; on any failure the
     // old file stays as it was and the result is false. A text that these limits would not read
     // back whole is not written either.
-    bool Save(const std::string& path) const;
+    [[nodiscard]] bool Save(const std::string& path) const;
     // True when these limits read the text back whole, so Save would write it.
-    bool ReadsBackWhole() const;
+    [[nodiscard]] bool ReadsBackWhole() const;
 
-    bool SectionExists(std::string_view section) const;
-    bool ValueExists(std::string_view section, std::string_view key) const;
+    [[nodiscard]] bool SectionExists(std::string_view section) const;
+    [[nodiscard]] bool ValueExists(std::string_view section, std::string_view key) const;
     // Section names in file order.
     std::vector<std::string> Sections() const;
     // Key names of a section in file order.
     std::vector<std::string> Keys(std::string_view section) const;
 
-    std::string ReadString(std::string_view section, std::string_view key,
-                           const std::string& fallback) const;
+    [[nodiscard]] std::string ReadString(std::string_view section, std::string_view key,
+                                         const std::string& fallback) const;
     // A free text exactly as writing it back would store it (see StoredForm), so text read from
     // a damaged file stays the same through every later save and load.
-    std::string ReadText(std::string_view section, std::string_view key,
-                         const std::string& fallback) const;
+    [[nodiscard]] std::string ReadText(std::string_view section, std::string_view key,
+                                       const std::string& fallback) const;
     // Decimal with an optional sign, or "0x" followed by hexadecimal digits; anything else, or
     // a number outside 32 bits, reads as `fallback`.
-    int ReadInteger(std::string_view section, std::string_view key, int fallback) const;
+    [[nodiscard]] int ReadInteger(std::string_view section, std::string_view key,
+                                  int fallback) const;
+    template <IntegerEnum T>
+    [[nodiscard]] T ReadInteger(std::string_view section, std::string_view key, T fallback) const {
+        return static_cast<T>(ReadInteger(section, key, static_cast<int>(fallback)));
+    }
     // An integer; any value other than 0 is true.
-    bool ReadBool(std::string_view section, std::string_view key, bool fallback) const;
+    [[nodiscard]] bool ReadBool(std::string_view section, std::string_view key,
+                                bool fallback) const;
     // A colour in the file's encoding (see TFontData::Color), read as an integer.
-    std::int32_t ReadColor(std::string_view section, std::string_view key,
-                           std::int32_t fallback) const;
+    [[nodiscard]] std::int32_t ReadColor(std::string_view section, std::string_view key,
+                                         std::int32_t fallback) const;
 
     // The write functions return false, writing nothing, when the section or key name cannot be
     // stored (see IsStorableSectionName, IsStorableKeyName). A value is written in its StoredForm,
     // so it never breaks the file's structure.
     bool WriteString(std::string_view section, std::string_view key, std::string_view value);
     bool WriteInteger(std::string_view section, std::string_view key, int value);
+    template <IntegerEnum T>
+    bool WriteInteger(std::string_view section, std::string_view key, T value) {
+        return WriteInteger(section, key, static_cast<int>(value));
+    }
     bool WriteBool(std::string_view section, std::string_view key, bool value);
     bool WriteColor(std::string_view section, std::string_view key, std::int32_t value);
 
@@ -110,17 +126,17 @@ class TIniFile {
         bool erased = false;
 
         // The position of the first line with `key`, or TKeyIndex::NotFound.
-        std::size_t Find(std::string_view key) const;
+        [[nodiscard]] std::size_t Find(std::string_view key) const;
         // Indexes every line again (after lines were removed).
         void Reindex();
     };
 
     // The position of the section named `name` (erased or not), or TKeyIndex::NotFound.
-    std::size_t SectionPosition(std::string_view name) const;
-    const Section* FindSection(std::string_view name) const;
+    [[nodiscard]] std::size_t SectionPosition(std::string_view name) const;
+    [[nodiscard]] const Section* FindSection(std::string_view name) const;
     Section* FindSection(std::string_view name);
     Section& SectionForWriting(std::string_view name);
-    const Line* FindLine(std::string_view section, std::string_view key) const;
+    [[nodiscard]] const Line* FindLine(std::string_view section, std::string_view key) const;
     void AddLine(Section& section, Line line);
 
     std::vector<Section> sections_;  // sections_[0]: lines before the first section header
@@ -131,10 +147,10 @@ class TIniFile {
 
 // A section name the format can carry: not empty, no "]", no control characters, no leading
 // "[" or "=" and no blanks at either end (the reader would strip them).
-bool IsStorableSectionName(std::string_view name);
+[[nodiscard]] bool IsStorableSectionName(std::string_view name);
 // A key name the format can carry: not empty, no "=", no control characters, no leading "[" or
 // ";" and no blanks at either end.
-bool IsStorableKeyName(std::string_view name);
+[[nodiscard]] bool IsStorableKeyName(std::string_view name);
 
 // Windows-1252 bytes as UTF-8 (the five unassigned bytes become the C1 controls U+0081 etc.).
 std::string Windows1252ToUtf8(std::string_view bytes);

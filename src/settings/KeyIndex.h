@@ -19,7 +19,7 @@ class TKeyIndex {
 
     // The position of the first line whose key is `key`; `keyOf(position)` gives a line's key.
     template <typename KeyOf>
-    std::size_t Find(std::string_view key, KeyOf keyOf) const {
+    [[nodiscard]] std::size_t Find(std::string_view key, KeyOf keyOf) const {
         if (slots_.empty()) {
             return NotFound;
         }

@@ -16,7 +16,8 @@ std::string Numbered(int number);
 // The numbers k, ascending, for which "<prefix><k in %.3d form><suffix>" is a key of the
 // section. Reading goes through these rather than 1 to a stored count, so a count from a damaged
 // file never drives a loop beyond the keys that exist.
-std::vector<int> NumberedKeys(const TIniFile& ini, std::string_view section,
-                              std::string_view prefix, std::string_view suffix, int count);
+[[nodiscard]] std::vector<int> NumberedKeys(const TIniFile& ini, std::string_view section,
+                                            std::string_view prefix, std::string_view suffix,
+                                            int count);
 
 }  // namespace quantora

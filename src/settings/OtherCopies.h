@@ -28,13 +28,15 @@ struct TStoredCustomData {
 
 // What `ini` stores; factors use `decimalChar` whatever decimal character the file was written
 // with.
-TStoredCustomData StoredCustomData(const TIniFile& ini, const std::string& decimalChar);
+[[nodiscard]] TStoredCustomData StoredCustomData(const TIniFile& ini,
+                                                 const std::string& decimalChar);
 
 // What the file holds now that it did not hold when this copy read it, and that this copy has
 // nothing of that name for: another copy's additions. Units count only in categories this copy
 // has; a category this copy removed takes the other copy's units in it along.
-TStoredCustomData AddedByOtherCopies(const TStoredCustomData& readAtStart,
-                                     const TStoredCustomData& inFile, const TCategories& ours);
+[[nodiscard]] TStoredCustomData AddedByOtherCopies(const TStoredCustomData& readAtStart,
+                                                   const TStoredCustomData& inFile,
+                                                   const TCategories& ours);
 
 // Appends `additions` to the lists of `ini` (as SaveConfig wrote them), within the registry's
 // limits. The sections of added categories are still in the file: only their names are listed.

@@ -4,10 +4,12 @@
 
 #include <algorithm>
 #include <array>
+#include <concepts>
 #include <string>
 #include <variant>
 
 #include "settings/Config.h"
+#include "settings/IniFile.h"
 
 namespace quantora {
 
@@ -15,14 +17,20 @@ namespace quantora {
 // field's name), its type, its default and, for numbers, the range Preferences offers. Reading,
 // writing and resetting go through this table. Values out of range are kept as the file gives
 // them; Preferences brings them into range.
+
+// A number the file stores as an integer: an int, or an enumeration over int (see IntegerEnum).
+template <typename T>
+concept StoredInteger = std::same_as<T, int> || IntegerEnum<T>;
+
+template <StoredInteger T>
 struct TIntegerPreference {
     const char* Key;
-    int TQXConfig::*Field;
-    int Default;
-    int Min;
-    int Max;
+    T TQXConfig::*Field;
+    T Default;
+    T Min;
+    T Max;
 
-    constexpr int Clamp(int value) const { return std::clamp(value, Min, Max); }
+    constexpr T Clamp(T value) const { return std::clamp(value, Min, Max); }
 };
 
 struct TSwitchPreference {
@@ -37,14 +45,18 @@ struct TTextPreference {
     const char* Default;
 };
 
-using TPreference = std::variant<TIntegerPreference, TSwitchPreference, TTextPreference>;
+using TPreference =
+    std::variant<TIntegerPreference<int>, TIntegerPreference<TViewType>,
+                 TIntegerPreference<TFindStyle>, TSwitchPreference, TTextPreference>;
 
-inline constexpr TIntegerPreference ViewTypePreference{"ViewType", &TQXConfig::ViewType, AutoFormat,
-                                                       AutoFormat, FixedThousands};
-inline constexpr TIntegerPreference PrecisionPreference{"Precision", &TQXConfig::Precision, 4, 0,
-                                                        9};
-inline constexpr TIntegerPreference FindStylePreference{
-    "FindStyle", &TQXConfig::FindStyle, FindAnywhere, FindAnywhere, FindStartOfName};
+inline constexpr TIntegerPreference<TViewType> ViewTypePreference{
+    "ViewType", &TQXConfig::ViewType, TViewType::AutoFormat, TViewType::AutoFormat,
+    TViewType::FixedThousands};
+inline constexpr TIntegerPreference<int> PrecisionPreference{"Precision", &TQXConfig::Precision, 4,
+                                                             0, 9};
+inline constexpr TIntegerPreference<TFindStyle> FindStylePreference{
+    "FindStyle", &TQXConfig::FindStyle, TFindStyle::Anywhere, TFindStyle::Anywhere,
+    TFindStyle::StartOfName};
 
 // In the order of the settings file.
 inline constexpr std::array<TPreference, 11> Preferences{{

@@ -36,8 +36,8 @@ class TSession {
 
     // Reads the file's settings (see LoadConfig) and returns the window's part. Additions made
     // while reading are not sorted one by one: the preferences are applied after it.
-    TWindowState ReadSettings(const TIniFile& ini, TScreenSize screen,
-                              const std::string& decimalChar);
+    [[nodiscard]] TWindowState ReadSettings(const TIniFile& ini, TScreenSize screen,
+                                            const std::string& decimalChar);
     // Gives the registry the order the preferences ask for; again after every change of them.
     void ApplyPreferences();
 };

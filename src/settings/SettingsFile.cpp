@@ -49,7 +49,7 @@ TOverloaded(Visitors...) -> TOverloaded<Visitors...>;
 void ReadPreferences(const TIniFile& ini, TQXConfig& config) {
     for (const TPreference& preference : Preferences) {
         std::visit(
-            TOverloaded{[&](const TIntegerPreference& p) {
+            TOverloaded{[&]<typename T>(const TIntegerPreference<T>& p) {
                             config.*p.Field = ini.ReadInteger(MainSection, p.Key, config.*p.Field);
                         },
                         [&](const TSwitchPreference& p) {
@@ -64,7 +64,7 @@ void ReadPreferences(const TIniFile& ini, TQXConfig& config) {
 
 void WritePreferences(TIniFile& ini, const TQXConfig& config) {
     for (const TPreference& preference : Preferences) {
-        std::visit(TOverloaded{[&](const TIntegerPreference& p) {
+        std::visit(TOverloaded{[&]<typename T>(const TIntegerPreference<T>& p) {
                                    ini.WriteInteger(MainSection, p.Key, config.*p.Field);
                                },
                                [&](const TSwitchPreference& p) {
@@ -276,8 +276,15 @@ void SaveCustomData(TIniFile& ini, const TCategories& categories, const std::str
 
 }  // namespace
 
-int PressureSelection(int storedType) {
-    return storedType == AbsolutePressure || storedType == GaugePressure ? storedType : -1;
+std::optional<TPressureType> PressureSelection(TPressureType stored) {
+    if (stored == TPressureType::Absolute || stored == TPressureType::Gauge) {
+        return stored;
+    }
+    return std::nullopt;
+}
+
+TPressureType StoredPressureType(std::optional<TPressureType> selection) {
+    return selection.value_or(static_cast<TPressureType>(-1));
 }
 
 void ApplyUnitOrder(const TQXConfig& config, TCategories& categories) {
@@ -312,8 +319,9 @@ TWindowState LoadConfig(const TIniFile& ini, TQXConfig& config, TCategories& cat
         ini.ReadInteger(MainSection, "FormWidth", static_cast<int>(screen.Width * 0.8));
     state.Font1 = LoadFont(ini, "Font1", fonts.DefaultFont1);
     state.Font2 = LoadFont(ini, "Font2", fonts.DefaultFont2);
-    state.PressureInType = ini.ReadInteger(MainSection, "PressureInType", 0);
-    state.PressureOutType = ini.ReadInteger(MainSection, "PressureOutType", 0);
+    state.PressureInType = ini.ReadInteger(MainSection, "PressureInType", TPressureType::Absolute);
+    state.PressureOutType =
+        ini.ReadInteger(MainSection, "PressureOutType", TPressureType::Absolute);
 
     ApplyUnitOrder(config, categories);
 

@@ -31,6 +31,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/Converter.h"
 #include "settings/Config.h"
 #include "settings/History.h"
 #include "settings/IniFile.h"
@@ -68,8 +69,8 @@ inline constexpr const char* FallbackIniName = "ZENTRIX.INI";
 // the user has no such folder (no home).
 // In either folder the program's own file is read when it exists, else "ZENTRIX.INI" when that
 // exists, else nothing (ReadPath is then the program's own file, which does not exist).
-TSettingsLocation SettingsFileLocation(const std::string& programPath,
-                                       const TSettingsEnvironment& environment);
+[[nodiscard]] TSettingsLocation SettingsFileLocation(const std::string& programPath,
+                                                     const TSettingsEnvironment& environment);
 
 // ---- Fixed names ----
 
@@ -83,14 +84,15 @@ inline constexpr int CurrentIniVersion = 2;
 // the user; nothing when it can. Category names become section names, so they must not clash
 // with the fixed sections and must fit between "[" and "]"; unit names are values and only
 // need to fit on one line without blanks at either end.
-std::optional<std::string> CheckStorableName(std::string_view name, bool isCategory);
+[[nodiscard]] std::optional<std::string> CheckStorableName(std::string_view name, bool isCategory);
 
 // ---- Text routines of stored factors ----
 
 // The first 255 characters of `text` as a number: optional blanks, sign, digits with at most
 // one `decimalChar`, optional exponent ("E", sign, digits), optional blanks. Nothing when it is
 // not a number or does not fit in an extended value.
-std::optional<long double> ParseFactor(std::string_view text, std::string_view decimalChar);
+[[nodiscard]] std::optional<long double> ParseFactor(std::string_view text,
+                                                     std::string_view decimalChar);
 
 // `text` with every character equal to `find` (one UTF-8 character) replaced by `replacement`.
 // An empty `find` or one of more than one character matches nothing.
@@ -135,8 +137,9 @@ struct TWindowState {
     bool IsMaximized = false;  // the bounds above are then those it is restored to
     TFontData Font1;           // the main window's font
     TFontData Font2;           // the index tabs' font
-    int PressureInType = 0;
-    int PressureOutType = 0;
+    // As stored: a number no type is named for is kept as read (see PressureSelection).
+    TPressureType PressureInType = TPressureType::Absolute;
+    TPressureType PressureOutType = TPressureType::Absolute;
     TToolbarState Toolbar;
     // Read and written only while KeepHistory is on; with it off the file holds none.
     THistory History;
@@ -145,8 +148,10 @@ struct TWindowState {
 };
 
 // The selector entry a stored pressure type chooses: absolute or gauge as stored, any other
-// value none (-1), which the Pressure converter then compares as it is.
-int PressureSelection(int storedType);
+// value none, which the Pressure converter then compares as it is.
+[[nodiscard]] std::optional<TPressureType> PressureSelection(TPressureType stored);
+// What a selector's entry is stored as: its type, or -1 for none, which reads back as none.
+[[nodiscard]] TPressureType StoredPressureType(std::optional<TPressureType> selection);
 
 // ---- Reading and writing ----
 
@@ -158,9 +163,9 @@ void ApplyUnitOrder(const TQXConfig& config, TCategories& categories);
 // `decimalChar` is the current regional decimal separator. Never throws for any file content.
 // The registry should not sort additions yet (TInsertOrder off): a sorted category's custom
 // units are put in order once each, not after every unit.
-TWindowState LoadConfig(const TIniFile& ini, TQXConfig& config, TCategories& categories,
-                        const TDefaultFonts& fonts, TScreenSize screen,
-                        const std::string& decimalChar);
+[[nodiscard]] TWindowState LoadConfig(const TIniFile& ini, TQXConfig& config,
+                                      TCategories& categories, const TDefaultFonts& fonts,
+                                      TScreenSize screen, const std::string& decimalChar);
 
 // Writes everything into `ini`, keeping sections and keys that are not the program's.
 void SaveConfig(TIniFile& ini, const TQXConfig& config, const TCategories& categories,
@@ -181,10 +186,10 @@ enum class TSaveResult {
 // the reader's limits, is never written: its unread part would be lost. With `readAtStart`, the
 // custom data the file held when this copy read it, the custom categories and units another
 // copy added since are kept.
-TSaveResult SaveConfig(const std::string& path, const TQXConfig& config,
-                       const TCategories& categories, const TWindowState& state,
-                       const std::string& decimalChar,
-                       const TStoredCustomData* readAtStart = nullptr);
+[[nodiscard]] TSaveResult SaveConfig(const std::string& path, const TQXConfig& config,
+                                     const TCategories& categories, const TWindowState& state,
+                                     const std::string& decimalChar,
+                                     const TStoredCustomData* readAtStart = nullptr);
 
 // What the user is told, once, about a settings file that exists but cannot be read, and about
 // one that was not read to its end (neither is ever written).

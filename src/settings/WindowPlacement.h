@@ -20,7 +20,7 @@ struct TBounds {
 // screen it overlaps most, or the primary one when it overlaps none. It keeps its place and
 // size when it lies wholly on that screen; otherwise it is shrunk to the screen (never below the
 // window's minimum size) and moved just far enough to lie on it. No screens: `stored` as it is.
-TBounds FitOnScreens(const TBounds& stored, const std::vector<TBounds>& screens, int minimumWidth,
-                     int minimumHeight);
+[[nodiscard]] TBounds FitOnScreens(const TBounds& stored, const std::vector<TBounds>& screens,
+                                   int minimumWidth, int minimumHeight);
 
 }  // namespace quantora

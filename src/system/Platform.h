@@ -28,14 +28,15 @@ struct TLocaleTexts {
 
 // The texts of the locale `name`, or of the user's locale as the environment names it when
 // `name` is empty; the month names only `withMonths`. The process locale is left as it is.
-TLocaleTexts ReadLocaleTexts(const std::string& name, bool withMonths);
+[[nodiscard]] TLocaleTexts ReadLocaleTexts(const std::string& name, bool withMonths);
 
 // `text` read as strtold reads it in the "C" locale, whatever the process locale.
-long double ClassicStringToLongDouble(const std::string& text);
+[[nodiscard]] long double ClassicStringToLongDouble(const std::string& text);
 
 // A decimal number read exactly as std::from_chars reads a long double where the library reads
 // all 64 bits of it (MinGW's goes through a double, so Windows reads it with strtold).
-std::from_chars_result ReadLongDouble(const char* first, const char* last, long double& value);
+[[nodiscard]] std::from_chars_result ReadLongDouble(const char* first, const char* last,
+                                                    long double& value);
 
 // ---- The command line ----
 
@@ -59,38 +60,39 @@ void* FindLibraryFunction(void* library, const char* name);
 std::string_view LineEnd();
 
 // Whether the per-user settings belong in the folder %APPDATA% names before any other.
-bool HasAppDataFolder();
+[[nodiscard]] bool HasAppDataFolder();
 
 enum class TFileRead { Read, Missing, Failed };
 
 // Reads the first `limit` bytes of the file at `path` into `bytes` (a link is followed). Missing
 // when nothing is there (also a link to nothing); Failed when it cannot be read or is no regular
 // file: a FIFO, a device or a folder is refused without waiting on it.
-TFileRead ReadRegularFile(const std::string& path, std::size_t limit, std::string& bytes);
+[[nodiscard]] TFileRead ReadRegularFile(const std::string& path, std::size_t limit,
+                                        std::string& bytes);
 
 // A folder this user can write to and, where the system has owners, that only this user can.
-bool IsWritableFolder(const std::filesystem::path& folder);
+[[nodiscard]] bool IsWritableFolder(const std::filesystem::path& folder);
 
 // Nothing at `path`, or a file (or link) that belongs to this user.
-bool IsOwnFile(const std::filesystem::path& path);
+[[nodiscard]] bool IsOwnFile(const std::filesystem::path& path);
 
 // Descriptors for writing a file: a new one that must not exist yet (with the permission bits
 // `mode` where the system has them), or an existing one opened in place with its contents kept
 // (a link at `path` is not followed). -1 on failure, with errno set.
-int OpenNewFile(const std::filesystem::path& path, int mode);
-int OpenFileInPlace(const std::filesystem::path& path);
+[[nodiscard]] int OpenNewFile(const std::filesystem::path& path, int mode);
+[[nodiscard]] int OpenFileInPlace(const std::filesystem::path& path);
 // Makes sure the disk holds room for the first `size` bytes of the open file without changing
 // what it reads; false when it has not (the file then reads as before).
-bool ReserveFileSpace(int file, std::size_t size);
+[[nodiscard]] bool ReserveFileSpace(int file, std::size_t size);
 // Cuts or extends the open file to `size` bytes.
-bool SetFileSize(int file, std::size_t size);
+[[nodiscard]] bool SetFileSize(int file, std::size_t size);
 // Gives the open file the permission bits `mode`; true where the system has none.
-bool SetFileMode(int file, int mode);
+[[nodiscard]] bool SetFileMode(int file, int mode);
 // Writes some of `data`: how many bytes, 0 when interrupted before any, -1 on failure.
-long WriteSome(int file, const char* data, std::size_t size);
+[[nodiscard]] long WriteSome(int file, const char* data, std::size_t size);
 // Pushes the file's bytes through the system's caches to the disk.
-bool SyncFile(int file);
-bool CloseFile(int file);
+[[nodiscard]] bool SyncFile(int file);
+[[nodiscard]] bool CloseFile(int file);
 // Makes a rename in `folder` survive a power failure where the system allows it.
 void SyncFolder(const std::filesystem::path& folder);
 // Standard input and output carry their bytes as they are, so a text reads and prints the same

@@ -84,7 +84,8 @@ class GnuUnits : public ::testing::Test {
     TSession session_;
     TCategories& categories_ = session_.Categories;
     TParser parser_;
-    TConvertContext context_{categories_, parser_, {Scientific, MaxFormatPrecision, ".", ""}};
+    TConvertContext context_{
+        categories_, parser_, {TViewType::Scientific, MaxFormatPrecision, ".", ""}};
     std::vector<TQuestion> questions_;
 };
 

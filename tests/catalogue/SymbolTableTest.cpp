@@ -298,7 +298,8 @@ TEST_F(SymbolTable, LocateFindsWhatANewUserTypes) {
     };
     for (const auto& [text, entry] : cases) {
         std::vector<std::string> shown;
-        for (const TLocateMatch& match : SearchUnits(categories, text, FindAnywhere).Matches) {
+        for (const TLocateMatch& match :
+             SearchUnits(categories, text, TFindStyle::Anywhere).Matches) {
             shown.push_back(match.Text);
         }
         EXPECT_NE(std::find(shown.begin(), shown.end(), entry), shown.end())
@@ -307,7 +308,7 @@ TEST_F(SymbolTable, LocateFindsWhatANewUserTypes) {
 }
 
 TEST_F(SymbolTable, EveryEntryOfTheFullListLeadsToOneUnit) {
-    const TLocateResult all = SearchUnits(categories, "", FindAnywhere);
+    const TLocateResult all = SearchUnits(categories, "", TFindStyle::Anywhere);
     std::set<std::string> texts;
     for (const TLocateMatch& match : all.Matches) {
         EXPECT_TRUE(texts.insert(match.Text).second) << match.Text << " twice";

@@ -90,7 +90,7 @@ TEST(UnitDefinitionOfCustomUnits, NamesWhatTheyAreBasedOn) {
     custom.AddUnit("thing", "", 1);
     EXPECT_EQ(UnitDefinitionText(custom, 1), "thing: custom unit");
 
-    BuildCategory(categories, "Length");
+    ASSERT_TRUE(BuildCategory(categories, "Length"));
     TUnits& length = categories.Item(categories.FindCategory("Length"));
     const int added = length.AddUnit("stride", "", 1.25L);
     length.Unit(added).Custom = true;

@@ -185,7 +185,7 @@ TEST_F(CatalogueConversion, LinearCategoriesGiveTheirTexts) {
 TEST_F(CatalogueConversion, LinearCategoriesKeepFifteenDigits) {
     // Scientific with 15 digits carries the digits the catalogue's factors set (value ÷
     // from-factor × to-factor, in extended precision).
-    context_.Format = TNumberFormat{Scientific, 15, ".", ","};
+    context_.Format = TNumberFormat{TViewType::Scientific, 15, ".", ","};
     for (const CatalogueCase& c : LinearCases) {
         SCOPED_TRACE(testing::Message() << c.category << ": " << c.from << " to " << c.to);
         ASSERT_NE(c.general, nullptr);
@@ -254,7 +254,7 @@ TEST_F(CatalogueConversion, FormulaConstantsKeepFifteenDigits) {
         SCOPED_TRACE(testing::Message() << c.category << ": " << c.from << " to " << c.to);
         EXPECT_EQ(Convert(c.category, c.from, c.to, c.input).Text, c.text);
     }
-    context_.Format = TNumberFormat{Scientific, 15, ".", ","};
+    context_.Format = TNumberFormat{TViewType::Scientific, 15, ".", ","};
     for (const CatalogueCase& c : FormulaDigitCases) {
         SCOPED_TRACE(testing::Message() << c.category << ": " << c.from << " to " << c.to);
         const TResult result = Convert(c.category, c.from, c.to, c.input);
@@ -305,8 +305,8 @@ TEST_F(CatalogueConversion, NothingToConvertGivesAnEmptyText) {
 }
 
 struct PressureCase {
-    int in;
-    int out;
+    TPressureType in;
+    TPressureType out;
     const char* from;
     const char* to;
     const char* input;
@@ -315,33 +315,34 @@ struct PressureCase {
 
 TEST_F(CatalogueConversion, PressureConvertsBetweenAbsoluteAndGauge) {
     const PressureCase cases[] = {
-        {AbsolutePressure, AbsolutePressure, "atmosphere", "atmosphere", "1", "1"},
-        {GaugePressure, GaugePressure, "atmosphere", "atmosphere", "1", "1"},
-        {AbsolutePressure, GaugePressure, "atmosphere", "atmosphere", "1", "0"},
-        {AbsolutePressure, GaugePressure, "atmosphere", "atmosphere", "3", "2"},
-        {GaugePressure, AbsolutePressure, "atmosphere", "atmosphere", "0", "1"},
+        {TPressureType::Absolute, TPressureType::Absolute, "atmosphere", "atmosphere", "1", "1"},
+        {TPressureType::Gauge, TPressureType::Gauge, "atmosphere", "atmosphere", "1", "1"},
+        {TPressureType::Absolute, TPressureType::Gauge, "atmosphere", "atmosphere", "1", "0"},
+        {TPressureType::Absolute, TPressureType::Gauge, "atmosphere", "atmosphere", "3", "2"},
+        {TPressureType::Gauge, TPressureType::Absolute, "atmosphere", "atmosphere", "0", "1"},
         // The atmosphere is added in the target unit.
-        {GaugePressure, AbsolutePressure, "pascal", "psi", "0", "14.69594878"},
-        {GaugePressure, AbsolutePressure, "bar", "bar", "0", "1.01325"},
-        {AbsolutePressure, GaugePressure, "bar", "kilopascal", "1", "-1.325"},
+        {TPressureType::Gauge, TPressureType::Absolute, "pascal", "psi", "0", "14.69594878"},
+        {TPressureType::Gauge, TPressureType::Absolute, "bar", "bar", "0", "1.01325"},
+        {TPressureType::Absolute, TPressureType::Gauge, "bar", "kilopascal", "1", "-1.325"},
     };
     const int pressure = categories_.FindCategory("Pressure");
     ASSERT_TRUE(categories_.Item(pressure).Traits.HasPressureTypes);
     for (const PressureCase& c : cases) {
-        SCOPED_TRACE(testing::Message() << c.input << " " << c.from << " to " << c.to << ", "
-                                        << c.in << " to " << c.out);
+        SCOPED_TRACE(testing::Message()
+                     << c.input << " " << c.from << " to " << c.to << ", " << static_cast<int>(c.in)
+                     << " to " << static_cast<int>(c.out));
         context_.PressureInType = c.in;
         context_.PressureOutType = c.out;
         EXPECT_EQ(Convert("Pressure", c.from, c.to, c.input).Text, c.text);
     }
     // Other categories ignore the pressure types.
-    context_.PressureInType = GaugePressure;
-    context_.PressureOutType = AbsolutePressure;
+    context_.PressureInType = TPressureType::Gauge;
+    context_.PressureOutType = TPressureType::Absolute;
     EXPECT_EQ(Convert("Length", "kilometer", "meter", "1").Text, "1000");
 }
 
 TEST_F(CatalogueConversion, RegionalDecimalCharacterGoesInAndOut) {
-    context_.Format = TNumberFormat{FixedThousands, 2, ",", "."};
+    context_.Format = TNumberFormat{TViewType::FixedThousands, 2, ",", "."};
     parser_.SetDecimalChar(",");
     EXPECT_EQ(Convert("Length", "kilometer", "meter", "1,5").Text, "1.500,00");
     EXPECT_EQ(Convert("Length", "kilometer", "meter", "1,").Text, "1.000,00");

@@ -113,9 +113,9 @@ TEST(SpecialConverters, ReportAnInputThatCannotBeEvaluated) {
 
 TEST(SpecialConverters, FollowTheResultFormat) {
     ConverterHarness harness;
-    harness.Context().Format = TNumberFormat{Fixed, 2, ",", "."};
+    harness.Context().Format = TNumberFormat{TViewType::Fixed, 2, ",", "."};
     EXPECT_EQ(harness.Run(ConvertTemperature, "100", 1, 3).Text, "373,15");
-    harness.Context().Format = TNumberFormat{Scientific, 3, ".", ","};
+    harness.Context().Format = TNumberFormat{TViewType::Scientific, 3, ".", ","};
     EXPECT_EQ(harness.Run(ConvertFuelEfficiency, "10", 4, 1).Text, "2.35E+001");
 }
 

@@ -68,7 +68,7 @@ TEST(ConvertFractions, WritesFractionsMixedNumbersAndDecimals) {
 
 TEST(ConvertFractions, DecimalNumberFollowsTheFormatButTheFallbackIsAutoFormat) {
     ConverterHarness harness;
-    harness.Context().Format = TNumberFormat{Fixed, 2, ",", "."};
+    harness.Context().Format = TNumberFormat{TViewType::Fixed, 2, ",", "."};
     EXPECT_EQ(harness.Run(ConvertFractions, "0.375", 0, DecimalNumber).Text, "0,38");
     EXPECT_EQ(harness.Run(ConvertFractions, "0.375", 0, Fraction).Text, "3/8");
     EXPECT_EQ(harness.Run(ConvertFractions, "0.6180339887498949", 0, Fraction).Text,

@@ -35,7 +35,7 @@ class ConvertLinearTest : public ::testing::Test {
         return output;
     }
 
-    void SetPressureTypes(int in, int out) {
+    void SetPressureTypes(TPressureType in, TPressureType out) {
         harness_.Context().PressureInType = in;
         harness_.Context().PressureOutType = out;
     }
@@ -81,7 +81,7 @@ TEST_F(ConvertLinearTest, ReportsFailuresInItsOutput) {
 }
 
 TEST_F(ConvertLinearTest, PressureOfEqualTypesIsAPlainRatio) {
-    for (int type : {AbsolutePressure, GaugePressure}) {
+    for (TPressureType type : {TPressureType::Absolute, TPressureType::Gauge}) {
         SetPressureTypes(type, type);
         EXPECT_EQ(Convert(pressure_, "1", Atmosphere, Atmosphere), "1");
         EXPECT_EQ(Convert(pressure_, "1", Atmosphere, 1), "101325");
@@ -89,7 +89,7 @@ TEST_F(ConvertLinearTest, PressureOfEqualTypesIsAPlainRatio) {
 }
 
 TEST_F(ConvertLinearTest, AbsoluteToGaugeTakesOffOneAtmosphere) {
-    SetPressureTypes(AbsolutePressure, GaugePressure);
+    SetPressureTypes(TPressureType::Absolute, TPressureType::Gauge);
     EXPECT_EQ(Convert(pressure_, "1", Atmosphere, Atmosphere), "0");
     EXPECT_EQ(Convert(pressure_, "3", Atmosphere, Atmosphere), "2");
     EXPECT_EQ(Convert(pressure_, "0", 1, 1), "-101325");
@@ -97,7 +97,7 @@ TEST_F(ConvertLinearTest, AbsoluteToGaugeTakesOffOneAtmosphere) {
 }
 
 TEST_F(ConvertLinearTest, GaugeToAbsoluteAddsOneAtmosphereInTheTargetUnit) {
-    SetPressureTypes(GaugePressure, AbsolutePressure);
+    SetPressureTypes(TPressureType::Gauge, TPressureType::Absolute);
     EXPECT_EQ(Convert(pressure_, "0", Atmosphere, Atmosphere), "1");
     EXPECT_EQ(Convert(pressure_, "0", 1, 1), "101325");
     EXPECT_EQ(Convert(pressure_, "0", 1, Bar), "1.01325");
@@ -105,18 +105,18 @@ TEST_F(ConvertLinearTest, GaugeToAbsoluteAddsOneAtmosphereInTheTargetUnit) {
 }
 
 TEST_F(ConvertLinearTest, OtherCategoriesIgnoreThePressureTypes) {
-    SetPressureTypes(AbsolutePressure, GaugePressure);
+    SetPressureTypes(TPressureType::Absolute, TPressureType::Gauge);
     EXPECT_EQ(Convert(length_, "1", 0.001L, 1), "1000");
 }
 
 TEST_F(ConvertLinearTest, PressureWithoutAnAtmosphereConvertsOnlyEqualTypes) {
     TUnits& units = harness_.Categories().Item(pressure_);
     units.RenameUnit(units.FindUnit("atmosphere"), "standard atmosphere");
-    SetPressureTypes(GaugePressure, AbsolutePressure);
+    SetPressureTypes(TPressureType::Gauge, TPressureType::Absolute);
     bool ok = true;
     EXPECT_EQ(Convert(pressure_, "1", Bar, 1, &ok), "error finding atmospheric value");
     EXPECT_FALSE(ok);
-    SetPressureTypes(GaugePressure, GaugePressure);
+    SetPressureTypes(TPressureType::Gauge, TPressureType::Gauge);
     EXPECT_EQ(Convert(pressure_, "1", Bar, 1, &ok), "100000");
     EXPECT_TRUE(ok);
 }
@@ -124,7 +124,7 @@ TEST_F(ConvertLinearTest, PressureWithoutAnAtmosphereConvertsOnlyEqualTypes) {
 TEST_F(ConvertLinearTest, FindsTheAtmosphereByNameWhateverItsCase) {
     TUnits& units = harness_.Categories().Item(pressure_);
     units.RenameUnit(units.FindUnit("atmosphere"), "ATMOSPHERE");
-    SetPressureTypes(AbsolutePressure, GaugePressure);
+    SetPressureTypes(TPressureType::Absolute, TPressureType::Gauge);
     EXPECT_EQ(Convert(pressure_, "2", Atmosphere, Atmosphere), "1");
 }
 

@@ -128,7 +128,7 @@ TEST_F(ConvertValueTest, ConvertAllGivesOneTextPerUnitInDisplayOrder) {
     EXPECT_EQ(texts[1], "2|2/1|1|1|-100|-100|-100|-100");
     EXPECT_EQ(texts[2], "2|2/1|1|2|-100|1E30|0|0");
     EXPECT_TRUE(allConverted);
-    ConvertAll(harness_.Context(), coded_, "fail", 1, &allConverted);
+    static_cast<void>(ConvertAll(harness_.Context(), coded_, "fail", 1, &allConverted));
     EXPECT_FALSE(allConverted);
 }
 

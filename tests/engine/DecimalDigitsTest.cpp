@@ -159,13 +159,14 @@ TEST(DecimalDigits, OutsideItsRangeTheLibraryAnswers) {
 // Every format and precision (and one of each outside the ranges), written from both sources.
 TEST(DecimalDigits, EveryFormatAndPrecisionWritesTheSameText) {
     ForEachValue(1000, 2000, [](long double value) {
-        for (int view = 0; view <= FixedThousands + 1; ++view) {
+        for (int view = 0; view <= static_cast<int>(TViewType::FixedThousands) + 1; ++view) {
             for (int precision = -1; precision <= MaxFormatPrecision + 1; ++precision) {
-                const TNumberFormat format{view, precision, ",", "."};
+                const TNumberFormat format{static_cast<TViewType>(view), precision, ",", "."};
                 ASSERT_EQ(FormatResult(value, format),
                           FormatResult(value, format, LibraryDecimalDigits))
                     << Described(value) << " view " << view << " precision " << precision;
-                if (view < Scientific || view > FixedThousands) {
+                if (format.ViewType < TViewType::Scientific ||
+                    format.ViewType > TViewType::FixedThousands) {
                     break;  // AutoFormat ignores the precision
                 }
             }

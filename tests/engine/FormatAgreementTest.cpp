@@ -92,7 +92,7 @@ TEST_F(FormatAgreement, AutoFormatIsTheGeneralFormatWithTenDigits) {
         if (CutsAtAHalf(value, 10)) {
             continue;
         }
-        ASSERT_EQ(FormatResult(value, TNumberFormat{AutoFormat, 4, ".", ","}),
+        ASSERT_EQ(FormatResult(value, TNumberFormat{TViewType::AutoFormat, 4, ".", ","}),
                   WithOurExponent(Printed('g', 10, value), AutoExponent))
             << Printed('e', 20, value);
         ++checked;
@@ -109,7 +109,7 @@ TEST_F(FormatAgreement, ScientificKeepsPrecisionDigits) {
         if (CutsAtAHalf(value, digits)) {
             continue;
         }
-        ASSERT_EQ(FormatResult(value, TNumberFormat{Scientific, precision, ".", ","}),
+        ASSERT_EQ(FormatResult(value, TNumberFormat{TViewType::Scientific, precision, ".", ","}),
                   WithOurExponent(Printed('e', digits - 1, value), ScientificExponent))
             << Printed('e', 20, value) << " precision " << precision;
         ++checked;
@@ -131,7 +131,8 @@ TEST_F(FormatAgreement, FixedKeepsPrecisionDecimals) {
         if (expected.find_first_not_of("-0.") == std::string::npos && expected[0] == '-') {
             expected.erase(0, 1);  // zero carries no sign
         }
-        ASSERT_EQ(FormatResult(value, TNumberFormat{Fixed, precision, ".", ","}), expected)
+        ASSERT_EQ(FormatResult(value, TNumberFormat{TViewType::Fixed, precision, ".", ","}),
+                  expected)
             << Printed('e', 20, value) << " precision " << precision;
         ++checked;
     }

@@ -12,74 +12,74 @@ namespace {
 
 struct FormatCase {
     long double value;
-    int viewType;
+    TViewType viewType;
     int precision;
     const char* expected;  // with "." as decimal and "," as thousands separator
 };
 
 const FormatCase FormatCases[] = {
     // AutoFormat: ten significant digits, the switch follows the rounded exponent.
-    {1234567890.0L, AutoFormat, 4, "1234567890"},
-    {12345678901.0L, AutoFormat, 4, "1.23456789E10"},
-    {9999999999.5L, AutoFormat, 4, "1E10"},
-    {1e10L, AutoFormat, 4, "1E10"},
-    {0.0001L, AutoFormat, 4, "0.0001"},
-    {0.00001L, AutoFormat, 4, "1E-5"},
-    {1.0L / 3, AutoFormat, 0, "0.3333333333"},
-    {1.0L / 3, AutoFormat, 9, "0.3333333333"},
-    {2.0L / 3, AutoFormat, 4, "0.6666666667"},
-    {1000.0L, AutoFormat, 4, "1000"},
-    {1234567.899L, AutoFormat, 4, "1234567.899"},
-    {1234567.8987L, AutoFormat, 4, "1234567.899"},
-    {-4.5e12L, AutoFormat, 4, "-4.5E12"},
-    {39.370078740156L, AutoFormat, 4, "39.37007874"},
-    {0.0L, AutoFormat, 4, "0"},
-    {-0.0L, AutoFormat, 4, "0"},
-    {-1e-30L, AutoFormat, 4, "-1E-30"},
-    {1e-4000L, AutoFormat, 4, "1E-4000"},
+    {1234567890.0L, TViewType::AutoFormat, 4, "1234567890"},
+    {12345678901.0L, TViewType::AutoFormat, 4, "1.23456789E10"},
+    {9999999999.5L, TViewType::AutoFormat, 4, "1E10"},
+    {1e10L, TViewType::AutoFormat, 4, "1E10"},
+    {0.0001L, TViewType::AutoFormat, 4, "0.0001"},
+    {0.00001L, TViewType::AutoFormat, 4, "1E-5"},
+    {1.0L / 3, TViewType::AutoFormat, 0, "0.3333333333"},
+    {1.0L / 3, TViewType::AutoFormat, 9, "0.3333333333"},
+    {2.0L / 3, TViewType::AutoFormat, 4, "0.6666666667"},
+    {1000.0L, TViewType::AutoFormat, 4, "1000"},
+    {1234567.899L, TViewType::AutoFormat, 4, "1234567.899"},
+    {1234567.8987L, TViewType::AutoFormat, 4, "1234567.899"},
+    {-4.5e12L, TViewType::AutoFormat, 4, "-4.5E12"},
+    {39.370078740156L, TViewType::AutoFormat, 4, "39.37007874"},
+    {0.0L, TViewType::AutoFormat, 4, "0"},
+    {-0.0L, TViewType::AutoFormat, 4, "0"},
+    {-1e-30L, TViewType::AutoFormat, 4, "-1E-30"},
+    {1e-4000L, TViewType::AutoFormat, 4, "1E-4000"},
     // Scientific: Precision significant digits, at least two; exponent of three digits or more.
-    {1234.5L, Scientific, 4, "1.235E+003"},
-    {0.000123L, Scientific, 4, "1.230E-004"},
-    {0.0L, Scientific, 4, "0.000E+000"},
-    {-0.0L, Scientific, 4, "0.000E+000"},
-    {1234.5L, Scientific, 0, "1.2E+003"},
-    {1234.5L, Scientific, 1, "1.2E+003"},
-    {-1234.5L, Scientific, 2, "-1.2E+003"},
-    {1.0L, Scientific, 9, "1.00000000E+000"},
-    {1e-100L, Scientific, 4, "1.000E-100"},
-    {1e1000L, Scientific, 4, "1.000E+1000"},
-    {9.9996L, Scientific, 4, "1.000E+001"},
+    {1234.5L, TViewType::Scientific, 4, "1.235E+003"},
+    {0.000123L, TViewType::Scientific, 4, "1.230E-004"},
+    {0.0L, TViewType::Scientific, 4, "0.000E+000"},
+    {-0.0L, TViewType::Scientific, 4, "0.000E+000"},
+    {1234.5L, TViewType::Scientific, 0, "1.2E+003"},
+    {1234.5L, TViewType::Scientific, 1, "1.2E+003"},
+    {-1234.5L, TViewType::Scientific, 2, "-1.2E+003"},
+    {1.0L, TViewType::Scientific, 9, "1.00000000E+000"},
+    {1e-100L, TViewType::Scientific, 4, "1.000E-100"},
+    {1e1000L, TViewType::Scientific, 4, "1.000E+1000"},
+    {9.9996L, TViewType::Scientific, 4, "1.000E+001"},
     // Fixed: Precision digits after the decimal character; 10^18 and more as 18 digits.
-    {1234567.8987L, Fixed, 2, "1234567.90"},
-    {0.004L, Fixed, 2, "0.00"},
-    {-0.004L, Fixed, 2, "0.00"},
-    {-0.005L, Fixed, 2, "-0.01"},
-    {0.0004L, Fixed, 2, "0.00"},
-    {0.05L, Fixed, 1, "0.1"},
-    {0.995L, Fixed, 2, "1.00"},
-    {0.0123L, Fixed, 4, "0.0123"},
-    {2.5L, Fixed, 0, "3"},
-    {-2.5L, Fixed, 0, "-3"},
-    {0.4L, Fixed, 0, "0"},
-    {-0.0L, Fixed, 3, "0.000"},
-    {1234.5L, Fixed, 4, "1234.5000"},
-    {123456789012345678901.0L, Fixed, 9, "1.23456789012345679E20"},
-    {1e18L, Fixed, 2, "1E18"},
-    {999999999999999999.0L, Fixed, 2, "999999999999999999.00"},
+    {1234567.8987L, TViewType::Fixed, 2, "1234567.90"},
+    {0.004L, TViewType::Fixed, 2, "0.00"},
+    {-0.004L, TViewType::Fixed, 2, "0.00"},
+    {-0.005L, TViewType::Fixed, 2, "-0.01"},
+    {0.0004L, TViewType::Fixed, 2, "0.00"},
+    {0.05L, TViewType::Fixed, 1, "0.1"},
+    {0.995L, TViewType::Fixed, 2, "1.00"},
+    {0.0123L, TViewType::Fixed, 4, "0.0123"},
+    {2.5L, TViewType::Fixed, 0, "3"},
+    {-2.5L, TViewType::Fixed, 0, "-3"},
+    {0.4L, TViewType::Fixed, 0, "0"},
+    {-0.0L, TViewType::Fixed, 3, "0.000"},
+    {1234.5L, TViewType::Fixed, 4, "1234.5000"},
+    {123456789012345678901.0L, TViewType::Fixed, 9, "1.23456789012345679E20"},
+    {1e18L, TViewType::Fixed, 2, "1E18"},
+    {999999999999999999.0L, TViewType::Fixed, 2, "999999999999999999.00"},
     // Fixed with thousands separators: as Fixed, the integer part in groups of three.
-    {1234567.8987L, FixedThousands, 2, "1,234,567.90"},
-    {1234.5L, FixedThousands, 1, "1,234.5"},
-    {-1234.5L, FixedThousands, 0, "-1,235"},
-    {123.0L, FixedThousands, 2, "123.00"},
-    {123456.0L, FixedThousands, 0, "123,456"},
-    {0.5L, FixedThousands, 2, "0.50"},
-    {-0.004L, FixedThousands, 2, "0.00"},
-    {999999999999999999.0L, FixedThousands, 0, "999,999,999,999,999,999"},
-    {123456789012345678901.0L, FixedThousands, 9, "1.23456789012345679E20"},
+    {1234567.8987L, TViewType::FixedThousands, 2, "1,234,567.90"},
+    {1234.5L, TViewType::FixedThousands, 1, "1,234.5"},
+    {-1234.5L, TViewType::FixedThousands, 0, "-1,235"},
+    {123.0L, TViewType::FixedThousands, 2, "123.00"},
+    {123456.0L, TViewType::FixedThousands, 0, "123,456"},
+    {0.5L, TViewType::FixedThousands, 2, "0.50"},
+    {-0.004L, TViewType::FixedThousands, 2, "0.00"},
+    {999999999999999999.0L, TViewType::FixedThousands, 0, "999,999,999,999,999,999"},
+    {123456789012345678901.0L, TViewType::FixedThousands, 9, "1.23456789012345679E20"},
 };
 
-std::string Formatted(long double value, int viewType, int precision, const std::string& decimal,
-                      const std::string& thousands) {
+std::string Formatted(long double value, TViewType viewType, int precision,
+                      const std::string& decimal, const std::string& thousands) {
     return FormatResult(value, TNumberFormat{viewType, precision, decimal, thousands});
 }
 
@@ -93,8 +93,9 @@ std::string Swapped(std::string text) {
 
 TEST(FormatResult, GivesTheTextOfEveryFormat) {
     for (const FormatCase& c : FormatCases) {
-        SCOPED_TRACE(testing::Message() << "view type " << c.viewType << " precision "
-                                        << c.precision << " expected " << c.expected);
+        SCOPED_TRACE(testing::Message()
+                     << "view type " << static_cast<int>(c.viewType) << " precision " << c.precision
+                     << " expected " << c.expected);
         EXPECT_EQ(Formatted(c.value, c.viewType, c.precision, ".", ","), c.expected);
         EXPECT_EQ(Formatted(c.value, c.viewType, c.precision, ",", "."), Swapped(c.expected));
     }
@@ -134,12 +135,13 @@ TEST(FormatResult, WritesEachExampleInEveryFormat) {
             const auto expected = [swapped](const char* text) {
                 return swapped ? Swapped(text) : std::string(text);
             };
-            EXPECT_EQ(Formatted(c.value, AutoFormat, 2, decimal, thousands),
+            EXPECT_EQ(Formatted(c.value, TViewType::AutoFormat, 2, decimal, thousands),
                       expected(c.autoFormat));
-            EXPECT_EQ(Formatted(c.value, Scientific, 2, decimal, thousands),
+            EXPECT_EQ(Formatted(c.value, TViewType::Scientific, 2, decimal, thousands),
                       expected(c.scientific));
-            EXPECT_EQ(Formatted(c.value, Fixed, 2, decimal, thousands), expected(c.fixed));
-            EXPECT_EQ(Formatted(c.value, FixedThousands, 2, decimal, thousands),
+            EXPECT_EQ(Formatted(c.value, TViewType::Fixed, 2, decimal, thousands),
+                      expected(c.fixed));
+            EXPECT_EQ(Formatted(c.value, TViewType::FixedThousands, 2, decimal, thousands),
                       expected(c.thousands));
         }
     }
@@ -147,41 +149,43 @@ TEST(FormatResult, WritesEachExampleInEveryFormat) {
 
 TEST(FormatResult, WritesTheRegionalSeparatorsAsTheyAre) {
     // A separator may be several bytes, or none at all.
-    EXPECT_EQ(Formatted(1234567.8987L, FixedThousands, 2, ".", "\u00a0"), "1\u00a0234\u00a0567.90");
-    EXPECT_EQ(Formatted(1234567.8987L, FixedThousands, 2, ".", ""), "1234567.90");
-    EXPECT_EQ(Formatted(1234.5L, FixedThousands, 1, ",", "."), "1.234,5");
-    EXPECT_EQ(Formatted(0.25L, Scientific, 2, "\u066b", ","), "2\u066b5E-001");
-    EXPECT_EQ(Formatted(12345678901.0L, AutoFormat, 4, ",", "."), "1,23456789E10");
+    EXPECT_EQ(Formatted(1234567.8987L, TViewType::FixedThousands, 2, ".", "\u00a0"),
+              "1\u00a0234\u00a0567.90");
+    EXPECT_EQ(Formatted(1234567.8987L, TViewType::FixedThousands, 2, ".", ""), "1234567.90");
+    EXPECT_EQ(Formatted(1234.5L, TViewType::FixedThousands, 1, ",", "."), "1.234,5");
+    EXPECT_EQ(Formatted(0.25L, TViewType::Scientific, 2, "\u066b", ","), "2\u066b5E-001");
+    EXPECT_EQ(Formatted(12345678901.0L, TViewType::AutoFormat, 4, ",", "."), "1,23456789E10");
 }
 
 TEST(FormatResult, WritesValuesThatAreNotNumbers) {
     const long double inf = std::numeric_limits<long double>::infinity();
     const long double nan = std::numeric_limits<long double>::quiet_NaN();
-    for (int viewType = AutoFormat; viewType <= FixedThousands; ++viewType) {
-        EXPECT_EQ(Formatted(inf, viewType, 4, ".", ","), "INF");
-        EXPECT_EQ(Formatted(-inf, viewType, 4, ".", ","), "-INF");
-        EXPECT_EQ(Formatted(nan, viewType, 4, ".", ","), "NAN");
+    for (std::size_t f = 0; f < ResultFormats.size(); ++f) {
+        EXPECT_EQ(Formatted(inf, ViewTypeAt(f), 4, ".", ","), "INF");
+        EXPECT_EQ(Formatted(-inf, ViewTypeAt(f), 4, ".", ","), "-INF");
+        EXPECT_EQ(Formatted(nan, ViewTypeAt(f), 4, ".", ","), "NAN");
     }
 }
 
 TEST(FormatResult, UnknownViewTypeWritesAutoFormat) {
     for (int viewType : {-1, 0, 5, 1000}) {
-        EXPECT_EQ(Formatted(1.0L / 3, viewType, 2, ".", ","), "0.3333333333");
+        EXPECT_EQ(Formatted(1.0L / 3, static_cast<TViewType>(viewType), 2, ".", ","),
+                  "0.3333333333");
     }
 }
 
 TEST(FormatResult, PrecisionOutsideItsRangeIsHeldToIt) {
-    EXPECT_EQ(Formatted(2.5L, Fixed, -3, ".", ","), "3");
-    EXPECT_EQ(Formatted(0.5L, Fixed, 1000000000, ".", ","), "0.500000000000000000");
+    EXPECT_EQ(Formatted(2.5L, TViewType::Fixed, -3, ".", ","), "3");
+    EXPECT_EQ(Formatted(0.5L, TViewType::Fixed, 1000000000, ".", ","), "0.500000000000000000");
 }
 
 TEST(FormatResult, ExtremeMagnitudesKeepTheirDigits) {
     const long double largest = std::numeric_limits<long double>::max();
-    EXPECT_EQ(Formatted(largest, AutoFormat, 4, ".", ","), "1.189731495E4932");
-    EXPECT_EQ(Formatted(-largest, Fixed, 2, ".", ","), "-1.18973149535723177E4932");
+    EXPECT_EQ(Formatted(largest, TViewType::AutoFormat, 4, ".", ","), "1.189731495E4932");
+    EXPECT_EQ(Formatted(-largest, TViewType::Fixed, 2, ".", ","), "-1.18973149535723177E4932");
     const long double smallest = std::numeric_limits<long double>::denorm_min();
-    EXPECT_EQ(Formatted(smallest, Scientific, 3, ".", ","), "3.65E-4951");
-    EXPECT_EQ(Formatted(-smallest, Fixed, 9, ".", ","), "0.000000000");
+    EXPECT_EQ(Formatted(smallest, TViewType::Scientific, 3, ".", ","), "3.65E-4951");
+    EXPECT_EQ(Formatted(-smallest, TViewType::Fixed, 9, ".", ","), "0.000000000");
 }
 
 struct GeneralCase {

@@ -106,8 +106,8 @@ TEST(RegionalTest, UserLocaleFromTheEnvironment) {
 TEST(RegionalTest, ProcessLocaleIsLeftAlone) {
     const std::string before = std::setlocale(LC_ALL, nullptr);
     const TEnvironment all("LC_ALL", "C.UTF-8");
-    ReadRegionalSettings();
-    ReadRegionalSettings("C.UTF-8");
+    static_cast<void>(ReadRegionalSettings());
+    static_cast<void>(ReadRegionalSettings("C.UTF-8"));
     EXPECT_EQ(std::setlocale(LC_ALL, nullptr), before);
 }
 

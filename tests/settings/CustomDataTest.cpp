@@ -190,7 +190,7 @@ TEST(CustomData, AFileWithoutIniVersionGivesEmptyCustomCategoriesAndNoMemory) {
         "[Old]\nValue=5\nCustomCount=1\nCustom001Name=u\nCustom001Data=1\n"
         "[Length]\nValue=7\nLeft=meter\nRight=foot\nCustomCount=1\n"
         "Custom001Name=smoot\nCustom001Data=0.587613\n");
-    EXPECT_EQ(session.Config.ViewType, Scientific);
+    EXPECT_EQ(session.Config.ViewType, TViewType::Scientific);
     EXPECT_EQ(session.Category("Old").Count(), 0);
     EXPECT_EQ(session.Category("Old").Recent, TRecent{});
     EXPECT_EQ(session.Category("Length").Count(), builtUnits);

@@ -112,7 +112,8 @@ TEST_F(SmallFilesystem, AKillInTheMiddleNeverLeavesTheFileShorterThanBoth) {
         ASSERT_GE(writer, 0);
         if (writer == 0) {
             for (int k = 0;; ++k) {
-                WriteFileAtomically(Settings().string(), k % 2 == 0 ? small : large);
+                static_cast<void>(
+                    WriteFileAtomically(Settings().string(), k % 2 == 0 ? small : large));
             }
         }
         usleep(static_cast<useconds_t>(microseconds(random)));

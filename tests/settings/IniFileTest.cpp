@@ -442,7 +442,7 @@ TEST(IniFileHostile, RandomBytesNeverBreakTheReader) {
         for (const std::string& section : ini.Sections()) {
             for (const std::string& key : ini.Keys(section)) {
                 ASSERT_EQ(again.ReadString(section, key, "?"), ini.ReadString(section, key, "!"));
-                ini.ReadInteger(section, key, 0);
+                static_cast<void>(ini.ReadInteger(section, key, 0));
             }
         }
     }

@@ -27,8 +27,8 @@ TEST(MainSection, WithoutAFileEverythingIsTheDefault) {
     EXPECT_FALSE(state.IsMaximized);
     EXPECT_EQ(state.Font1, (TFontData{"Verdana", 9, false, false, SystemWindowTextColor}));
     EXPECT_EQ(state.Font2, (TFontData{"Tahoma", 8, false, false, SystemWindowTextColor}));
-    EXPECT_EQ(state.PressureInType, 0);
-    EXPECT_EQ(state.PressureOutType, 0);
+    EXPECT_EQ(state.PressureInType, TPressureType{0});
+    EXPECT_EQ(state.PressureOutType, TPressureType{0});
     EXPECT_EQ(state.ActiveCategory, "");
     EXPECT_EQ(state.Toolbar, TToolbarState{});
     EXPECT_TRUE(session.Categories.UnitsSorted);
@@ -47,14 +47,14 @@ TEST(MainSection, TruncatesTheDefaultBoundsOfAnOddScreen) {
 
 TEST(MainSection, EveryKeySurvivesASaveAndALoad) {
     TSession first;
-    first.Config.ViewType = FixedThousands;
+    first.Config.ViewType = TViewType::FixedThousands;
     first.Config.Precision = 7;
     first.Config.SortUnits = false;
     first.Config.SortCategories = true;
     first.Config.ShowAllResults = false;
     first.Config.ShowToolbar = false;
     first.Config.ShowIndexTabs = false;
-    first.Config.FindStyle = FindStartOfName;
+    first.Config.FindStyle = TFindStyle::StartOfName;
     first.Config.CalcProgram = "/opt/Calc Tools/rechner --mode=\"sci\" \xC3\xA9";
     first.Config.InchFractions = true;
     first.Config.KeepHistory = false;
@@ -68,8 +68,8 @@ TEST(MainSection, EveryKeySurvivesASaveAndALoad) {
     state.IsMaximized = false;
     state.Font1 = TFontData{"DejaVu Sans Mono", 14, true, false, 0x00FF8040};
     state.Font2 = TFontData{"Noto Sans", 11, false, true, -2147483640 + 5};
-    state.PressureInType = 1;
-    state.PressureOutType = 1;
+    state.PressureInType = TPressureType{1};
+    state.PressureOutType = TPressureType{1};
     state.Toolbar =
         TToolbarState{true, TDockedTo::Floating, 2, 35, 300, 400, false, "AAD/+w==AAAAC3Rc"};
 
@@ -124,14 +124,26 @@ TEST(MainSection, ValuesOfTheWrongFormReadAsTheirDefaults) {
     EXPECT_EQ(session.State.Font1, (TFontData{"Arial", 9, false, true, 255}));
     // An empty name or an impossible size is a font that cannot be applied: the default.
     EXPECT_EQ(session.State.Font2, session.Fonts.DefaultFont2);
-    EXPECT_EQ(session.Config.ViewType, AutoFormat);
+    EXPECT_EQ(session.Config.ViewType, TViewType::AutoFormat);
     EXPECT_EQ(session.Config.Precision, 12);  // out of range, but used as read
     EXPECT_TRUE(session.Config.SortUnits);
     EXPECT_FALSE(session.Config.ShowToolbar);
-    EXPECT_EQ(session.Config.FindStyle, 7);
+    EXPECT_EQ(session.Config.FindStyle, static_cast<TFindStyle>(7));
     EXPECT_EQ(session.State.FormTop, 32);
     EXPECT_EQ(session.State.FormLeft, 16);
-    EXPECT_EQ(session.State.PressureInType, 5);
+    EXPECT_EQ(session.State.PressureInType, TPressureType{5});
+}
+
+TEST(MainSection, OnlyTheTwoPressureTypesSelectAnEntry) {
+    for (const TPressureType type : {TPressureType::Absolute, TPressureType::Gauge}) {
+        EXPECT_EQ(PressureSelection(type), type);
+        EXPECT_EQ(StoredPressureType(type), type);
+    }
+    for (const int stored : {-1, 2, 5, -2147483647 - 1}) {
+        EXPECT_EQ(PressureSelection(TPressureType{stored}), std::nullopt) << stored;
+    }
+    // A selector without an entry is stored so that it reads back without one.
+    EXPECT_EQ(StoredPressureType(std::nullopt), TPressureType{-1});
 }
 
 TEST(IndexTabs, RestoreTheOrderAndSkipUnknownNames) {

@@ -22,19 +22,25 @@ const char* KeyOf(const TPreference& preference) {
 
 // `config` with the preference set to a value other than its default, and that value as the
 // settings file writes it.
-std::string SetOtherValue(const TPreference& preference, TQXConfig& config) {
-    if (const auto* number = std::get_if<TIntegerPreference>(&preference)) {
-        const int value = number->Default == number->Max ? number->Min : number->Max;
-        config.*number->Field = value;
-        return std::to_string(value);
-    }
-    if (const auto* on = std::get_if<TSwitchPreference>(&preference)) {
-        config.*on->Field = !on->Default;
-        return on->Default ? "0" : "1";
-    }
-    const auto& text = std::get<TTextPreference>(preference);
+template <typename T>
+std::string SetOtherValue(const TIntegerPreference<T>& number, TQXConfig& config) {
+    const T value = number.Default == number.Max ? number.Min : number.Max;
+    config.*number.Field = value;
+    return std::to_string(static_cast<int>(value));
+}
+
+std::string SetOtherValue(const TSwitchPreference& on, TQXConfig& config) {
+    config.*on.Field = !on.Default;
+    return on.Default ? "0" : "1";
+}
+
+std::string SetOtherValue(const TTextPreference& text, TQXConfig& config) {
     config.*text.Field = "/opt/Rechner \xC3\xA9/calc --mode=\"sci\"";
     return config.*text.Field;
+}
+
+std::string SetOtherValue(const TPreference& preference, TQXConfig& config) {
+    return std::visit([&](const auto& p) { return SetOtherValue(p, config); }, preference);
 }
 
 bool HasDefault(const TPreference& preference, const TQXConfig& config) {
@@ -93,31 +99,33 @@ TEST(PreferenceTable, NamesEveryFieldOnceInTheFilesOrder) {
     EXPECT_EQ(zero, config);
 }
 
-TEST(PreferenceTable, NumbersAreClampedToTheirRangeByPreferencesOnly) {
-    struct TCase {
-        const TIntegerPreference& Preference;
-        int Min;
-        int Max;
+// The preference's range is `min` to `max`, which only Preferences holds it to.
+template <typename T>
+void ExpectClampedByPreferencesOnly(const TIntegerPreference<T>& preference, int min, int max) {
+    SCOPED_TRACE(preference.Key);
+    const auto clamp = [&](int value) {
+        return static_cast<int>(preference.Clamp(static_cast<T>(value)));
     };
-    const TCase cases[] = {
-        {ViewTypePreference, 1, 4}, {PrecisionPreference, 0, 9}, {FindStylePreference, 1, 2}};
-    for (const TCase& c : cases) {
-        SCOPED_TRACE(c.Preference.Key);
-        EXPECT_EQ(c.Preference.Min, c.Min);
-        EXPECT_EQ(c.Preference.Max, c.Max);
-        EXPECT_EQ(c.Preference.Clamp(c.Min - 1), c.Min);
-        EXPECT_EQ(c.Preference.Clamp(-2147483647 - 1), c.Min);
-        EXPECT_EQ(c.Preference.Clamp(c.Max + 1), c.Max);
-        EXPECT_EQ(c.Preference.Clamp(c.Max), c.Max);
-        EXPECT_EQ(c.Preference.Clamp(c.Min), c.Min);
-        // The file's value is kept as it is, out of range too.
-        TSession session;
-        session.Load("[Quantora]\n" + std::string(c.Preference.Key) + "=" +
-                     std::to_string(c.Max + 7) + "\n");
-        EXPECT_EQ(session.Config.*c.Preference.Field, c.Max + 7);
-        const TIniFile saved = session.Save();
-        EXPECT_EQ(saved.ReadInteger(MainSection, c.Preference.Key, 0), c.Max + 7);
-    }
+    EXPECT_EQ(static_cast<int>(preference.Min), min);
+    EXPECT_EQ(static_cast<int>(preference.Max), max);
+    EXPECT_EQ(clamp(min - 1), min);
+    EXPECT_EQ(clamp(-2147483647 - 1), min);
+    EXPECT_EQ(clamp(max + 1), max);
+    EXPECT_EQ(clamp(max), max);
+    EXPECT_EQ(clamp(min), min);
+    // The file's value is kept as it is, out of range too.
+    TSession session;
+    session.Load("[Quantora]\n" + std::string(preference.Key) + "=" + std::to_string(max + 7) +
+                 "\n");
+    EXPECT_EQ(static_cast<int>(session.Config.*preference.Field), max + 7);
+    const TIniFile saved = session.Save();
+    EXPECT_EQ(saved.ReadInteger(MainSection, preference.Key, 0), max + 7);
+}
+
+TEST(PreferenceTable, NumbersAreClampedToTheirRangeByPreferencesOnly) {
+    ExpectClampedByPreferencesOnly(ViewTypePreference, 1, 4);
+    ExpectClampedByPreferencesOnly(PrecisionPreference, 0, 9);
+    ExpectClampedByPreferencesOnly(FindStylePreference, 1, 2);
 }
 
 }  // namespace

@@ -70,7 +70,7 @@ TEST(Session, ReadsTheSettingsFileBeforeAdditionsAreSorted) {
         "[Quantora]\nIniVersion=2\nSortUnits=1\nPrecision=7\n"
         "[Length]\nCustomCount=2\nCustom001Name=zz last\nCustom001Data=2\n"
         "Custom002Name=aa first\nCustom002Data=3\n");
-    session.ReadSettings(ini, TScreenSize{1000, 800}, ".");
+    static_cast<void>(session.ReadSettings(ini, TScreenSize{1000, 800}, "."));
     EXPECT_EQ(session.Config.Precision, 7);
     const TUnits& length = session.Categories.Item(session.Categories.FindCategory("Length"));
     EXPECT_TRUE(InOrder(length.UnitNames));

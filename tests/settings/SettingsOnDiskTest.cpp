@@ -138,7 +138,7 @@ TEST_F(SettingsOnDisk, ACopyUnderAnotherNameStartsWithTheStandardFile) {
 
     TSession first;
     Start(first, location.ReadPath);
-    EXPECT_EQ(first.Config.ViewType, Fixed);
+    EXPECT_EQ(first.Config.ViewType, TViewType::Fixed);
     first.Config.Precision = 6;
     ASSERT_EQ(SaveConfig(location.WritePath, first.Config, first.Categories, first.State, "."),
               TSaveResult::Saved);
@@ -149,7 +149,7 @@ TEST_F(SettingsOnDisk, ACopyUnderAnotherNameStartsWithTheStandardFile) {
     TSession second;
     Start(second, location.ReadPath);
     EXPECT_EQ(second.Config.Precision, 6);
-    EXPECT_EQ(second.Config.ViewType, Fixed);
+    EXPECT_EQ(second.Config.ViewType, TViewType::Fixed);
 }
 
 // ---- Saving ----
@@ -355,14 +355,14 @@ const std::string WindowsSample =
 
 void ExpectWindowsSampleLoaded(TSession& session) {
     const TCategories& categories = session.Categories;
-    EXPECT_EQ(session.Config.ViewType, Fixed);
+    EXPECT_EQ(session.Config.ViewType, TViewType::Fixed);
     EXPECT_EQ(session.Config.Precision, 2);
-    EXPECT_EQ(session.Config.FindStyle, FindStartOfName);
+    EXPECT_EQ(session.Config.FindStyle, TFindStyle::StartOfName);
     EXPECT_EQ(session.Config.CalcProgram, "C:\\Programme\\Rechner\\calc.exe");
     EXPECT_EQ(session.State.ActiveCategory, "W\xC3\xA4hrung");
     EXPECT_EQ(session.State.Font1, (TFontData{"Verdana", 10, true, false, SystemWindowTextColor}));
     EXPECT_EQ(session.State.Font2, (TFontData{"Tahoma", 8, false, true, 8388608}));
-    EXPECT_EQ(session.State.PressureInType, 1);
+    EXPECT_EQ(session.State.PressureInType, TPressureType{1});
     EXPECT_EQ(session.State.Toolbar.DockedTo, TDockedTo::Top);
     EXPECT_EQ(categories.Tabs.Text(0), "W\xC3\xA4hrung");
     EXPECT_EQ(categories.Tabs.Text(1), "Length");

@@ -45,12 +45,12 @@ void ChangeEveryPreference(TQXConfig& config, bool sortUnits) {
         std::visit(
             [&config](const auto& p) {
                 using T = std::decay_t<decltype(p)>;
-                if constexpr (std::is_same_v<T, TIntegerPreference>) {
-                    config.*p.Field = p.Max;
-                } else if constexpr (std::is_same_v<T, TSwitchPreference>) {
+                if constexpr (std::is_same_v<T, TSwitchPreference>) {
                     config.*p.Field = !p.Default;
-                } else {
+                } else if constexpr (std::is_same_v<T, TTextPreference>) {
                     config.*p.Field = "qalc --terse «€»";
+                } else {
+                    config.*p.Field = p.Max;  // an integer or one of its enumerations
                 }
             },
             preference);
@@ -98,8 +98,8 @@ void StoreEverything(TSession& session, bool sortUnits) {
                      .IsMaximized = true,
                      .Font1 = {"DejaVu Sans Ünicode", 13, true, true, 0x123456},
                      .Font2 = {"Noto Sans 日本", 11, false, true, SystemWindowTextColor + 3},
-                     .PressureInType = GaugePressure,
-                     .PressureOutType = GaugePressure,
+                     .PressureInType = TPressureType::Gauge,
+                     .PressureOutType = TPressureType::Gauge,
                      .Toolbar = {true, TDockedTo::Floating, 2, 40, 300, 200, false, "AAAA/wAA+w=="},
                      .History = {}};
     state.History.Add({"Length", "meter", "Élan", "3 × 4,5"});

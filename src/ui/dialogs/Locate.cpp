@@ -79,7 +79,7 @@ Tfrm_Locate::Tfrm_Locate(TLocateHost& host, TLocateMode mode, QWidget* parent)
     layout->addLayout(buttons, 0, 2, 7, 1);
     layout->setRowStretch(5, 1);
 
-    if (host_.FindStyle() == FindStartOfName) {
+    if (host_.FindStyle() == TFindStyle::StartOfName) {
         opt_MatchStart->setChecked(true);
     }
     connect(txt_Search, &QLineEdit::textChanged, this, &Tfrm_Locate::txt_SearchChange);
@@ -120,7 +120,8 @@ void Tfrm_Locate::opt_MatchClick() {
 
 void Tfrm_Locate::RunSearch() {
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    const int style = opt_MatchStart->isChecked() ? FindStartOfName : FindAnywhere;
+    const TFindStyle style =
+        opt_MatchStart->isChecked() ? TFindStyle::StartOfName : TFindStyle::Anywhere;
     const std::string text = ToStdString(txt_Search->text());
     const TCategories& categories = host_.Categories();
     const TLocateResult result = mode_ == TLocateMode::Unit
@@ -169,7 +170,8 @@ void Tfrm_Locate::cmd_HelpClick() {
 }
 
 void Tfrm_Locate::Apply() {
-    host_.SetFindStyle(opt_MatchStart->isChecked() ? FindStartOfName : FindAnywhere);
+    host_.SetFindStyle(opt_MatchStart->isChecked() ? TFindStyle::StartOfName
+                                                   : TFindStyle::Anywhere);
     const TLocateMatch* match = SelectedMatch();
     if (match == nullptr) {
         return;

@@ -18,9 +18,9 @@ class TLocateHost {
     virtual TCategories& Categories() = 0;
     // The font of the main window's fields and lists, which the search field and list share.
     virtual TFontData MainFont() const = 0;
-    // The search style of the settings: FindAnywhere or FindStartOfName.
-    virtual int FindStyle() const = 0;
-    virtual void SetFindStyle(int style) = 0;
+    // The search style of the settings.
+    virtual TFindStyle FindStyle() const = 0;
+    virtual void SetFindStyle(TFindStyle style) = 0;
     // Makes the tab with that name current and shows its category (the first tab when none).
     virtual void SelectCategory(const std::string& name) = 0;
     // Selects `unitName` as the source unit of the shown category.

@@ -59,7 +59,7 @@ Tfrm_Setup::Tfrm_Setup(TSetupHost& host, QWidget* parent) : QDialog(parent), hos
     // Filling from the settings; setting a box runs its handler as a click would.
     const TQXConfig& config = host_.Config();
     for (std::size_t f = 0; f < opt_Result.size(); ++f) {
-        opt_Result[f]->setChecked(config.ViewType == static_cast<int>(f) + 1);
+        opt_Result[f]->setChecked(config.ViewType == ViewTypeAt(f));
     }
     spin_Decimal->setValue(PrecisionPreference.Clamp(config.Precision));
     ApplyFont(lab_Font1, host_.MainFont());
@@ -111,7 +111,7 @@ void Tfrm_Setup::cmd_HelpClick() {
 
 void Tfrm_Setup::Apply() {
     TQXConfig& config = host_.Config();
-    config.ViewType = std::max(CheckedFormat(), 0) + 1;
+    config.ViewType = ViewTypeAt(static_cast<std::size_t>(std::max(CheckedFormat(), 0)));
     config.Precision = spin_Decimal->value();
     for (const auto& [box, field] : Switches()) {
         config.*field = box->isChecked();

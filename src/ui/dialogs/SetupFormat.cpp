@@ -78,7 +78,7 @@ int Tfrm_Setup::CheckedFormat() const {
 
 void Tfrm_Setup::UpdatePreview() {
     TNumberFormat format = host_.ResultFormat();
-    format.ViewType = std::max(CheckedFormat(), 0) + 1;
+    format.ViewType = ViewTypeAt(static_cast<std::size_t>(std::max(CheckedFormat(), 0)));
     format.Precision = spin_Decimal->value();
     lab_Sample->setText(ToQString(FormatResult(SampleValue, format)));
 }

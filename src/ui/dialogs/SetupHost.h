@@ -3,6 +3,7 @@
 // result format of its preview, and showing everything again after OK.
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "engine/Converter.h"

@@ -8,6 +8,7 @@
 #include <QPointer>
 #include <array>
 #include <cstddef>
+#include <optional>
 #include <span>
 #include <string>
 
@@ -60,8 +61,8 @@ class Tfrm_Main : public QMainWindow,
     // What the dialogs ask of the window (TCustCatsHost, TLocateHost, TSetupHost).
     TCategories& Categories() override { return categories_; }
     TQXConfig& Config() override { return config_; }
-    int FindStyle() const override { return config_.FindStyle; }
-    void SetFindStyle(int style) override { config_.FindStyle = style; }
+    TFindStyle FindStyle() const override { return config_.FindStyle; }
+    void SetFindStyle(TFindStyle style) override { config_.FindStyle = style; }
     bool SortUnits() const override { return config_.SortUnits; }
     void LoadCategory(int categoryIndex) override;
     void SelectCategory(const std::string& name) override;
@@ -69,8 +70,8 @@ class Tfrm_Main : public QMainWindow,
     void MainChange() override;
     void FitCategoryButton() override;
     void SelectSourceUnit(const std::string& unitName) override;
-    int PressureInType() const;
-    int PressureOutType() const;
+    std::optional<TPressureType> PressureInType() const;
+    std::optional<TPressureType> PressureOutType() const;
     TFontData MainFont() const override { return mainFont_; }
     void SetMainFont(const TFontData& font) override;
     TFontData TabsFont() const override { return tabsFont_; }

@@ -14,6 +14,7 @@
 #include "ui/window/Calculator.h"
 #include "ui/window/InputFilter.h"
 #include "ui/window/Main.h"
+#include "ui/window/PressureSelector.h"
 
 namespace quantora {
 
@@ -128,8 +129,8 @@ void Tfrm_Main::mnu_ClearTextClick() {
 void Tfrm_Main::mnu_ResetTextClick() {
     // The selectors first: each change converts and stores the shown category's state, which
     // the clearing must come after.
-    cmb_PressureIn->setCurrentIndex(AbsolutePressure);
-    cmb_PressureOut->setCurrentIndex(AbsolutePressure);
+    SelectPressureType(*cmb_PressureIn, TPressureType::Absolute);
+    SelectPressureType(*cmb_PressureOut, TPressureType::Absolute);
     categories_.ClearMemory();
     categories_.Tabs.SetTabIndex(0);
     SelectRow(list_In, 0);

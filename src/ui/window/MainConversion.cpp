@@ -15,6 +15,7 @@
 #include "registry/NamedConversion.h"
 #include "ui/common/QtBridge.h"
 #include "ui/window/Main.h"
+#include "ui/window/PressureSelector.h"
 #include "ui/window/ResultList.h"
 
 namespace quantora {
@@ -179,12 +180,12 @@ void Tfrm_Main::SelectSourceUnit(const std::string& unitName) {
     }
 }
 
-int Tfrm_Main::PressureInType() const {
-    return cmb_PressureIn->currentIndex();
+std::optional<TPressureType> Tfrm_Main::PressureInType() const {
+    return SelectedPressureType(*cmb_PressureIn);
 }
 
-int Tfrm_Main::PressureOutType() const {
-    return cmb_PressureOut->currentIndex();
+std::optional<TPressureType> Tfrm_Main::PressureOutType() const {
+    return SelectedPressureType(*cmb_PressureOut);
 }
 
 int Tfrm_Main::SelectedRow(const QTreeWidget* list) const {

@@ -25,6 +25,7 @@
 #include "ui/common/MessageBoxes.h"
 #include "ui/common/QtBridge.h"
 #include "ui/window/Main.h"
+#include "ui/window/PressureSelector.h"
 
 #include <cstdio>
 
@@ -54,8 +55,8 @@ void Tfrm_Main::LoadSettings() {
     mainFont_ = state.Font1.Name.empty() ? defaultFonts_.DefaultFont1 : state.Font1;
     tabsFont_ = state.Font2.Name.empty() ? defaultFonts_.DefaultFont2 : state.Font2;
     ApplyFonts();
-    cmb_PressureIn->setCurrentIndex(PressureSelection(state.PressureInType));
-    cmb_PressureOut->setCurrentIndex(PressureSelection(state.PressureOutType));
+    SelectPressureType(*cmb_PressureIn, PressureSelection(state.PressureInType));
+    SelectPressureType(*cmb_PressureOut, PressureSelection(state.PressureOutType));
     history_ = state.History;
     ApplySettings();
     show();
@@ -136,8 +137,8 @@ void Tfrm_Main::SaveSettings(bool mayAsk) {
     state.IsMaximized = isMaximized();
     state.Font1 = mainFont_;
     state.Font2 = tabsFont_;
-    state.PressureInType = cmb_PressureIn->currentIndex();
-    state.PressureOutType = cmb_PressureOut->currentIndex();
+    state.PressureInType = StoredPressureType(PressureInType());
+    state.PressureOutType = StoredPressureType(PressureOutType());
     state.Toolbar = ToolbarPlace();
     // A conversion left standing until the end was finished too.
     if (stood_ && config_.KeepHistory) {

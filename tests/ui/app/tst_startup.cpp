@@ -36,7 +36,8 @@ class TestStartup : public QObject {
             test::Convert(window, "Length", "meter", "foot", "5");
             test::Convert(window, "Mass", "gram", "ounce", "9*2");
             result = test::Named<QLineEdit>(window, "txt_Out")->text();
-            test::Named<QComboBox>(window, "cmb_PressureOut")->setCurrentIndex(GaugePressure);
+            test::Named<QComboBox>(window, "cmb_PressureOut")
+                ->setCurrentIndex(static_cast<int>(TPressureType::Gauge));
             window.Config().ShowAllResults = false;
             window.addToolBar(Qt::BottomToolBarArea, test::Named<QToolBar>(window, "tb_Toolbar"));
             window.move(40, 30);
@@ -50,7 +51,7 @@ class TestStartup : public QObject {
         QCOMPARE(SelectedUnit(test::Named<QTreeWidget>(window, "list_Out")), QString("ounce"));
         QCOMPARE(test::Named<QLineEdit>(window, "txt_Out")->text(), result);
         QCOMPARE(test::Named<QComboBox>(window, "cmb_PressureOut")->currentIndex(),
-                 int(GaugePressure));
+                 static_cast<int>(TPressureType::Gauge));
         QVERIFY(!window.Config().ShowAllResults);
         QVERIFY(test::Named<QTreeWidget>(window, "list_Out")->isColumnHidden(1));
         QCOMPARE(window.toolBarArea(test::Named<QToolBar>(window, "tb_Toolbar")),
@@ -143,6 +144,27 @@ class TestStartup : public QObject {
         QCOMPARE(window.Categories().Tabs.TabIndex(), 0);
         QCOMPARE(test::Named<QToolButton>(window, "cmd_Category")->text(),
                  QString::fromStdString(window.Categories().Tabs.Text(0)));
+    }
+
+    // A stored type other than 0 or 1 leaves its selector empty; the empty source differs from
+    // the absolute target and is no absolute pressure, and stays empty in the file.
+    void unknownPressureTypeShowsNoTypeAndIsKeptNone() {
+        test::TTempSettings settings;
+        settings.Write(
+            "[Quantora]\nIniVersion=2\nActiveCategory=Pressure\nPressureInType=5\n"
+            "PressureOutType=0\n[Pressure]\nValue=0\nLeft=atmosphere\n"
+            "Right=atmosphere\n");
+        {
+            Tfrm_Main window(settings.Files());
+            QCOMPARE(test::Named<QComboBox>(window, "cmb_PressureIn")->currentIndex(), -1);
+            QCOMPARE(test::Named<QComboBox>(window, "cmb_PressureOut")->currentIndex(),
+                     static_cast<int>(TPressureType::Absolute));
+            QCOMPARE(window.PressureInType(), std::nullopt);
+            QCOMPARE(test::Named<QLineEdit>(window, "txt_Out")->text(), QString("1"));
+        }
+        const QByteArray saved = settings.Read();
+        QVERIFY2(saved.contains("\nPressureInType=-1\n"), saved.constData());
+        QVERIFY2(saved.contains("\nPressureOutType=0\n"), saved.constData());
     }
 
     void aSettingsPathThatIsNoFileStartsWithDefaultsAndSaysSoOnce() {

@@ -132,7 +132,7 @@ class TestLocate : public TDialogTests {
         TTestHost host;
         AddCategories(host);
         host.SelectCategory("Qwerty Greek");
-        host.Config().FindStyle = FindAnywhere;
+        host.Config().FindStyle = TFindStyle::Anywhere;
         Tfrm_Locate dialog(host, TLocateMode::Unit, nullptr);
         dialog.show();
         Search(dialog)->setText(QStringLiteral("foot"));
@@ -150,7 +150,7 @@ class TestLocate : public TDialogTests {
         QCOMPARE(host.Current().Name, std::string("Shoes"));
         QCOMPARE(host.sourceUnit, std::string("foot"));
         QCOMPARE(host.mainChanges, 1);
-        QCOMPARE(host.Config().FindStyle, int(FindStartOfName));
+        QCOMPARE(host.Config().FindStyle, TFindStyle::StartOfName);
     }
 
     void aSymbolEntryShowsTheSymbolAndChoosesItsUnit() {
@@ -208,7 +208,7 @@ class TestLocate : public TDialogTests {
         QCOMPARE(test::SelectedUnit(test::Named<QTreeWidget>(window, "list_Out")),
                  QStringLiteral("foot"));
         QCOMPARE(test::Named<QLineEdit>(window, "txt_Out")->text(), QStringLiteral("10560"));
-        QCOMPARE(window.Config().FindStyle, int(FindStartOfName));
+        QCOMPARE(window.Config().FindStyle, TFindStyle::StartOfName);
     }
 
     void enterDoesNotChoose() {
@@ -239,7 +239,7 @@ class TestLocate : public TDialogTests {
 
     void cancelKeepsTheSearchStyle() {
         TTestHost host;
-        host.Config().FindStyle = FindStartOfName;
+        host.Config().FindStyle = TFindStyle::StartOfName;
         WhenModal(QStringLiteral("frm_Locate"), [](QDialog& dialog) {
             auto& form = dynamic_cast<Tfrm_Locate&>(dialog);
             QVERIFY(Named<QRadioButton>(form, "opt_MatchStart")->isChecked());
@@ -248,7 +248,7 @@ class TestLocate : public TDialogTests {
             QTest::mouseClick(Named<QPushButton>(form, "cmd_Cancel"), Qt::LeftButton);
         });
         ShowLocate(host, nullptr, TLocateMode::Unit);
-        QCOMPARE(host.Config().FindStyle, int(FindStartOfName));
+        QCOMPARE(host.Config().FindStyle, TFindStyle::StartOfName);
         QVERIFY(host.sourceUnit.empty());
         QCOMPARE(host.mainChanges, 0);
     }
@@ -291,7 +291,7 @@ class TestLocate : public TDialogTests {
         dialog.Apply();
         QCOMPARE(boxes.Last(), QStringLiteral("Could not locate the selected unit."));
         QCOMPARE(host.Categories().Current, current);
-        QCOMPARE(host.Config().FindStyle, int(FindStartOfName));
+        QCOMPARE(host.Config().FindStyle, TFindStyle::StartOfName);
     }
 };
 

@@ -74,7 +74,7 @@ class TestSetup : public TDialogTests {
 
     void fillsFromTheSettings() {
         TTestHost host;
-        host.Config().ViewType = Fixed;
+        host.Config().ViewType = TViewType::Fixed;
         host.Config().Precision = 15;
         host.Config().SortCategories = true;
         host.Config().ShowAllResults = true;
@@ -121,14 +121,14 @@ class TestSetup : public TDialogTests {
 
     void unknownViewTypeChecksNothingAndStoresAutoFormat() {
         TTestHost host;
-        host.Config().ViewType = 7;
+        host.Config().ViewType = static_cast<TViewType>(7);
         Tfrm_Setup dialog(host, nullptr);
         for (int f = 0; f < static_cast<int>(ResultFormats.size()); ++f) {
             QVERIFY(!Format(dialog, f)->isChecked());
         }
         QCOMPARE(Sample(dialog)->text(), QStringLiteral("1234567.899"));
         dialog.Apply();
-        QCOMPARE(host.Config().ViewType, int(AutoFormat));
+        QCOMPARE(host.Config().ViewType, TViewType::AutoFormat);
     }
 
     void fontsLoseUnderlineAndStrikeOutAndReset() {
@@ -301,7 +301,7 @@ class TestSetup : public TDialogTests {
         QCOMPARE(after.ShowIndexTabs, !before.ShowIndexTabs);
         QCOMPARE(after.ShowAllResults, !before.ShowAllResults);
         QCOMPARE(after.SortUnits, !before.SortUnits);
-        QCOMPARE(after.ViewType, int(Scientific));
+        QCOMPARE(after.ViewType, TViewType::Scientific);
         QCOMPARE(after.Precision, 7);
         QCOMPARE(Tabs(host), tabs);  // the order was not touched
         QCOMPARE(host.applied, 1);
@@ -342,7 +342,7 @@ class TestSetup : public TDialogTests {
         QCOMPARE(test::Named<QTabBar>(window, "cat_Select")->currentIndex(), 0);
         QCOMPARE(test::Named<QToolButton>(window, "cmd_Category")->text(), expected.front());
         QVERIFY(test::Named<QToolBar>(window, "tb_Toolbar")->isHidden());
-        QCOMPARE(window.Config().ViewType, int(Fixed));
+        QCOMPARE(window.Config().ViewType, TViewType::Fixed);
         QCOMPARE(window.Config().Precision, 2);
     }
 

@@ -44,8 +44,8 @@ class TTestHost : public TCustCatsHost, public TLocateHost, public TSetupHost {
 
     TCategories& Categories() override { return categories_; }
     TQXConfig& Config() override { return config_; }
-    int FindStyle() const override { return config_.FindStyle; }
-    void SetFindStyle(int style) override { config_.FindStyle = style; }
+    TFindStyle FindStyle() const override { return config_.FindStyle; }
+    void SetFindStyle(TFindStyle style) override { config_.FindStyle = style; }
     bool SortUnits() const override { return config_.SortUnits; }
     void LoadCategory(int categoryIndex) override { loaded.push_back(categoryIndex); }
     void SelectCategory(const std::string& name) override {

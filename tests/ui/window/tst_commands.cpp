@@ -158,7 +158,7 @@ class TestCommands : public QObject {
 
     void invertDropsThousandsSeparators() {
         test::TWindowFixture window;
-        window->Config().ViewType = FixedThousands;
+        window->Config().ViewType = TViewType::FixedThousands;
         window->Config().Precision = 2;
         test::Convert(*window, "Length", "kilometer", "meter", "1234.5");
         QCOMPARE(test::Named<QLineEdit>(*window, "txt_Out")->text(), QString("1,234,500.00"));
@@ -236,12 +236,13 @@ class TestCommands : public QObject {
     void invertInPressureSwapsTheTypes() {
         test::TWindowFixture window;
         test::Convert(*window, "Pressure", "kilopascal", "atmosphere", "200");
-        test::Named<QComboBox>(*window, "cmb_PressureIn")->setCurrentIndex(GaugePressure);
+        test::Named<QComboBox>(*window, "cmb_PressureIn")
+            ->setCurrentIndex(static_cast<int>(TPressureType::Gauge));
         test::Named<QAction>(*window, "mnu_InvertConversion")->trigger();
         QCOMPARE(test::Named<QComboBox>(*window, "cmb_PressureIn")->currentIndex(),
-                 int(AbsolutePressure));
+                 static_cast<int>(TPressureType::Absolute));
         QCOMPARE(test::Named<QComboBox>(*window, "cmb_PressureOut")->currentIndex(),
-                 int(GaugePressure));
+                 static_cast<int>(TPressureType::Gauge));
         QCOMPARE(SelectedUnit(test::Named<QTreeWidget>(*window, "list_In")), QString("atmosphere"));
     }
 
@@ -267,12 +268,13 @@ class TestCommands : public QObject {
         test::TWindowFixture window;
         test::Convert(*window, "Mass", "gram", "ounce", "9");
         test::Convert(*window, "Pressure", "bar", "kilopascal", "2");
-        test::Named<QComboBox>(*window, "cmb_PressureOut")->setCurrentIndex(GaugePressure);
+        test::Named<QComboBox>(*window, "cmb_PressureOut")
+            ->setCurrentIndex(static_cast<int>(TPressureType::Gauge));
         test::Named<QAction>(*window, "mnu_ResetText")->trigger();
         const TCategories& categories = window->Categories();
         QCOMPARE(categories.Tabs.TabIndex(), 0);
         QCOMPARE(test::Named<QComboBox>(*window, "cmb_PressureOut")->currentIndex(),
-                 int(AbsolutePressure));
+                 static_cast<int>(TPressureType::Absolute));
         QVERIFY(test::Named<QLineEdit>(*window, "txt_In")->text().isEmpty());
         QCOMPARE(test::Named<QTreeWidget>(*window, "list_In")->currentItem(),
                  test::Named<QTreeWidget>(*window, "list_In")->topLevelItem(0));
@@ -287,7 +289,8 @@ class TestCommands : public QObject {
     void clearConversionMemoryWithGaugePressureForgetsTheShownCategory() {
         test::TWindowFixture window;
         window->SelectCategory("Pressure");
-        test::Named<QComboBox>(*window, "cmb_PressureIn")->setCurrentIndex(GaugePressure);
+        test::Named<QComboBox>(*window, "cmb_PressureIn")
+            ->setCurrentIndex(static_cast<int>(TPressureType::Gauge));
         test::Convert(*window, "Mass", "gram", "ounce", "5");
         test::Named<QAction>(*window, "mnu_ResetText")->trigger();
         // The first tab's category is shown again and stores its first units; every other one

@@ -247,7 +247,8 @@ class TestConversion : public QObject {
         QCOMPARE(test::Named<QTreeWidget>(*window, "list_Out")->y(),
                  test::Named<QTreeWidget>(*window, "list_In")->y());
         const QString absolute = test::Named<QLineEdit>(*window, "txt_Out")->text();
-        test::Named<QComboBox>(*window, "cmb_PressureOut")->setCurrentIndex(GaugePressure);
+        test::Named<QComboBox>(*window, "cmb_PressureOut")
+            ->setCurrentIndex(static_cast<int>(TPressureType::Gauge));
         QVERIFY(test::Named<QLineEdit>(*window, "txt_Out")->text() != absolute);
         window->SelectCategory("Area");
         QCOMPARE(test::Named<QTreeWidget>(*window, "list_In")->geometry(), areaList);

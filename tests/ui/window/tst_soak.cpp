@@ -239,7 +239,7 @@ struct TShownState {
     QString To;
     bool SortUnits = false;
     bool ShowAllResults = false;
-    int ViewType = 0;
+    TViewType ViewType{};
     int Precision = 0;
     int PressureIn = 0;
     int PressureOut = 0;
@@ -560,10 +560,12 @@ QString TSoak::MoveFocus() {
 // What the Preferences dialog does with the result format: new settings, then ApplySettings.
 QString TSoak::ChangeFormat() {
     TQXConfig& config = window_->Config();
-    config.ViewType = AutoFormat + random_.Below(4);
+    config.ViewType = ViewTypeAt(static_cast<std::size_t>(random_.Below(4)));
     config.Precision = random_.Below(10);
     window_->ApplySettings();
-    return QString("format %1, %2 decimals").arg(config.ViewType).arg(config.Precision);
+    return QString("format %1, %2 decimals")
+        .arg(static_cast<int>(config.ViewType))
+        .arg(config.Precision);
 }
 
 QString TSoak::ChangePressure() {
@@ -899,7 +901,8 @@ QStringList Differences(const TShownState& saved, const TShownState& restored,
     compare("to unit", saved.To, restored.To);
     compare("Sort Units", number(saved.SortUnits), number(restored.SortUnits));
     compare("Show All Results", number(saved.ShowAllResults), number(restored.ShowAllResults));
-    compare("result format", number(saved.ViewType), number(restored.ViewType));
+    compare("result format", number(static_cast<int>(saved.ViewType)),
+            number(static_cast<int>(restored.ViewType)));
     compare("decimals", number(saved.Precision), number(restored.Precision));
     compare("pressure from", number(saved.PressureIn), number(restored.PressureIn));
     compare("pressure to", number(saved.PressureOut), number(restored.PressureOut));
