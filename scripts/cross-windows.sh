@@ -55,14 +55,13 @@ QUANTORA_BUILD_TARGET='' scripts/build.sh "$build/quantora" -DCMAKE_TOOLCHAIN_FI
 
 # Left out under Wine, beside the files tests/CMakeLists.txt does not build there:
 #   completion                       runs the bash and zsh completion scripts
-#   CatalogueCommands.UnitsAreSorted  quotes an argument for a POSIX shell
 #   PreferencesOnDisk.EachStarts      looks for LF line ends, where the Windows file has CR LF
 #   SymbolCommands.AChoiceWithAQuote, SymbolCommands.EverydaySpellings and the two
 #   CompoundCommands tests            pass an argument with a double quote (5'11", 3.5"), which
 #                                     the command line the tests run through cmd cannot carry
 #   SymbolCommands.ANameFarLonger     passes a name of 100 000 characters, past cmd's limit
 #   manual.cli                        compares the page with --help of the native program
-cannot_run='^(completion|CatalogueCommands\.UnitsAreSortedByDefault|PreferencesOnDisk\.EachStartsAtItsDefaultAndGoesThroughTheFileAlone|SymbolCommands\.(AChoiceWithAQuoteIsQuotedAsAShellReadsItBack|EverydaySpellingsPrintWhatTheNamesPrint|ANameFarLongerThanAnyGetsNoHint)|CompoundCommands\.(ShortFormReadsACompoundQuantityAndNeedsOnlyTheTarget|ConvertReadsACompoundInputOfThePairsLargestUnit)|manual\.cli)$'
+cannot_run='^(completion|PreferencesOnDisk\.EachStartsAtItsDefaultAndGoesThroughTheFileAlone|SymbolCommands\.(AChoiceWithAQuoteIsQuotedAsAShellReadsItBack|EverydaySpellingsPrintWhatTheNamesPrint|ANameFarLongerThanAnyGetsNoHint)|CompoundCommands\.(ShortFormReadsACompoundQuantityAndNeedsOnlyTheTarget|ConvertReadsACompoundInputOfThePairsLargestUnit)|manual\.cli)$'
 
 echo "== Core and command-line tests under Wine"
 ctest --test-dir "$build/quantora" --output-on-failure -j "${QUANTORA_JOBS:-2}" --timeout 120 \

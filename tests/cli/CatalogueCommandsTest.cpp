@@ -2,51 +2,27 @@
 // `quantora-cli categories` and `units`, run as the real program.
 #include <gtest/gtest.h>
 
-#include <array>
-#include <cstdio>
 #include <sstream>
 #include <string>
 #include <vector>
 
-#ifdef _WIN32
-#define popen _popen
-#define pclose _pclose
-#define QUANTORA_NULL_DEVICE "NUL"
-#else
-#include <sys/wait.h>
-#define QUANTORA_NULL_DEVICE "/dev/null"
-#endif
+#include "CliRunner.h"
 
 namespace quantora {
 namespace {
+
+using testing_support::RunQuantoraCli;
 
 struct RunResult {
     std::vector<std::string> Lines;
     int Status = -1;
 };
 
-// Runs quantora-cli with `arguments` (already quoted for the shell); stderr is discarded.
-RunResult RunCli(const std::string& arguments) {
-    const std::string command =
-        std::string("\"") + QUANTORA_CLI_PATH + "\" " + arguments + " 2>" QUANTORA_NULL_DEVICE;
-    RunResult result;
-    FILE* pipe = popen(command.c_str(), "r");
-    if (pipe == nullptr) {
-        return result;
-    }
-    std::string output;
-    std::array<char, 4096> buffer{};
-    std::size_t read = 0;
-    while ((read = std::fread(buffer.data(), 1, buffer.size(), pipe)) > 0) {
-        output.append(buffer.data(), read);
-    }
-    const int status = pclose(pipe);
-#ifdef _WIN32
-    result.Status = status;
-#else
-    result.Status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-#endif
-    std::istringstream lines(output);
+// Runs quantora-cli with `arguments` and returns what it printed, line by line.
+RunResult RunCli(const std::vector<std::string>& arguments) {
+    const testing_support::TCliRun run = RunQuantoraCli(arguments);
+    RunResult result{{}, run.Status};
+    std::istringstream lines(run.Out);
     for (std::string line; std::getline(lines, line);) {
         result.Lines.push_back(line);
     }
@@ -54,7 +30,7 @@ RunResult RunCli(const std::string& arguments) {
 }
 
 TEST(CatalogueCommands, CategoriesInBuildOrder) {
-    const RunResult run = RunCli("categories");
+    const RunResult run = RunCli({"categories"});
     ASSERT_EQ(run.Status, 0);
     const std::vector<std::string> expected = {
         "Length",
@@ -101,7 +77,7 @@ TEST(CatalogueCommands, CategoriesInBuildOrder) {
 }
 
 TEST(CatalogueCommands, LengthUnitsInCatalogueOrder) {
-    const RunResult run = RunCli("units Length --no-sort-units");
+    const RunResult run = RunCli({"units", "Length", "--no-sort-units"});
     ASSERT_EQ(run.Status, 0);
     const std::vector<std::string> expected = {
         "kilometer",
@@ -152,11 +128,11 @@ TEST(CatalogueCommands, LengthUnitsInCatalogueOrder) {
 }
 
 TEST(CatalogueCommands, UnitsAreSortedByDefault) {
-    const RunResult run = RunCli("units temperature");
+    const RunResult run = RunCli({"units", "temperature"});
     ASSERT_EQ(run.Status, 0);
     EXPECT_EQ(run.Lines,
               (std::vector<std::string>{"Celsius", "Fahrenheit", "Kelvin", "Rankine", "Réaumur"}));
-    const RunResult storage = RunCli("--sort-units units 'Data Storage'");
+    const RunResult storage = RunCli({"--sort-units", "units", "Data Storage"});
     ASSERT_EQ(storage.Status, 0);
     ASSERT_EQ(storage.Lines.size(), 41U);
     EXPECT_EQ(storage.Lines.front(), "bit");
@@ -164,7 +140,7 @@ TEST(CatalogueCommands, UnitsAreSortedByDefault) {
 }
 
 TEST(CatalogueCommands, UnknownCategoryIsAUsageError) {
-    const RunResult run = RunCli("units Lenght");
+    const RunResult run = RunCli({"units", "Lenght"});
     EXPECT_EQ(run.Status, 2);
     EXPECT_TRUE(run.Lines.empty());
 }
