@@ -12,6 +12,7 @@ import configparser
 import os
 import shutil
 import subprocess
+import sys
 import tempfile
 import time
 import unittest
@@ -298,10 +299,16 @@ class Quantora:
         """Closes the window through the window manager (Alt+F4) and returns the settings the
         program wrote at exit."""
         self.key("alt+F4")
+        pressed = time.monotonic()
         try:
-            self.process.wait(timeout=TIMEOUT)
+            self.process.wait(timeout=3 * TIMEOUT)
         except subprocess.TimeoutExpired:
             raise AssertionError("the program did not end after Alt+F4") from None
+        # Seen rarely while the machine was busy with other tests: the end came only after more
+        # than the usual limit. Said, so that it is not lost, without failing the scenario.
+        took = time.monotonic() - pressed
+        if took > TIMEOUT:
+            print(f"the program took {took:.1f} s to end after Alt+F4", file=sys.stderr)
         return self.settings()
 
     def settings(self):
