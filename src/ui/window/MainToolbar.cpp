@@ -6,6 +6,7 @@
 #include <QEvent>
 #include <QGuiApplication>
 #include <QScreen>
+#include <QTimer>
 #include <QToolBar>
 
 #include <algorithm>
@@ -129,9 +130,9 @@ bool Tfrm_Main::ToolbarOnAScreen() const {
 
 void Tfrm_Main::ToolbarEvent(const QEvent& event) {
     if (event.type() == QEvent::Show) {
-        // After Qt has finished floating it; the caption comes once the toolbar is shown.
-        QMetaObject::invokeMethod(this, &Tfrm_Main::GiveFloatingToolbarACaption,
-                                  Qt::QueuedConnection);
+        // After Qt has finished floating it and the window manager has put it on the screen: a
+        // window hidden and shown again while the window manager still maps it can stay unmapped.
+        QTimer::singleShot(150, this, &Tfrm_Main::GiveFloatingToolbarACaption);
     } else if (event.type() == QEvent::Close) {
         // Closed where it floats (or hidden through its menu): it stays hidden, also in later
         // runs, until Preferences shows it again.
@@ -143,7 +144,13 @@ void Tfrm_Main::GiveFloatingToolbarACaption() {
     // Qt floats a toolbar without a frame, and while it is dragged past the window manager.
     const Qt::WindowFlags flags = tb_Toolbar->windowFlags();
     if (!tb_Toolbar->isFloating() || !flags.testFlag(Qt::FramelessWindowHint) ||
-        flags.testFlag(Qt::X11BypassWindowManagerHint) || tb_Toolbar->isHidden()) {
+        tb_Toolbar->isHidden()) {
+        return;
+    }
+    if (flags.testFlag(Qt::X11BypassWindowManagerHint)) {
+        // Still being dragged: the caption comes when it is put down, which a busy desktop may
+        // show without a second Show event.
+        QTimer::singleShot(100, this, &Tfrm_Main::GiveFloatingToolbarACaption);
         return;
     }
     const QRect place = tb_Toolbar->geometry();
