@@ -36,7 +36,18 @@ class FloatingWindows(Scenario):
         self.drag(quantora, (left + 5, top + 35), (left + 250, top + 250))
         toolbar = wait_until(lambda: self.visible_windows(quantora, "^Toolbar"))
         self.assertTrue(toolbar, "the toolbar did not float")
-        x, y, width, _ = quantora.geometry(toolbar[0])
+        # The hand goes for the close button once the caption is there to see.
+        def captioned():
+            for window in self.visible_windows(quantora, "^Toolbar"):
+                extents = quantora.server.run(["xprop", "-id", window, "_NET_FRAME_EXTENTS"],
+                                              check=False).stdout
+                numbers = [int(n) for n in extents.split("=")[-1].split(",") if n.strip().isdigit()]
+                if len(numbers) == 4 and numbers[2] > 5:  # a caption, not a border
+                    return window
+            return None
+        captioned_toolbar = wait_until(captioned)
+        self.assertTrue(captioned_toolbar, "the floating toolbar got no caption")
+        x, y, width, _ = quantora.geometry(captioned_toolbar)
         # The close button sits at the right end of the caption above the toolbar.
         quantora.server.run(["xdotool", "mousemove", "--sync", str(x + width - 10), str(y - 10),
                              "click", "1"])
