@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/window/InputFilter.h"
 
-#include "engine/Format.h"
-#include "settings/SettingsFile.h"
-
 #include <QList>
 #include <algorithm>
+
+#include "engine/Format.h"
+#include "settings/SettingsFile.h"
 
 namespace quantora {
 namespace {

@@ -15,6 +15,7 @@
 #include <QWindow>
 
 #include <algorithm>
+#include <cstdio>
 #include <limits>
 
 #include "settings/AtomicFile.h"
@@ -26,8 +27,6 @@
 #include "ui/common/QtBridge.h"
 #include "ui/window/Main.h"
 #include "ui/window/PressureSelector.h"
-
-#include <cstdio>
 
 namespace quantora {
 namespace {
