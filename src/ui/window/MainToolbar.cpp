@@ -144,13 +144,7 @@ void Tfrm_Main::GiveFloatingToolbarACaption() {
     // Qt floats a toolbar without a frame, and while it is dragged past the window manager.
     const Qt::WindowFlags flags = tb_Toolbar->windowFlags();
     if (!tb_Toolbar->isFloating() || !flags.testFlag(Qt::FramelessWindowHint) ||
-        tb_Toolbar->isHidden()) {
-        return;
-    }
-    if (flags.testFlag(Qt::X11BypassWindowManagerHint)) {
-        // Still being dragged: the caption comes when it is put down, which a busy desktop may
-        // show without a second Show event.
-        QTimer::singleShot(100, this, &Tfrm_Main::GiveFloatingToolbarACaption);
+        flags.testFlag(Qt::X11BypassWindowManagerHint) || tb_Toolbar->isHidden()) {
         return;
     }
     const QRect place = tb_Toolbar->geometry();
